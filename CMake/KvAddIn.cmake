@@ -1,0 +1,16 @@
+# kv_add_add_in(<name> <source>...)
+#
+# A shared library that the add-in manager can open and really close again. Static objects are built in the order of
+# the sources.
+function(kv_add_add_in name)
+    add_library(${name} SHARED ${ARGN})
+
+    # One unique symbol, or one template instance that another library binds to, would pin the add-in in the process.
+    set(exports ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/AddInExports.map)
+    target_compile_options(${name} PRIVATE -fno-gnu-unique)
+    target_link_options(${name} PRIVATE LINKER:--version-script=${exports} LINKER:--no-undefined)
+    set_target_properties(${name} PROPERTIES
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON
+        LINK_DEPENDS ${exports})
+endfunction()
