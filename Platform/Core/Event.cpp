@@ -1,0 +1,3 @@
+#include "Platform/Core/Event.h"
+
+KS_DEFINE_INTERFACE(Ks::Event)

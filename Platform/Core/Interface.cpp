@@ -1,0 +1,23 @@
+#include "Platform/Core/Interface.h"
+
+#include "Platform/Core/LiveInstances.h"
+
+namespace Ks {
+
+InterfaceRegister::InterfaceRegister(std::string className, Query query)
+    : m_className(std::move(className)), m_query(query)
+{
+    liveInstances<const InterfaceRegister>().push_back(this);
+}
+
+InterfaceRegister::~InterfaceRegister()
+{
+    std::erase(liveInstances<const InterfaceRegister>(), this);
+}
+
+const std::vector<const InterfaceRegister*>& InterfaceRegister::all()
+{
+    return liveInstances<const InterfaceRegister>();
+}
+
+} // namespace Ks

@@ -1,0 +1,3 @@
+#include "Platform/Core/Object.h"
+
+KS_DEFINE_INTERFACE(Ks::Object)

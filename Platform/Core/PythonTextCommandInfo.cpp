@@ -1,0 +1,56 @@
+#include "Platform/Core/PythonTextCommandInfo.h"
+
+#include "Platform/Core/LiveInstances.h"
+
+namespace Ks {
+namespace {
+
+std::optional<std::string> copyOf(const char* text)
+{
+    return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
+std::optional<std::vector<std::string>> copyOf(const char* const* list)
+{
+    if (!list)
+        return std::nullopt;
+    std::vector<std::string> texts;
+    for (; *list; ++list)
+        texts.emplace_back(*list);
+    return texts;
+}
+
+} // namespace
+
+PythonTextCommandInfo::PythonTextCommandInfo(const char* argumentFormat, const char* parameterFormat,
+                                             const char* optionalParameterFormat, const char* const* flags,
+                                             const char* const* keywords, const char* resultFormat)
+    : m_signature{argumentFormat,
+                  parameterFormat,
+                  copyOf(optionalParameterFormat),
+                  copyOf(flags),
+                  copyOf(keywords).value_or(std::vector<std::string>()),
+                  copyOf(resultFormat)}
+{
+    // The list must be older than this object in order to outlive it.
+    liveInstances<const PythonTextCommandInfo>();
+}
+
+PythonTextCommandInfo::~PythonTextCommandInfo()
+{
+    std::erase(liveInstances<const PythonTextCommandInfo>(), this);
+}
+
+const std::vector<const PythonTextCommandInfo*>& PythonTextCommandInfo::all()
+{
+    return liveInstances<const PythonTextCommandInfo>();
+}
+
+void PythonTextCommandInfo::install(const TextCommand* command)
+{
+    if (!m_command)
+        liveInstances<const PythonTextCommandInfo>().push_back(this);
+    m_command = command;
+}
+
+} // namespace Ks
