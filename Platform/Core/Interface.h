@@ -114,54 +114,62 @@ private:
 } // namespace Ks
 
 /// Declares the identity members. It opens the class body, and what follows it is private until said otherwise.
-#define KS_DECLARE_INTERFACE \
-public: \
-    static ::Ks::InterfaceId interfaceId(); \
-    static ::Ks::InterfaceId classType(); \
-    static void* queryInterfaceOrGetInterfaces(void* object, ::Ks::InterfaceId id, ::Ks::InterfaceIds* list, bool all); \
-    ::Ks::InterfaceId getInterfaceId() const override; \
-    void* queryInterface(::Ks::InterfaceId id) const override; \
-    void* isSameOrDerivedFrom(::Ks::InterfaceId id) const override; \
-    void getInterfaces(::Ks::InterfaceIds* list, bool all) const override; \
-\
-protected: \
-    static const ::Ks::InterfaceIds& staticInterfaceIds(); \
-\
+#define KS_DECLARE_INTERFACE                                                                                           \
+public:                                                                                                                \
+    static ::Ks::InterfaceId interfaceId();                                                                            \
+    static ::Ks::InterfaceId classType();                                                                              \
+    static void* queryInterfaceOrGetInterfaces(void* object, ::Ks::InterfaceId id, ::Ks::InterfaceIds* list,           \
+                                               bool all);                                                              \
+    ::Ks::InterfaceId getInterfaceId() const override;                                                                 \
+    void* queryInterface(::Ks::InterfaceId id) const override;                                                         \
+    void* isSameOrDerivedFrom(::Ks::InterfaceId id) const override;                                                    \
+    void getInterfaces(::Ks::InterfaceIds* list, bool all) const override;                                             \
+                                                                                                                       \
+protected:                                                                                                             \
+    static const ::Ks::InterfaceIds& staticInterfaceIds();                                                             \
+                                                                                                                       \
 private:
 
 /// Defines the identity members of a class, given by its fully qualified name and followed by its interface bases in
 /// order, and publishes it from load to unload. An interface base may be any public base, direct or not.
-#define KS_DEFINE_INTERFACE(Class, ...) \
-    ::Ks::InterfaceId Class::interfaceId() \
-    { \
-        static const ::Ks::InterfaceId id = ::Ks::UniqueString::find(#Class, /*create=*/true); \
-        return id; \
-    } \
-    ::Ks::InterfaceId Class::classType() { return interfaceId(); } \
-    ::Ks::InterfaceId Class::getInterfaceId() const { return interfaceId(); } \
+#define KS_DEFINE_INTERFACE(Class, ...)                                                                                \
+    ::Ks::InterfaceId Class::interfaceId()                                                                             \
+    {                                                                                                                  \
+        static const ::Ks::InterfaceId id = ::Ks::UniqueString::find(#Class, /*create=*/true);                         \
+        return id;                                                                                                     \
+    }                                                                                                                  \
+    ::Ks::InterfaceId Class::classType()                                                                               \
+    {                                                                                                                  \
+        return interfaceId();                                                                                          \
+    }                                                                                                                  \
+    ::Ks::InterfaceId Class::getInterfaceId() const                                                                    \
+    {                                                                                                                  \
+        return interfaceId();                                                                                          \
+    }                                                                                                                  \
     void* Class::queryInterfaceOrGetInterfaces(void* object, ::Ks::InterfaceId id, ::Ks::InterfaceIds* list, bool all) \
-    { \
-        return ::Ks::Detail::Identity<Class __VA_OPT__(, ) __VA_ARGS__>::queryOrList(object, id, list, all); \
-    } \
-    void* Class::queryInterface(::Ks::InterfaceId id) const \
-    { \
-        return queryInterfaceOrGetInterfaces(const_cast<Class*>(this), id, nullptr, false); \
-    } \
-    void* Class::isSameOrDerivedFrom(::Ks::InterfaceId id) const \
-    { \
-        const ::Ks::InterfaceIds& ids = staticInterfaceIds(); \
-        return std::ranges::find(ids, id) != ids.end() ? dynamic_cast<void*>(const_cast<Class*>(this)) : nullptr; \
-    } \
-    void Class::getInterfaces(::Ks::InterfaceIds* list, bool all) const \
-    { \
-        queryInterfaceOrGetInterfaces(const_cast<Class*>(this), nullptr, list, all); \
-    } \
-    const ::Ks::InterfaceIds& Class::staticInterfaceIds() \
-    { \
-        static const ::Ks::InterfaceIds ids = ::Ks::Detail::Identity<Class __VA_OPT__(, ) __VA_ARGS__>::ids(); \
-        return ids; \
-    } \
-    static const ::Ks::InterfaceRegister KS_JOIN(interfaceRegister, __COUNTER__)(#Class, &Class::queryInterfaceOrGetInterfaces);
+    {                                                                                                                  \
+        return ::Ks::Detail::Identity<Class __VA_OPT__(, ) __VA_ARGS__>::queryOrList(object, id, list, all);           \
+    }                                                                                                                  \
+    void* Class::queryInterface(::Ks::InterfaceId id) const                                                            \
+    {                                                                                                                  \
+        return queryInterfaceOrGetInterfaces(const_cast<Class*>(this), id, nullptr, false);                            \
+    }                                                                                                                  \
+    void* Class::isSameOrDerivedFrom(::Ks::InterfaceId id) const                                                       \
+    {                                                                                                                  \
+        const ::Ks::InterfaceIds& ids = staticInterfaceIds();                                                          \
+        return std::ranges::find(ids, id) != ids.end() ? dynamic_cast<void*>(const_cast<Class*>(this)) : nullptr;      \
+    }                                                                                                                  \
+    void Class::getInterfaces(::Ks::InterfaceIds* list, bool all) const                                                \
+    {                                                                                                                  \
+        queryInterfaceOrGetInterfaces(const_cast<Class*>(this), nullptr, list, all);                                   \
+    }                                                                                                                  \
+    const ::Ks::InterfaceIds& Class::staticInterfaceIds()                                                              \
+    {                                                                                                                  \
+        static const ::Ks::InterfaceIds ids = ::Ks::Detail::Identity<Class __VA_OPT__(, ) __VA_ARGS__>::ids();         \
+        return ids;                                                                                                    \
+    }                                                                                                                  \
+    static const ::Ks::InterfaceRegister KS_JOIN(interfaceRegister,                                                    \
+                                                 __COUNTER__)(#Class, &Class::queryInterfaceOrGetInterfaces);
 
 #define KS_JOIN(a, b) KS_JOIN_EXPANDED(a, b)
 #define KS_JOIN_EXPANDED(a, b) a##b

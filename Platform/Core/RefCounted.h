@@ -71,7 +71,10 @@ public:
 
     /// References compare by the identity of their objects.
     template <class Other>
-    bool operator==(const StrongRef<Other>& other) const { return m_object == other.get(); }
+    bool operator==(const StrongRef<Other>& other) const
+    {
+        return m_object == other.get();
+    }
     bool operator==(const T* other) const { return m_object == other; }
     bool operator<(const StrongRef& other) const { return std::less<>()(m_object, other.m_object); }
 

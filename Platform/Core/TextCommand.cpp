@@ -24,8 +24,11 @@ const std::vector<const TextCommandSubjectArea*>& TextCommandSubjectArea::all()
 
 TextCommand::TextCommand(std::wstring area, std::wstring name, std::wstring helpText, std::string parameterFormat,
                          bool hidden, bool forDevelopers, MCPCmdType remoteType)
-    : m_area(std::move(area)), m_name(std::move(name)), m_helpText(std::move(helpText)),
-      m_parameterFormat(std::move(parameterFormat)), m_listing{hidden, forDevelopers, remoteType}
+    : m_area(std::move(area)),
+      m_name(std::move(name)),
+      m_helpText(std::move(helpText)),
+      m_parameterFormat(std::move(parameterFormat)),
+      m_listing{hidden, forDevelopers, remoteType}
 {
     liveInstances<const TextCommand>().push_back(this);
 }

@@ -9,7 +9,8 @@ namespace Ks::TextCommandInterpreter {
 namespace {
 
 // The application's own areas, which add-ins contribute to.
-const TextCommandSubjectArea commandsArea(L"Commands", L"Drive the inputs of the active command.", /*forTranscripts=*/true);
+const TextCommandSubjectArea commandsArea(L"Commands", L"Drive the inputs of the active command.",
+                                          /*forTranscripts=*/true);
 const TextCommandSubjectArea debugArea(L"Debug", L"Diagnose the application.", /*forTranscripts=*/false);
 const TextCommandSubjectArea sceneArea(L"Scene", L"Control how the scene is drawn.", /*forTranscripts=*/false);
 
