@@ -1,0 +1,46 @@
+#include "Client/Components/ClientComponentsAddIn.h"
+
+#include "Platform/Core/AddIn.h"
+#include "Platform/Core/TextCommand.h"
+
+namespace Kv::ClientComponents {
+namespace {
+
+/// Has nothing to do when it comes and goes: the library's static objects register what it offers.
+class ClientComponentsAddIn final : public Ks::IUIAddIn {
+public:
+    void onLoaded() override {}
+    void onUnloading() override {}
+};
+
+class TextCommandSubjectAreaKvClientComponents final : public Ks::TextCommandSubjectArea {
+public:
+    TextCommandSubjectAreaKvClientComponents()
+        : TextCommandSubjectArea(
+              L"KvClientComponents",
+              L"Text commands that do common command in KvClientComponents used for transcript purposes",
+              /*forTranscripts=*/true)
+    {}
+};
+
+const TextCommandSubjectAreaKvClientComponents subjectArea;
+
+} // namespace
+
+std::string ClientComponentsAddInIdentifier()
+{
+    return "ClientComponents";
+}
+
+std::string ClientComponentsStringTableName()
+{
+    return "KvClientComponents";
+}
+
+} // namespace Kv::ClientComponents
+
+extern "C" KV_API Ks::IAddIn* GetIAddIn()
+{
+    static Kv::ClientComponents::ClientComponentsAddIn addIn;
+    return &addIn;
+}

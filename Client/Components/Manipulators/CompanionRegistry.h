@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Client/Components/Export.h"
+#include "Platform/Framework/ScNotifier.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace Kv {
+
+/// The functions with which other modules attach companions to every new object of the class `Owner`.
+template <class Owner>
+class KV_API CompanionRegistry {
+public:
+    /// May answer null for an object that it has no companion for.
+    using Creator = std::function<Ks::StrongRefCreator<ScCompanionBase>(Owner*)>;
+
+    /// `supplier` is any address of the caller's own. A creator is code of its module, so a module must remove its
+    /// creators before it is unloaded: CompanionRegistration sees to that.
+    void addCreator(const void* supplier, Creator creator) { m_entries.push_back({supplier, std::move(creator)}); }
+
+    void removeCreators(const void* supplier)
+    {
+        std::erase_if(m_entries, [supplier](const Entry& entry) { return entry.supplier == supplier; });
+    }
+
+    /// In order of addition.
+    std::vector<Creator> getCreators() const
+    {
+        std::vector<Creator> creators;
+        std::ranges::transform(m_entries, std::back_inserter(creators), &Entry::creator);
+        return creators;
+    }
+
+    /// For the owner's constructors: the companions are attached once the whole object stands.
+    void deferCompanionsOf(Owner* object) const
+    {
+        object->deferUntilCreated([this, object] { createCompanions(object); });
+    }
+
+protected:
+    CompanionRegistry() = default;
+
+private:
+    struct Entry {
+        const void* supplier;
+        Creator creator;
+    };
+
+    /// An object whose base classes brought as many companions as this registry could give gets no further ones.
+    void createCompanions(Owner* object) const
+    {
+        const std::vector<Creator> creators = getCreators();
+        object->expectedCompanionCount(std::max(object->expectedCompanionCount(), creators.size()));
+        if (object->companions().size() >= object->expectedCompanionCount())
+            return;
+
+        for (const Creator& create : creators) {
+            if (const auto companion = create(object))
+                object->attachCompanion(companion);
+        }
+    }
+
+    std::vector<Entry> m_entries;
+};
+
+/// Keeps a creator in a registry for as long as it lives.
+template <class Registry>
+class CompanionRegistration {
+public:
+    explicit CompanionRegistration(typename Registry::Creator creator)
+    {
+        Registry::get()->addCreator(this, std::move(creator));
+    }
+    CompanionRegistration(const CompanionRegistration&) = delete;
+    CompanionRegistration& operator=(const CompanionRegistration&) = delete;
+    ~CompanionRegistration() { Registry::get()->removeCreators(this); }
+};
+
+} // namespace Kv
+
+/// Declares `CompanionClassFactoryFor<Class>`, whose `get()` answers the process-wide registry for that class.
+#define KV_DECLARE_COMPANION_REGISTRY(Class)                                                                           \
+    class KV_API CompanionClassFactoryFor##Class final : public ::Kv::CompanionRegistry<Class> {                       \
+    public:                                                                                                            \
+        static CompanionClassFactoryFor##Class* get();                                                                 \
+                                                                                                                       \
+    private:                                                                                                           \
+        CompanionClassFactoryFor##Class() = default;                                                                   \
+    };
+
+/// Belongs in a source file of the add-in, so that all modules share the one instance. Safe under concurrent first use.
+#define KV_DEFINE_COMPANION_REGISTRY(Class)                                                                            \
+    CompanionClassFactoryFor##Class* CompanionClassFactoryFor##Class::get()                                            \
+    {                                                                                                                  \
+        static CompanionClassFactoryFor##Class instance;                                                               \
+        return &instance;                                                                                              \
+    }

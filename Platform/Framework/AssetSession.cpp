@@ -1,0 +1,27 @@
+#include "Platform/Framework/AssetSession.h"
+
+#include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/CommandMgr.h"
+#include "Platform/Framework/SelectionMgr.h"
+
+namespace Kv {
+
+AssetSession::AssetSession(DocumentSession& documentSession, Ks::Asset* asset)
+    : m_documentSession(documentSession),
+      m_asset(asset),
+      m_adornerManager(std::make_unique<AdornerMgr>(*this)),
+      m_selectionManager(std::make_unique<SelectionMgr>(*this)),
+      m_commandManager(std::make_unique<CommandMgr>(*this))
+{}
+
+AssetSession::~AssetSession() = default;
+
+void AssetSession::close()
+{
+    m_commandManager->endActiveCommand();
+    m_selectionManager->highlightSet()->clear();
+    m_selectionManager->selectionSet()->clear();
+    m_adornerManager->removeAll();
+}
+
+} // namespace Kv

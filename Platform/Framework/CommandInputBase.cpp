@@ -1,0 +1,127 @@
+#include "Platform/Framework/CommandInputBase.h"
+
+#include "Platform/Framework/InteractiveCommandBase.h"
+#include "Platform/Framework/TranscriptMgr.h"
+
+namespace Kv {
+
+KS_DEFINE_INTERFACE(Kv::CommandInputBase, Ks::Object)
+
+CommandInputBase::CommandInputBase(CommandInputSet* set, unsigned char id, Info* info)
+    : m_set(set), m_id(id), m_info(info), m_ownedInfo(info && info->needsDeletion() ? info : nullptr)
+{}
+
+CommandInputBase::CommandInputBase(const CommandInputBase& other)
+    : Object(other),
+      ScNotifier(other),
+      m_set(other.m_set),
+      m_id(other.m_id),
+      m_info(other.m_info),
+      m_ownedInfo(other.m_ownedInfo),
+      m_readOnly(other.m_readOnly),
+      m_suspended(other.m_suspended),
+      m_visible(other.m_visible),
+      m_valid(other.m_valid),
+      m_editedByUI(other.m_editedByUI),
+      m_shownInCommandDialog(other.m_shownInCommandDialog),
+      m_managesHUDAndManipulator(other.m_managesHUDAndManipulator),
+      m_rememberLastSetting(other.m_rememberLastSetting)
+{}
+
+CommandInputBase::~CommandInputBase()
+{
+    CommandInputEventSource::get()->removeSubject(this);
+}
+
+void CommandInputBase::postCreation()
+{
+    if (m_set)
+        m_set->m_inputs.emplace_back(this);
+    runDeferredActions();
+}
+
+AssetSession* CommandInputBase::assetSession() const
+{
+    return m_set && m_set->command() ? m_set->command()->assetSession() : nullptr;
+}
+
+InteractiveCommandBase* CommandInputBase::interactiveCommand() const
+{
+    return m_set ? dynamic_cast<InteractiveCommandBase*>(m_set->command()) : nullptr;
+}
+
+void CommandInputBase::begin()
+{
+    if (std::exchange(m_begun, true))
+        return;
+    onBegin();
+    onValidate();
+}
+
+void CommandInputBase::enable()
+{
+    begin();
+    if (!std::exchange(m_enabled, true))
+        onEnabled();
+}
+
+void CommandInputBase::disable()
+{
+    if (std::exchange(m_enabled, false))
+        onDisabled();
+}
+
+void CommandInputBase::end()
+{
+    disable();
+    if (std::exchange(m_begun, false))
+        onEnd();
+}
+
+void CommandInputBase::visible(bool isVisible)
+{
+    m_visible = isVisible;
+    onVisibilityChanged();
+}
+
+void CommandInputBase::valid(bool isValid, bool announce)
+{
+    if (std::exchange(m_valid, isValid) != isValid && announce)
+        fire(CommandInputValueChangeEvent(this, EChangeKind::Changed));
+}
+
+void CommandInputBase::changed()
+{
+    Ks::TranscriptMgr* transcript = Ks::TranscriptMgr::get();
+    {
+        const auto consequences = transcript->pause();
+        const Ks::Lifetime::Watch life = watch();
+        onValidate();
+        fire(CommandInputValueChangeEvent(this, EChangeKind::Changed));
+        if (life.expired())
+            return;
+        onChanged();
+    }
+    transcript->record(entryToRecord());
+}
+
+void CommandInputBase::beginChange()
+{
+    fire(CommandInputValueChangeEvent(this, EChangeKind::Begin));
+}
+
+void CommandInputBase::endChange()
+{
+    Ks::TranscriptMgr::get()->recordUnlessRepeated(entryToRecord());
+    fire(CommandInputValueChangeEvent(this, EChangeKind::End));
+}
+
+std::wstring CommandInputBase::entryToRecord()
+{
+    std::wstring entry;
+    if (m_begun && Ks::TranscriptMgr::get()->recording())
+        createTranscriptEntry(entry);
+    return entry;
+}
+
+} // namespace Kv

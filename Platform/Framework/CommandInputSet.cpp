@@ -1,0 +1,69 @@
+#include "Platform/Framework/CommandInputSet.h"
+
+#include "Platform/Framework/SelectionCommandInput.h"
+
+#include <ranges>
+
+namespace Kv {
+
+std::unique_ptr<CommandInputSet> CommandInputSet::make(CommandBase* command, CommandInputEventSite* listener)
+{
+    return std::unique_ptr<CommandInputSet>(new CommandInputSet(command, listener));
+}
+
+CommandInputSet::~CommandInputSet()
+{
+    // The listener usually owns the set, and is half gone by now.
+    m_listener = nullptr;
+    end();
+    while (!m_inputs.empty())
+        m_inputs.pop_back();
+}
+
+std::vector<CommandInputBase*> CommandInputSet::inputs() const
+{
+    std::vector<CommandInputBase*> list;
+    for (const auto& input : m_inputs)
+        list.push_back(input.get());
+    return list;
+}
+
+CommandInputBase* CommandInputSet::getInputMatchingKey(const std::wstring& key, bool topLevelOnly) const
+{
+    // Breadth first: the list grows while it is searched.
+    std::vector<CommandInputBase*> candidates = inputs();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        CommandInputBase* input = candidates[i];
+        if (input->info() && input->info()->key() == key)
+            return input;
+        if (!topLevelOnly)
+            input->childCommandInputs(candidates, /*visibleOnly=*/false);
+    }
+    return nullptr;
+}
+
+void CommandInputSet::begin()
+{
+    std::ranges::for_each(inputs(), &CommandInputBase::begin);
+}
+
+void CommandInputSet::enable()
+{
+    bool picksAreTaken = false;
+    for (CommandInputBase* input : inputs()) {
+        if (!Ks::isA<SelectionCommandInput>(input) || !std::exchange(picksAreTaken, true))
+            input->enable();
+    }
+}
+
+void CommandInputSet::disable()
+{
+    std::ranges::for_each(inputs() | std::views::reverse, &CommandInputBase::disable);
+}
+
+void CommandInputSet::end()
+{
+    std::ranges::for_each(inputs() | std::views::reverse, &CommandInputBase::end);
+}
+
+} // namespace Kv

@@ -1,0 +1,63 @@
+#include "Platform/Framework/InteractiveCommandBase.h"
+
+#include "Platform/Framework/CommandMgr.h"
+#include "Platform/Framework/SessionMgr.h"
+#include "Platform/Framework/TranscriptMgr.h"
+
+namespace Kv {
+
+KS_DEFINE_INTERFACE(Kv::InteractiveCommandBase, CommandBase)
+
+std::wstring InteractiveCommandBase::toDetailedString(bool withName) const
+{
+    std::wstring text = CommandBase::toDetailedString(withName);
+    if (!m_inputs)
+        return text;
+
+    const wchar_t* separator = L" with the inputs ";
+    for (const CommandInputBase* input : m_inputs->inputs())
+        text += std::exchange(separator, L", ") + input->key();
+    return text;
+}
+
+void InteractiveCommandBase::onCommandInputEvent(CommandInputEvent* event)
+{
+    if (const auto* query = Ks::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event))
+        onPlacementQuery(*query->commandInput(), *query->getManipulatorPlacementData());
+    else if (CommandInputBase* input = CommandInputValueChangeEvent::changedInput(event))
+        onInputChanged(*input);
+}
+
+void InteractiveCommandBase::start(Ks::Status&)
+{
+    const auto initialValues = Ks::TranscriptMgr::get()->pause();
+
+    m_inputs = CommandInputSet::make(this, /*listener=*/this);
+    onCreateInputs(*m_inputs);
+    m_inputs->begin();
+    m_inputs->enable();
+    if (m_inputs->size() == 0)
+        m_inputs.reset();
+    onStarted();
+}
+
+void InteractiveCommandBase::end(bool cancelled)
+{
+    const auto tidyingUp = Ks::TranscriptMgr::get()->pause();
+
+    onEnding();
+    if (!m_inputs)
+        return;
+    for (CommandInputBase* input : m_inputs->inputs())
+        input->preCommandEndNotification(cancelled);
+    m_inputs->end();
+    m_inputs.reset();
+}
+
+InteractiveCommandBase* InteractiveCommandBaseUtil::activeInteractiveCommand()
+{
+    const AssetSession* session = ActiveAssetUtils::assetSession();
+    return session ? session->commandManager()->activeCommand() : nullptr;
+}
+
+} // namespace Kv

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Platform/Core/Object.h"
+#include "Platform/Framework/ManipulatorEvent.h"
+#include "Platform/Framework/ManipulatorPlacementData.h"
+#include "Platform/Framework/ScNotifier.h"
+
+#include <memory>
+
+namespace Kv {
+
+class InteractiveCommandBase;
+
+/// A handle on the canvas. It holds a position; its companions draw it and move it.
+class KS_API Manipulator : public Ks::Object, public ScNotifier {
+    KS_DECLARE_INTERFACE
+
+public:
+    Manipulator& operator=(const Manipulator&) = delete;
+    ~Manipulator() override;
+
+    InteractiveCommandBase* command() const { return m_command; }
+
+    bool visible() const { return m_visible; }
+    void visible(bool isVisible) { m_visible = isVisible; }
+
+    /// Whether the last record that it took described a usable place.
+    bool hasPlacement() const { return m_hasPlacement; }
+
+    /// Asks the owning command where the handle belongs, and goes there when it answers.
+    virtual void requeryPlacementData() = 0;
+
+    /// Bracket the moves of one drag.
+    void beginChange();
+    void endChange();
+
+    /// Tells the listeners that the handle has moved, by the user's hand or else by its command's.
+    void changed(bool byUser);
+
+    /// True while `changed` delivers, so that the handle can tell the echo of its own move.
+    bool changing() const { return m_changing; }
+
+protected:
+    explicit Manipulator(InteractiveCommandBase* command) : m_command(command) {}
+
+    /// A child serves its parent's command.
+    explicit Manipulator(Manipulator* parent) : m_command(parent ? parent->m_command : nullptr) {}
+
+    Manipulator(const Manipulator&) = default;
+
+    /// Runs what the constructors deferred. Every `make` calls this.
+    void postCreation() { runDeferredActions(); }
+
+    /// For the body of a `make`: `return created(new Handle(...))`. The caller of the `make` owns the handle.
+    template <class Handle>
+    static Handle* created(Handle* handle)
+    {
+        std::unique_ptr<Handle> guard(handle);
+        handle->postCreation();
+        return guard.release();
+    }
+
+    /// Fires the placement query for `record` and, when that is answered, passes it to `onFetchedPlacementData`.
+    void queryPlacement(ManipulatorPlacementData& record);
+
+    virtual void onFetchedPlacementData(ManipulatorPlacementData* record) { m_hasPlacement = record && record->valid; }
+
+    /// Comes before the listeners hear of a move.
+    virtual void onChanged() {}
+
+private:
+    InteractiveCommandBase* m_command;
+    Ks::Lifetime m_lifetime;
+    bool m_visible = false;
+    bool m_hasPlacement = false;
+    bool m_changing = false;
+};
+
+} // namespace Kv

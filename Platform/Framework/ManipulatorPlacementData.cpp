@@ -1,0 +1,3 @@
+#include "Platform/Framework/ManipulatorPlacementData.h"
+
+KS_DEFINE_INTERFACE(Kv::ManipulatorPlacementData)

@@ -1,0 +1,117 @@
+#include "Platform/Framework/RealValueCommandInput.h"
+
+#include "Platform/Core/Strings.h"
+#include "Platform/Core/TextCommandParameters.h"
+#include "Platform/Core/Utility.h"
+
+#include <cmath>
+
+namespace Kv {
+
+KS_DEFINE_INTERFACE(Kv::RealValueCommandInput, CommandInputBase, UsesManipulator)
+
+RealValueCommandInput* RealValueCommandInput::make(CommandInputSet* set, unsigned char id, Info* info,
+                                                   const Ks::Units::ComplexUnit* unit, bool useManipulator)
+{
+    return created(new RealValueCommandInput(set, id, info, unit, useManipulator));
+}
+
+RealValueCommandInput::RealValueCommandInput(CommandInputSet* set, unsigned char id, Info* info,
+                                             const Ks::Units::ComplexUnit* unit, bool useManipulator)
+    : CommandInput(set, id, info), m_unit(unit)
+{
+    setUseManipulator(useManipulator);
+}
+
+void RealValueCommandInput::parameterValue(const ParameterValue& parameter, double number)
+{
+    value(number, /*silent=*/true);
+    m_parameter = parameter;
+    m_typedText = parameter.expression();
+    changed();
+}
+
+void RealValueCommandInput::onParameterValueSet(const ParameterValue& parameter)
+{
+    m_parameter = parameter;
+    m_typedText = parameter.expression();
+    value(parameter.value(), /*silent=*/false);
+}
+
+void RealValueCommandInput::clearParameterValueExpression()
+{
+    m_parameter = {m_parameter.value(), {}, m_parameter.parameterName(), m_parameter.isLocked()};
+    clearTypedText();
+}
+
+void RealValueCommandInput::typeValue(const std::wstring& text)
+{
+    const std::optional<double> number = Ks::Units::parse(text, m_unit);
+    if (!number) {
+        valid(false, /*announce=*/true);
+        return;
+    }
+    editedByUI(true);
+    parameterValue({*number, text, m_parameter.parameterName(), m_parameter.isLocked()});
+}
+
+std::wstring RealValueCommandInput::text() const
+{
+    return m_label ? *m_label : Ks::Units::format(value(), m_unit, m_displaySettings);
+}
+
+void RealValueCommandInput::textRealValue(const std::wstring& label, bool announce)
+{
+    m_label = label;
+    if (announce)
+        fire(CommandInputValueChangeEvent(this, EChangeKind::Changed));
+}
+
+std::wstring RealValueCommandInput::getTranscriptEntry() const
+{
+    using Ks::Strings::fromNumber;
+    const auto word = Ks::TextCommandParameters::asParameter;
+
+    const std::wstring command = L"Commands.SetDouble " + word(key()) + L' ';
+    if (m_parameter.expression().empty())
+        return command + fromNumber(value());
+
+    // The replaying command takes the first and the last character off both texts.
+    const auto wrapped = [word](const std::wstring& text) { return L' ' + word(L'\'' + text + L'\''); };
+    std::wstring entry = command + fromNumber(m_parameter.value()) + wrapped(m_parameter.expression()) +
+                         wrapped(m_parameter.parameterName());
+    if (value() != m_parameter.value())
+        entry += L' ' + fromNumber(value());
+    return entry;
+}
+
+void RealValueCommandInput::onValueStored(double& number)
+{
+    if (m_positiveIntValuesOnly)
+        number = std::round(number);
+
+    const bool expressionHolds = Ks::Utility::essentiallyEqual(number, m_parameter.value());
+    m_parameter = {number, expressionHolds ? m_parameter.expression() : L"", m_parameter.parameterName(),
+                   m_parameter.isLocked()};
+}
+
+void RealValueCommandInput::onValidate()
+{
+    setValid(std::isfinite(value()) && m_minimum.allows(m_minimum.value - value()) &&
+             m_maximum.allows(value() - m_maximum.value) && (!m_positiveIntValuesOnly || value() >= 1.0));
+}
+
+void RealValueCommandInput::onChanged()
+{
+    updateTextValue();
+    onValidate();
+}
+
+bool RealValueCommandInput::Limit::allows(double excess) const
+{
+    if (!inForce)
+        return true;
+    return Ks::Utility::essentiallyZero(excess) ? inclusive : excess < 0.0;
+}
+
+} // namespace Kv

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Platform/Data/LogicalSelection.h"
+#include "Platform/Data/SelectionSet.h"
+#include "Platform/Framework/CommandInputBase.h"
+#include "Platform/Framework/CompositeSelectionFilter.h"
+
+namespace Kv {
+
+class SelectionMgr;
+
+/// The input that takes the user's picks. One of a session is enabled at a time, and its value mirrors the session's
+/// selection set; the others keep theirs.
+class KS_API SelectionCommandInput : public CommandInput<Ks::SelectionSet> {
+    KS_DECLARE_INTERFACE
+
+public:
+    static SelectionCommandInput* make(CommandInputSet* set, unsigned char id, Info* info,
+                                       bool needCommandLevelFiltering);
+
+    CompositeSelectionFilter* requiredFilter() { return &m_requiredFilter; }
+
+    /// Whether the input's listeners are asked about every pick, with a SelectionInputQuerySelectPermittedEvent.
+    bool needCommandLevelFiltering() const { return m_needCommandLevelFiltering; }
+    void needCommandLevelFiltering(bool needed) { m_needCommandLevelFiltering = needed; }
+
+    /// These pass no filter.
+    void addSelections(const Ks::Selections& selections) { change(selections, {}); }
+    void removeSelections(const Ks::Selections& selections) { change({}, selections); }
+    void clearSelections() { change({}, value().selections()); }
+
+    virtual bool containsSelection(const Ks::StrongRef<Ks::Selection>& selection) const;
+
+    /// What the dialog shows, such as "2 Edges".
+    const std::wstring& text() const { return m_text; }
+
+    bool preselectionInProgress() const;
+
+    /// Decides on a pick: refuses one that the required filter's alternatives or the input's listeners do not take.
+    virtual void selectionFilterEvent(Ks::SelectionFilterEvent* event);
+
+protected:
+    SelectionCommandInput(CommandInputSet* set, unsigned char id, Info* info, bool needCommandLevelFiltering);
+
+    /// Asks the input's listeners, if it needs command-level filtering.
+    bool commandPermits(const Ks::StrongRef<Ks::Selection>& selection, const Ks::SelectionFilterContext& context) const;
+
+    void updateSelectionCommandInputText();
+
+    void onEnabled() override;
+    void onDisabled() override;
+    void onValidate() override;
+    void onChanged() override { updateSelectionCommandInputText(); }
+    void onCreateTranscriptEntry(std::wstring& entry) override;
+
+private:
+    friend class SelectionState;
+
+    SelectionMgr* selectionManager() const;
+    void change(const Ks::Selections& toAdd, const Ks::Selections& toRemove);
+
+    /// What is to be selected for a pick; null for nothing.
+    Ks::StrongRef<Ks::Selection> filterPick(const Ks::StrongRef<Ks::Selection>& pick,
+                                            Ks::SelectionFilterContext& context);
+
+    CompositeSelectionFilter m_requiredFilter;
+    std::wstring m_text;
+    bool m_needCommandLevelFiltering;
+};
+
+/// A selection input asks whether it may take a selection. It may unless a listener objects.
+class KS_API SelectionInputQuerySelectPermittedEvent : public CommandInputEvent {
+    KS_DECLARE_INTERFACE
+
+public:
+    SelectionInputQuerySelectPermittedEvent(const SelectionCommandInput* input, Ks::StrongRef<Ks::Selection> selection,
+                                            const Ks::SelectionFilterContext& context)
+        : CommandInputEvent(input), m_selection(std::move(selection)), m_context(context)
+    {}
+
+    const Ks::StrongRef<Ks::Selection>& selection() const { return m_selection; }
+    const Ks::SelectionFilterContext& filterContext() const { return m_context; }
+
+    bool permitted() const { return m_permitted; }
+    void permitted(bool isPermitted) { m_permitted = isPermitted; }
+
+private:
+    Ks::StrongRef<Ks::Selection> m_selection;
+    const Ks::SelectionFilterContext& m_context;
+    bool m_permitted = true;
+};
+
+/// The quoted text of a selection's path, as a transcript names it. Empty for null, and for an object that is gone.
+KS_API std::wstring getONKString(const Ks::StrongRef<Ks::LogicalSelection>& selection);
+
+/// The text of the point at which a selection was picked.
+KS_API std::wstring getHitPointString(const Ks::LogicalSelection& selection);
+
+} // namespace Kv

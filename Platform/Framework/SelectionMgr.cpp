@@ -1,0 +1,184 @@
+#include "Platform/Framework/SelectionMgr.h"
+
+#include "Platform/Core/ScopedValue.h"
+#include "Platform/Framework/CommandMgr.h"
+#include "Platform/Framework/SelectionCommandInput.h"
+#include "Platform/Framework/SessionMgr.h"
+
+namespace Kv {
+
+using Ks::Selection;
+using Ks::StrongRef;
+
+namespace {
+
+std::unique_ptr<AdornedSelectionSession> createSession(SelectionMgr& manager, const StrongRef<Selection>& selection)
+{
+    for (AdornedSelectionSessionFactoryBase* factory : AdornedSelectionSessionFactoryBase::all()) {
+        if (auto session = factory->createSession(&manager, selection))
+            return session;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+StrongRef<Selection> SelectionState::onFilterSelection(const StrongRef<Selection>& selection,
+                                                       Ks::SelectionFilterContext& context)
+{
+    if (!selection || !selection->isValid())
+        return {};
+
+    const StrongRef<Selection> pick = selection->existingEquivalentSelection();
+    if (!m_activeInput)
+        return m_session.commandManager()->activeCommand() ? nullptr : pick;
+
+    const Ks::ScopedValue preselecting(m_preselecting, context.filteringForPreselection());
+    return m_activeInput->filterPick(pick, context);
+}
+
+SelectionMgr::SelectionMgr(AssetSession& session)
+    : m_session(session),
+      m_state(session),
+      m_selected(*this, &SelectionMgr::onSelectedChanged),
+      m_highlighted(*this, &SelectionMgr::onHighlightedChanged)
+{}
+
+SelectionMgr* SelectionMgr::activeSessionSelectionMgr()
+{
+    AssetSession* session = ActiveAssetUtils::assetSession();
+    return session ? session->selectionManager() : nullptr;
+}
+
+Ks::SelectionSet* SelectionMgr::activeSessionSelectionSet()
+{
+    SelectionMgr* manager = activeSessionSelectionMgr();
+    return manager ? manager->selectionSet() : nullptr;
+}
+
+void SelectionMgr::click(const StrongRef<Selection>& pick)
+{
+    if (const auto logical = Ks::interfaceCast<Ks::LogicalSelection>(pick))
+        logical->promoteLatestHitInfoToSelection();
+
+    Ks::SelectionFilterContext context(Ks::EFilterPurpose::Click, /*processed=*/false);
+    const StrongRef<Selection> result = filtered(pick, context);
+    if (m_selected.contains(result))
+        m_selected.remove(result, /*orEquivalent=*/true);
+    else
+        m_selected.add(result, /*exclusive=*/false);
+}
+
+void SelectionMgr::hover(const StrongRef<Selection>& pick)
+{
+    Ks::SelectionFilterContext context(Ks::EFilterPurpose::Preselection, /*processed=*/false);
+    m_highlighted.add(filtered(pick, context), /*exclusive=*/true);
+}
+
+void SelectionMgr::selectArea(const Ks::Selections& picks)
+{
+    selectAll(picks, Ks::EFilterPurpose::AreaSelection);
+}
+
+void SelectionMgr::selectionBegin(const StrongRef<Selection>& group)
+{
+    if (m_selected.contains(group))
+        updateSessions(m_selected, SelectionSession::kSelected);
+    if (m_highlighted.contains(group))
+        updateSessions(m_highlighted, SelectionSession::kHighlighted);
+}
+
+void SelectionMgr::selectionEnd(const StrongRef<Selection>& member)
+{
+    if (const auto ended = m_sessions.extract(member.get()))
+        ended.mapped().session->detachFromAdorners();
+}
+
+void SelectionMgr::activate(SelectionCommandInput& input)
+{
+    if (m_state.m_activeInput)
+        m_state.m_activeInput->disable();
+
+    const Ks::Selections defaultSet = m_selected.selections();
+    m_selected.clear();
+    m_selected.batchChange(input.value().selections(), {});
+    m_state.m_activeInput = &input;
+    selectAll(defaultSet, Ks::EFilterPurpose::Extraction);
+}
+
+void SelectionMgr::deactivate(SelectionCommandInput& input)
+{
+    if (m_state.m_activeInput != &input)
+        return;
+    m_state.m_activeInput = nullptr;
+    m_highlighted.clear();
+    m_selected.clear();
+}
+
+StrongRef<Selection> SelectionMgr::filtered(const StrongRef<Selection>& pick, Ks::SelectionFilterContext& context)
+{
+    Ks::SelectionFilter* filter = m_state.effectiveFilter();
+    return filter ? filter->filter(pick, context) : nullptr;
+}
+
+void SelectionMgr::selectAll(const Ks::Selections& picks, Ks::EFilterPurpose purpose)
+{
+    Ks::SelectionFilterContext context(purpose, /*processed=*/false);
+    for (const StrongRef<Selection>& pick : picks) {
+        if (StrongRef<Selection> result = filtered(pick, context))
+            context.accept(std::move(result));
+    }
+    m_selected.batchChange(context.acceptedSelections(), {});
+}
+
+void SelectionMgr::onSelectedChanged(const Ks::Selections& /*added*/, const Ks::Selections& /*removed*/)
+{
+    updateSessions(m_selected, SelectionSession::kSelected);
+    if (m_state.m_activeInput)
+        m_state.m_activeInput->value(m_selected, /*silent=*/false);
+}
+
+void SelectionMgr::onHighlightedChanged(const Ks::Selections& /*added*/, const Ks::Selections& /*removed*/)
+{
+    updateSessions(m_highlighted, SelectionSession::kHighlighted);
+}
+
+void SelectionMgr::updateSessions(const Ks::SelectionSet& set, int stateBit)
+{
+    for (const StrongRef<Selection>& selection : set.selections())
+        markWanted(selection, stateBit);
+
+    for (auto next = m_sessions.begin(); next != m_sessions.end();) {
+        auto& [session, wanted] = next->second;
+        const int state = std::exchange(wanted, false) ? session->state() : session->state() & ~stateBit;
+        if (state != 0) {
+            session->state(state);
+            ++next;
+        } else {
+            session->detachFromAdorners();
+            next = m_sessions.erase(next);
+        }
+    }
+}
+
+void SelectionMgr::markWanted(const StrongRef<Selection>& selection, int stateBit)
+{
+    if (const auto* group = Ks::interfaceCast<Ks::GroupSelection>(selection.get())) {
+        for (const StrongRef<Selection>& member : group->groupedSelections())
+            markWanted(member, stateBit);
+        return;
+    }
+
+    auto tracked = m_sessions.find(selection.get());
+    if (tracked == m_sessions.end()) {
+        auto session = createSession(*this, selection);
+        if (!session)
+            return;
+        tracked = m_sessions.emplace(selection.get(), TrackedSession{std::move(session)}).first;
+    }
+    auto& [session, wanted] = tracked->second;
+    wanted = true;
+    session->state(session->state() | stateBit);
+}
+
+} // namespace Kv

@@ -1,0 +1,33 @@
+#include "Platform/Framework/SelectionSession.h"
+
+#include "Platform/Core/LiveInstances.h"
+
+namespace Kv {
+
+KS_DEFINE_INTERFACE(Kv::SelectionSession, Ks::Object)
+KS_DEFINE_INTERFACE(Kv::AdornedSelectionSession, SelectionSession)
+
+void SelectionSession::state(int bits)
+{
+    if (std::exchange(m_state, bits) != bits)
+        onSessionStateChanged();
+}
+
+AdornedSelectionSessionFactoryBase::AdornedSelectionSessionFactoryBase(bool registerWhileAlive)
+{
+    auto& factories = Ks::liveInstances<AdornedSelectionSessionFactoryBase>();
+    if (registerWhileAlive)
+        factories.push_back(this);
+}
+
+AdornedSelectionSessionFactoryBase::~AdornedSelectionSessionFactoryBase()
+{
+    std::erase(Ks::liveInstances<AdornedSelectionSessionFactoryBase>(), this);
+}
+
+const std::vector<AdornedSelectionSessionFactoryBase*>& AdornedSelectionSessionFactoryBase::all()
+{
+    return Ks::liveInstances<AdornedSelectionSessionFactoryBase>();
+}
+
+} // namespace Kv

@@ -1,0 +1,69 @@
+#include "InputReport.h"
+#include "Platform/Core/Strings.h"
+#include "Platform/Core/TextCommand.h"
+#include "Platform/Framework/CommandMgr.h"
+#include "Platform/Framework/SessionMgr.h"
+#include "SampleCommandDefinition.h"
+
+namespace Kv::Samples {
+namespace {
+
+using Result = Ks::TextCommandResult;
+
+const Ks::TextCommandSubjectArea area(L"Sample", L"Run the sample commands and look at what they hold.",
+                                      /*forTranscripts=*/true);
+
+class StartCommand final : public Ks::TextCommand {
+public:
+    StartCommand() : TextCommand(L"Sample", L"Start", L"Start a sample command: Path, Extrude, Revolve or Loft.", "%s")
+    {}
+
+    Result execute(const Ks::TextCommandParameters& parameters) const override
+    {
+        CommandDefinition* definition = CommandDefinition::find(commandKey(parameters[0]));
+        if (!definition)
+            return Result::failure(L"There is no sample command '" + parameters[0] + L"'.");
+        AssetSession* session = ActiveAssetUtils::assetSession();
+        if (!session)
+            return Result::failure(L"No document is open.");
+
+        const Ks::Status status = session->commandManager()->start(*definition);
+        return status.succeeded() ? Result::success() : Result::failure(status.message());
+    }
+};
+
+class EndCommand final : public Ks::TextCommand {
+public:
+    EndCommand() : TextCommand(L"Sample", L"End", L"End the active command.", "") {}
+
+    Result execute(const Ks::TextCommandParameters&) const override
+    {
+        const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
+        if (!command)
+            return Result::failure(L"No command is active.");
+        command->assetSession()->commandManager()->endActiveCommand(/*cancelled=*/false);
+        return Result::success();
+    }
+};
+
+class ShowCommand final : public Ks::TextCommand {
+public:
+    ShowCommand() : TextCommand(L"Sample", L"Show", L"Print an input of the active command as JSON.", "%s") {}
+
+    Result execute(const Ks::TextCommandParameters& parameters) const override
+    {
+        const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
+        const CommandInputSet* inputs = command ? command->commandInputSet() : nullptr;
+        CommandInputBase* input = inputs ? inputs->getInputMatchingKey(parameters[0], /*topLevelOnly=*/false) : nullptr;
+        if (!input)
+            return Result::failure(L"No active command has an input '" + parameters[0] + L"'.");
+        return Result::success(Ks::ToIString(reportOn(*input).toString()));
+    }
+};
+
+const StartCommand start;
+const EndCommand end;
+const ShowCommand show;
+
+} // namespace
+} // namespace Kv::Samples

@@ -1,0 +1,90 @@
+#include "Tests/Support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace Kv::Test {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string kDebugLine = "Debug.checkRequestsLeakStatus";
+const std::string kDebugOutput = "> " + kDebugLine + "\nThe command is only available on non end user build.\n";
+
+class Host : public testing::Test {
+protected:
+    struct Outcome {
+        int status;
+        std::string out;
+        std::string err;
+    };
+
+    Outcome run(const std::string& arguments, const std::string& input = "", const std::string& launcher = "")
+    {
+        const std::string command = launcher + " '" KV_HOST "' " + arguments + " <" + folder.write("in", input) + " >" +
+                                    folder.pathOf("out") + " 2>" + folder.pathOf("err");
+        const int status = std::system(command.c_str());
+        return {WEXITSTATUS(status), contentOf(folder.pathOf("out")), contentOf(folder.pathOf("err"))};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Host, EchoesEachCommandWithItsMessage)
+{
+    const Outcome outcome = run("-", "\xEF\xBB\xBF# a comment\r\n\r\n" + kDebugLine + "\r\n  \n" + kDebugLine);
+
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, kDebugOutput + kDebugOutput);
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST_F(Host, StopsAtAFailingLineUnlessToldToKeepGoing)
+{
+    const std::string transcript = folder.write("t.txt", "# first\nNo.Such\n" + kDebugLine + "\n");
+
+    const Outcome stopped = run(transcript);
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_EQ(stopped.out, "> No.Such\n");
+    EXPECT_EQ(stopped.err, transcript + ":2: code 1: Unknown command 'No.Such'.\n");
+
+    const Outcome continued = run("--keep-going " + transcript);
+    EXPECT_EQ(continued.status, 1);
+    EXPECT_EQ(continued.out, "> No.Such\n" + kDebugOutput);
+}
+
+TEST_F(Host, NamesWhatKeepsItFromRunning)
+{
+    const struct {
+        std::string arguments;
+        std::string named;
+    } cases[] = {
+        {"", "usage:"},
+        {"--frobnicate -", "usage:"},
+        {"a b", "usage:"},
+        {"- --model", "usage:"},
+        {"no-such-transcript.txt", "no-such-transcript.txt"},
+        {folder.pathOf(""), folder.pathOf("")},
+    };
+    for (const auto& [arguments, named] : cases) {
+        const Outcome outcome = run(arguments, kDebugLine);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_EQ(outcome.out, "") << arguments;
+        EXPECT_THAT(outcome.err, HasSubstr(named));
+    }
+}
+
+TEST_F(Host, NamesAnAddInThatIsMissing)
+{
+    // The host looks for add-ins beside the platform library, so it is given a copy of that with nothing beside it.
+    const auto platform = boost::filesystem::path(KV_ADD_IN).parent_path() / "libKvPlatform.so";
+    boost::filesystem::copy_file(platform, folder.pathOf("libKvPlatform.so"));
+
+    const Outcome outcome = run("-", kDebugLine, "LD_LIBRARY_PATH=" + folder.pathOf(""));
+
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.err, HasSubstr("Cannot open the add-in " + folder.pathOf("libKvClientComponents.so")));
+}
+
+} // namespace
+} // namespace Kv::Test

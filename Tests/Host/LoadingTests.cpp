@@ -1,0 +1,54 @@
+#include "Platform/Core/AddInMgr.h"
+#include "Platform/Core/PythonTextCommandInfo.h"
+#include "Platform/Core/TextCommand.h"
+#include "Platform/Framework/SelectionSession.h"
+
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+
+namespace Kv::Test {
+namespace {
+
+bool isInProcess(const char* library)
+{
+    void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+std::vector<std::size_t> registrationCounts()
+{
+    return {Ks::InterfaceRegister::all().size(), Ks::TextCommand::all().size(), Ks::PythonTextCommandInfo::all().size(),
+            Ks::TextCommandSubjectArea::all().size(), AdornedSelectionSessionFactoryBase::all().size()};
+}
+
+TEST(Loading, TheLibraryReallyLeavesTheProcessAndCanComeBack)
+{
+    const auto before = registrationCounts();
+
+    for (const bool asksForAddIn : {true, true, false}) {
+        void* library = dlopen(KV_ADD_IN, RTLD_NOW);
+        ASSERT_NE(library, nullptr) << dlerror();
+        EXPECT_NE(Ks::TextCommand::find(L"Debug.checkRequestsLeakStatus"), nullptr);
+        if (asksForAddIn) {
+            const auto getAddIn = reinterpret_cast<Ks::IAddIn* (*)()>(dlsym(library, "GetIAddIn"));
+            ASSERT_NE(getAddIn, nullptr);
+            EXPECT_EQ(getAddIn(), getAddIn());
+            EXPECT_EQ(getAddIn()->getInterfaceId(), Ks::IUIAddIn::interfaceId());
+        }
+        dlclose(library);
+
+        EXPECT_FALSE(isInProcess(KV_ADD_IN));
+        EXPECT_EQ(registrationCounts(), before);
+    }
+}
+
+TEST(Loading, ALibraryWithoutEntryPointIsRefusedByName)
+{
+    EXPECT_THAT([] { Ks::AddInMgr().load("libm.so.6"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("libm.so.6 is not an add-in")));
+}
+
+} // namespace
+} // namespace Kv::Test
