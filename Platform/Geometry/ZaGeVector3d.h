@@ -40,6 +40,9 @@ public:
     }
     ZaGeVector3d& normalize(const ZaGeTol& tol = ZaGeContext::gTol) { return *this = normal(tol); }
 
+    /// Some unit vector at a right angle to this one.
+    ZaGeVector3d perpVector() const { return crossProduct(std::abs(x) < std::abs(y) ? kXAxis : kYAxis).normal(); }
+
     /// The angle between the two directions, from 0 to pi.
     double angleTo(const ZaGeVector3d& v) const { return std::atan2(crossProduct(v).length(), dotProduct(v)); }
 
