@@ -3,6 +3,7 @@
 #include "Platform/Core/AddInMgr.h"
 #include "Platform/Core/Resource.h"
 #include "Platform/Core/Strings.h"
+#include "Platform/Design/Designs.h"
 #include "Platform/Framework/SessionMgr.h"
 #include "Platform/Framework/TranscriptMgr.h"
 
@@ -42,9 +43,16 @@ std::optional<Options> parseOptions(std::span<char*> arguments)
     return options.transcript.empty() ? std::nullopt : std::optional(options);
 }
 
-std::unique_ptr<Ks::Document> makeDocument(const Options&)
+std::unique_ptr<Ks::Document> makeDocument(const Options& options)
 {
-    return std::make_unique<Ks::Document>();
+    if (!options.model)
+        return Ks::Comp::makeBuiltInDesign();
+
+    std::string error;
+    std::unique_ptr<Ks::Document> document = Ks::Comp::readDesign(*options.model, error);
+    if (!document)
+        throw std::runtime_error(error);
+    return document;
 }
 
 void printAlert(const Ks::Status& alert)

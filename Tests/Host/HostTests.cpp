@@ -65,6 +65,8 @@ TEST_F(Host, NamesWhatKeepsItFromRunning)
         {"- --model", "usage:"},
         {"no-such-transcript.txt", "no-such-transcript.txt"},
         {folder.pathOf(""), folder.pathOf("")},
+        {"--model no-such-model.brep -", "no-such-model.brep"},
+        {"--model " + folder.write("empty.brep", "") + " -", "empty.brep"},
     };
     for (const auto& [arguments, named] : cases) {
         const Outcome outcome = run(arguments, kDebugLine);

@@ -62,7 +62,7 @@ SessionTest::SessionTest()
 {
     m_addIns.load(KV_ADD_IN);
     m_addIns.load(KV_SAMPLE_ADD_IN);
-    open(std::make_unique<Ks::Document>());
+    open(Ks::Comp::makeBuiltInDesign());
 }
 
 SessionTest::~SessionTest()

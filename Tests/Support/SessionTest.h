@@ -4,6 +4,7 @@
 #include "Platform/Core/BugAlert.h"
 #include "Platform/Core/TextCommand.h"
 #include "Platform/Data/LogicalSelection.h"
+#include "Platform/Design/Designs.h"
 #include "Platform/Framework/CommandMgr.h"
 #include "Platform/Framework/SelectionMgr.h"
 #include "Platform/Framework/SessionMgr.h"
@@ -35,6 +36,7 @@ protected:
     void close() { m_document.reset(); }
 
     AssetSession& session() { return *m_document->assetSession(); }
+    Ks::Comp::Component& rootComponent() { return *Ks::Comp::rootComponentOf(session().asset()); }
     SelectionMgr& selections() { return *session().selectionManager(); }
 
     /// A new selection of the object with this path text, such as "Body1/Edge2". Throws when there is none.

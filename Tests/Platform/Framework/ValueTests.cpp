@@ -12,7 +12,11 @@ struct Listener : CommandInputEventSite {
         CommandInputEventSource::get()->subscribe(this, &input);
     }
 
-    void onCommandInputEvent(CommandInputEvent*) override { react(); }
+    void onCommandInputEvent(CommandInputEvent* event) override
+    {
+        if (CommandInputValueChangeEvent::changedInput(event))
+            react();
+    }
 
     std::function<void()> react;
 };
@@ -78,9 +82,8 @@ TEST_F(Value, AChangeIsRecordedWithoutItsConsequences)
         height->typeValue(L"3 mm");
     });
 
-    EXPECT_THAT(transcript, testing::EndsWith("Commands.SetDouble \"Outer width\" 0.1\n"
-                                              "Commands.SetDouble Height 3 \"'3 mm'\" ''\n"));
-    EXPECT_EQ(std::ranges::count(transcript, '\n'), 2);
+    EXPECT_EQ(transcript, "Commands.SetDouble \"Outer width\" 0.1\n"
+                          "Commands.SetDouble Height 3 \"'3 mm'\" ''\n");
 }
 
 } // namespace
