@@ -1,0 +1,39 @@
+#include "Client/Components/Manipulators/PlacementJSON.h"
+
+#include "Platform/Geometry/PointText.h"
+
+namespace Kv::PlacementJSON {
+
+void write(Ks::JSONNode& node, const char* key, const ZaGePoint3d& point)
+{
+    Ks::Types::Point3dToJSON(point, node, key);
+}
+
+void read(const Ks::JSONNode& node, const char* key, ZaGePoint3d& member)
+{
+    Ks::Types::JSONToPoint3d(node, member, key);
+}
+
+void write(Ks::JSONNode& node, const char* key, const std::vector<ZaGePoint3d>& points)
+{
+    Ks::JSONNode array;
+    array.makeEmptyArray();
+    for (const ZaGePoint3d& point : points) {
+        Ks::JSONNode element;
+        Ks::Types::Point3dToJSON(point, element);
+        array.push_back(element);
+    }
+    node[key] = array;
+}
+
+void read(const Ks::JSONNode& node, const char* key, std::vector<ZaGePoint3d>& member)
+{
+    if (!node.exists(key))
+        return;
+    const Ks::JSONRef array = node[key];
+    member.assign(array.size(), ZaGePoint3d::kOrigin);
+    for (std::size_t i = 0; i < member.size(); ++i)
+        Ks::Types::JSONToPoint3d(Ks::JSONNode(array[i]), member[i]);
+}
+
+} // namespace Kv::PlacementJSON
