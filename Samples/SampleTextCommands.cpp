@@ -2,7 +2,9 @@
 #include "Platform/Core/Strings.h"
 #include "Platform/Core/TextCommand.h"
 #include "Platform/Framework/CommandMgr.h"
+#include "Platform/Framework/SceneUtilities.h"
 #include "Platform/Framework/SessionMgr.h"
+#include "Platform/Scene/Outline.h"
 #include "SampleCommandDefinition.h"
 
 namespace Kv::Samples {
@@ -61,9 +63,23 @@ public:
     }
 };
 
+class SceneCommand final : public Ks::TextCommand {
+public:
+    SceneCommand() : TextCommand(L"Sample", L"Scene", L"Print the overlays that are now in the scene.", "") {}
+
+    Result execute(const Ks::TextCommandParameters&) const override
+    {
+        const Ks::Scene::SceneAssetAdapter* content = SceneUtilitiesDI::sceneOf(ActiveAssetUtils::assetSession());
+        if (!content)
+            return Result::failure(L"No document is open.");
+        return Result::success(Ks::ToIString(Ks::Scene::outlineBelow(*content->scene())));
+    }
+};
+
 const StartCommand start;
 const EndCommand end;
 const ShowCommand show;
+const SceneCommand scene;
 
 } // namespace
 } // namespace Kv::Samples

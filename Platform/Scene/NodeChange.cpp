@@ -1,0 +1,202 @@
+#include "Platform/Scene/NodeChange.h"
+
+namespace Ks::Scene {
+
+using namespace Rhx::Graphics;
+using Rhx::Scene::LODGeometryNode;
+
+namespace {
+
+ReferenceNode* asReference(ARenderNode* node)
+{
+    return node && node->nodeType() == ENodeType::Reference ? static_cast<ReferenceNode*>(node) : nullptr;
+}
+
+} // namespace
+
+StrongRef<GroupNode> NodeChange::createGroupNode(INodeSource* source, Rhx::Scene::EWorldType worldType)
+{
+    const StrongRef<GroupNode> node = GroupNode::make();
+    node->m_source = source;
+    node->m_worldType = worldType;
+    restartAt(node.get());
+    return node;
+}
+
+StrongRef<GeometryNode> NodeChange::createGeometryNode(Shape shape)
+{
+    const StrongRef<GeometryNode> node = GeometryNode::make();
+    node->m_shape = std::make_unique<Shape>(std::move(shape));
+    restartAt(node.get());
+    return node;
+}
+
+StrongRef<GeometryNode> NodeChange::createCylinderNode(const ZaGePoint3d& start, const ZaGeVector3d& direction,
+                                                       double length, double radius)
+{
+    return createGeometryNode(Cylinder{start, direction, length, radius});
+}
+
+StrongRef<LODGeometryNode> NodeChange::createLODGeometryNode(bool useClosestLOD)
+{
+    const StrongRef<LODGeometryNode> node = LODGeometryNode::make();
+    node->m_usesClosestLOD = useClosestLOD;
+    restartAt(node.get());
+    return node;
+}
+
+void NodeChange::pushReferenceNode(ARenderNode& target)
+{
+    GroupNode* parent = group();
+    if (!parent)
+        return;
+    leaveInstance();
+    if (ReferenceNode* existing = ReferenceNode::find(*parent, target)) {
+        m_node = existing;
+        return;
+    }
+    const StrongRef<ReferenceNode> added = ReferenceNode::make(target);
+    parent->append(*added);
+    m_node = added;
+}
+
+void NodeChange::pushReferenceNode(std::span<const NodePath::value_type> path)
+{
+    for (const StrongRef<ARenderNode>& node : path) {
+        if (node)
+            pushReferenceNode(*node);
+    }
+}
+
+void NodeChange::pushRefInstance(std::string_view name)
+{
+    ReferenceNode* current = reference();
+    if (!current)
+        return;
+    leaveInstance();
+    m_instance = UniqueString::find(name, /*create=*/true);
+    if (!current->findInstance(m_instance))
+        current->m_instances.push_front({m_instance});
+}
+
+void NodeChange::popToRootNode()
+{
+    leaveInstance();
+    if (m_node != m_root && isEmptyReference(*m_node))
+        detach(*m_node);
+    m_node = m_root;
+}
+
+void NodeChange::addChild(const StrongRef<ARenderNode>& child)
+{
+    GroupNode* parent = group();
+    if (!parent || !child || child->parent() == parent)
+        return;
+    if (child->parent())
+        child->parent()->unlink(*child);
+    parent->append(*child);
+}
+
+void NodeChange::markRemoved()
+{
+    if (const UniqueString* name = std::exchange(m_instance, nullptr))
+        reference()->m_instances.remove_if([name](const auto& instance) { return instance.name == name; });
+    else if (m_node)
+        detach(*m_node);
+    popToRootNode();
+}
+
+void NodeChange::clientType(ClientType type)
+{
+    if (m_node)
+        m_node->m_clientType = type;
+}
+
+void NodeChange::clearSource()
+{
+    if (m_node)
+        m_node->m_source = nullptr;
+}
+
+void NodeChange::setGroupFlags(std::uint32_t flags)
+{
+    if (GroupNode* current = group())
+        current->m_flags |= flags;
+}
+
+void NodeChange::geometry(Mesh mesh, Rhx::Scene::ELevelOfDetail level)
+{
+    if (auto* node = dynamic_cast<LODGeometryNode*>(m_node.get())) {
+        node->m_shape = std::make_unique<Shape>(std::move(mesh));
+        node->m_level = level;
+    }
+}
+
+void NodeChange::set(Attribute attribute, Precedence precedence)
+{
+    if (AttributeSet* current = attributes())
+        current->set({std::move(attribute), precedence, m_scope});
+}
+
+void NodeChange::removeAttribute(Rhx::Scene::EAttributeType type)
+{
+    if (AttributeSet* current = attributes())
+        current->remove(type, m_scope);
+}
+
+void NodeChange::restartAt(ARenderNode* root)
+{
+    popToRootNode();
+    m_node = m_root = root;
+}
+
+GroupNode* NodeChange::group() const
+{
+    return m_node && m_node->nodeType() != ENodeType::Geometry ? static_cast<GroupNode*>(m_node.get()) : nullptr;
+}
+
+ReferenceNode* NodeChange::reference() const
+{
+    return asReference(m_node.get());
+}
+
+AttributeSet* NodeChange::attributes() const
+{
+    if (!m_instance)
+        return m_node ? &m_node->m_attributes : nullptr;
+    ReferenceNode::Instance* instance = reference()->findInstance(m_instance);
+    return instance ? &instance->attributes : nullptr;
+}
+
+void NodeChange::leaveInstance()
+{
+    if (!m_instance)
+        return;
+
+    // Overlays come by the thousand and look like their neighbours, so they can do with one set of attributes.
+    ReferenceNode* neighbour = asReference(m_node->m_previous);
+    const ReferenceNode::Instance* twin = neighbour ? neighbour->findInstance(m_instance) : nullptr;
+    if (AttributeSet* own = attributes(); own && twin && *own == twin->attributes)
+        *own = twin->attributes;
+    m_instance = nullptr;
+}
+
+void NodeChange::detach(ARenderNode& node)
+{
+    GroupNode* parent = node.parent();
+    if (!parent)
+        return;
+    parent->unlink(node);
+    if (isEmptyReference(*parent))
+        detach(*parent);
+}
+
+bool NodeChange::isEmptyReference(const ARenderNode& node)
+{
+    if (node.nodeType() != ENodeType::Reference)
+        return false;
+    const auto& candidate = static_cast<const ReferenceNode&>(node);
+    return !candidate.hasChildren() && candidate.instances().empty();
+}
+
+} // namespace Ks::Scene
