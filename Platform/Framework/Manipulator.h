@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Core/Object.h"
+#include "Platform/Core/SubscriberMap.h"
 #include "Platform/Framework/ManipulatorEvent.h"
 #include "Platform/Framework/ManipulatorPlacementData.h"
 #include "Platform/Framework/ScNotifier.h"
@@ -16,6 +17,8 @@ class KS_API Manipulator : public Ks::Object, public ScNotifier {
     KS_DECLARE_INTERFACE
 
 public:
+    using PlacementQuerySubscribers = Ks::SubscriberMap<ManipulatorPlacementQueryEvent&>;
+
     Manipulator& operator=(const Manipulator&) = delete;
     ~Manipulator() override;
 
@@ -29,6 +32,9 @@ public:
 
     /// Asks the owning command where the handle belongs, and goes there when it answers.
     virtual void requeryPlacementData() = 0;
+
+    /// Those who would answer a placement query in the command's stead. Not every kind of handle asks them.
+    std::shared_ptr<PlacementQuerySubscribers> placementQuerySubscribers() const { return m_placementQuerySubscribers; }
 
     /// Bracket the moves of one drag.
     void beginChange();
@@ -71,6 +77,7 @@ protected:
 private:
     InteractiveCommandBase* m_command;
     Ks::Lifetime m_lifetime;
+    std::shared_ptr<PlacementQuerySubscribers> m_placementQuerySubscribers = std::make_shared<PlacementQuerySubscribers>();
     bool m_visible = false;
     bool m_hasPlacement = false;
     bool m_changing = false;

@@ -3,6 +3,7 @@
 #include "Platform/Core/Strings.h"
 #include "Platform/Core/TextCommandParameters.h"
 #include "Platform/Core/Utility.h"
+#include "Platform/Framework/LinearManipulator.h"
 
 #include <cmath>
 
@@ -105,6 +106,14 @@ void RealValueCommandInput::onChanged()
 {
     updateTextValue();
     onValidate();
+}
+
+void RealValueCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
+{
+    if (const auto* handle = Ks::interfaceCast<LinearManipulator>(ManipulatorChangeEvent::movedManipulator(event)))
+        value(handle->distance(), /*silent=*/false);
+    else
+        bracketChange(event);
 }
 
 bool RealValueCommandInput::Limit::allows(double excess) const

@@ -85,7 +85,9 @@ protected:
     void onCreateTranscriptEntry(std::wstring& entry) override { entry = getTranscriptEntry(); }
 
     void createManipulators(ManipulatorList& /*list*/) override {}
-    void onManipulatorEventSink(ManipulatorEvent* event) override { bracketChange(event); }
+
+    /// Takes the distance of a linear handle that has moved, and brackets the changes of a drag.
+    void onManipulatorEventSink(ManipulatorEvent* event) override;
 
 private:
     struct Limit {

@@ -47,4 +47,18 @@ bool JSONToPoint3d(const JSONNode& node, ZaGePoint3d& point, const char* key)
     return true;
 }
 
+void Vector3dToJSON(const ZaGeVector3d& vector, JSONNode& node, const char* key)
+{
+    Point3dToJSON(ZaGePoint3d::kOrigin + vector, node, key);
+}
+
+bool JSONToVector3d(const JSONNode& node, ZaGeVector3d& vector, const char* key)
+{
+    ZaGePoint3d tip;
+    if (!JSONToPoint3d(node, tip, key))
+        return false;
+    vector = tip.asVector();
+    return true;
+}
+
 } // namespace Ks::Types

@@ -20,4 +20,8 @@ KS_API void Point3dToJSON(const ZaGePoint3d& point, JSONNode& node, const char* 
 /// False, with `point` untouched, unless an array of three numbers stands there.
 KS_API bool JSONToPoint3d(const JSONNode& node, ZaGePoint3d& point, const char* key = nullptr);
 
+/// A vector has the form of a point.
+KS_API void Vector3dToJSON(const ZaGeVector3d& vector, JSONNode& node, const char* key);
+KS_API bool JSONToVector3d(const JSONNode& node, ZaGeVector3d& vector, const char* key);
+
 } // namespace Ks::Types

@@ -1,0 +1,101 @@
+#include "Client/Components/CommandInputs/ExtentCommandInput.h"
+
+#include "Client/Components/CommandInputs/CommandInputExtentTypeChangedEvent.h"
+#include "Platform/Core/Strings.h"
+#include "Platform/Core/Utility.h"
+#include "Platform/Data/LogicalSelection.h"
+#include "Platform/Data/OnkMgr.h"
+#include "Platform/Framework/TranscriptMgr.h"
+#include "Platform/Geometry/PointText.h"
+
+namespace Kv {
+
+template <class ValueInput, auto kPlainType>
+void ExtentCommandInput<ValueInput, kPlainType>::preCommandEndNotification(bool cancelled)
+{
+    m_inferredSelection = nullptr;
+    ValueInput::preCommandEndNotification(cancelled);
+}
+
+template <class ValueInput, auto kPlainType>
+void ExtentCommandInput<ValueInput, kPlainType>::extentType(ExtentType type)
+{
+    const ExtentType oldType = std::exchange(m_extentType, type);
+    changeDisplayText();
+    if (type != oldType)
+        fire(CommandInputExtentTypeChangedEvent(this, /*extent=*/type != kPlainType));
+    notifyThrough(m_changeNotification, true);
+}
+
+template <class ValueInput, auto kPlainType>
+bool ExtentCommandInput<ValueInput, kPlainType>::takeInferredSelection(const Ks::StrongRef<Ks::Selection>& selection,
+                                                                       double position)
+{
+    if (reach() == EReach::Value)
+        return false;
+    m_inferredSelection = selection;
+    if (!selection)
+        return false;
+
+    // Another object at the same position is a change all the same.
+    if (Ks::Utility::essentiallyEqual(position, this->value()))
+        this->changed();
+    else
+        this->value(position, /*silent=*/false);
+    return true;
+}
+
+template <class ValueInput, auto kPlainType>
+void ExtentCommandInput<ValueInput, kPlainType>::writeInferredSelection(std::wstring& entry,
+                                                                        const std::wstring& command,
+                                                                        std::vector<std::wstring> arguments) const
+{
+    const auto* target = Ks::interfaceCast<Ks::LogicalSelection>(m_inferredSelection.get());
+    if (!target || !Ks::TranscriptMgr::get()->selectThroughOnk())
+        return;
+
+    entry = command;
+    const std::wstring path = Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(target->logicalPath()));
+    if (path.empty())
+        return;
+
+    arguments.push_back(path);
+    arguments.push_back(Ks::Types::Point3dToString(target->localHitPoint(Ks::LogicalSelection::EHitInfoType::Selection)));
+    for (const std::wstring& argument : arguments)
+        entry += L' ' + argument;
+}
+
+template <class ValueInput, auto kPlainType>
+void ExtentCommandInput<ValueInput, kPlainType>::onChanged()
+{
+    if (reach() == EReach::Value) {
+        ValueInput::onChanged();
+    } else {
+        onValidate();
+        changeDisplayText();
+    }
+    notifyThrough(m_changeNotification, true);
+}
+
+template <class ValueInput, auto kPlainType>
+void ExtentCommandInput<ValueInput, kPlainType>::onValidate()
+{
+    if (reach() == EReach::Value)
+        ValueInput::onValidate();
+    else if (reach() == EReach::Whole)
+        this->setValid(true);
+}
+
+template <class ValueInput, auto kPlainType>
+void ExtentCommandInput<ValueInput, kPlainType>::onCreateTranscriptEntry(std::wstring& entry)
+{
+    if (reach() == EReach::Value)
+        ValueInput::onCreateTranscriptEntry(entry);
+    else if (reach() == EReach::ToObject)
+        createInferSelectionEntry(entry);
+}
+
+template class ExtentCommandInput<RealValueCommandInput, ExtrudeExtentType::Distance>;
+template class ExtentCommandInput<AngleValueCommandInput, RevolveExtentType::Angle>;
+
+} // namespace Kv

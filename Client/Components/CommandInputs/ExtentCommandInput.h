@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Client/Components/Manipulators/ExtentTypes.h"
+#include "Client/Components/Manipulators/Notification.h"
+#include "Platform/Data/Selection.h"
+#include "Platform/Framework/AngleValueCommandInput.h"
+
+namespace Kv {
+
+/// What the extrude and revolve inputs share: a real value that can also stand for an extent without a number, such as
+/// "up to that face". `kPlainType` is the extent type that stands for the number itself.
+template <class ValueInput, auto kPlainType>
+class KV_API ExtentCommandInput : public ValueInput {
+public:
+    using ExtentType = decltype(kPlainType);
+
+    /// Notifies true at every change, and at every setting of the extent type.
+    const std::shared_ptr<Notification<bool>>& changeNotification() const { return m_changeNotification; }
+
+    /// The object that the extent reaches up to, or null.
+    Ks::StrongRef<Ks::Selection> toSelection() const { return m_inferredSelection; }
+
+    void preCommandEndNotification(bool cancelled) override;
+
+protected:
+    /// What an extent type means for the input's validity and its transcript entry.
+    enum class EReach {
+        Value,    ///< the number counts
+        ToObject, ///< the inferred selection counts
+        Whole,    ///< nothing can be wrong with it
+        Other,    ///< the command judges it
+    };
+
+    using ValueInput::ValueInput;
+
+    ExtentType extentType() const { return m_extentType; }
+    void extentType(ExtentType type);
+
+    void inferredSelection(Ks::StrongRef<Ks::Selection> selection) { m_inferredSelection = std::move(selection); }
+
+    /// Outside the plain type, takes the object that a moved handle rests on, and with it the handle's position.
+    /// Answers whether there was one.
+    bool takeInferredSelection(const Ks::StrongRef<Ks::Selection>& selection, double position);
+
+    /// Writes `command`, the `arguments`, and the path and hit point of the inferred selection. Leaves `entry` alone
+    /// unless that is a logical selection and selections are recorded by name.
+    void writeInferredSelection(std::wstring& entry, const std::wstring& command,
+                                std::vector<std::wstring> arguments) const;
+
+    /// Makes a handle that follows this input, provided that the input wants one and serves an interactive command.
+    template <class Handle, class... Arguments>
+    void addHandle(ManipulatorList& list, Arguments... arguments)
+    {
+        InteractiveCommandBase* command = this->interactiveCommand();
+        if (!this->getUseManipulator() || !command)
+            return;
+        std::unique_ptr<Handle> handle(Handle::make(command, arguments...));
+        handle->commandInput(this);
+        list.push_back(std::move(handle));
+    }
+
+    void onChanged() override;
+    void onValidate() override;
+    void onCreateTranscriptEntry(std::wstring& entry) override;
+
+private:
+    virtual EReach reach() const = 0;
+    virtual void changeDisplayText() = 0;
+    virtual void createInferSelectionEntry(std::wstring& entry) = 0;
+
+    std::shared_ptr<Notification<bool>> m_changeNotification = std::make_shared<Notification<bool>>();
+    ExtentType m_extentType = kPlainType;
+    Ks::StrongRef<Ks::Selection> m_inferredSelection;
+};
+
+extern template class ExtentCommandInput<RealValueCommandInput, ExtrudeExtentType::Distance>;
+extern template class ExtentCommandInput<AngleValueCommandInput, RevolveExtentType::Angle>;
+
+} // namespace Kv

@@ -1,0 +1,126 @@
+#include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
+
+#include "Client/Components/LocalizedText.h"
+#include "Client/Components/Manipulators/ExtrudeDistancemanipulator.h"
+#include "Platform/Core/TextCommandParameters.h"
+
+namespace Kv {
+namespace {
+
+const std::wstring kToLabel = ClientComponents::localizedText("ExtrudeExtentTo", "(To)");
+const std::wstring kAllLabel = ClientComponents::localizedText("ExtrudeExtentAll", "(All)");
+const std::wstring kToNextLabel = ClientComponents::localizedText("ExtrudeExtentToNext", "(To Next)");
+
+} // namespace
+
+KS_DEFINE_INTERFACE(Kv::ExtrudeDistanceCommandInput, RealValueCommandInput)
+KV_DEFINE_COMPANION_REGISTRY(ExtrudeDistanceCommandInput)
+
+ExtrudeDistanceCommandInput* ExtrudeDistanceCommandInput::make(CommandInputSet* set, unsigned char id, Info* info,
+                                                               const Ks::Units::ComplexUnit* unit, bool useManipulator,
+                                                               LinearManipulatorPlacementData*)
+{
+    return created(new ExtrudeDistanceCommandInput(set, id, info, unit, useManipulator));
+}
+
+ExtrudeDistanceCommandInput::ExtrudeDistanceCommandInput(CommandInputSet* set, unsigned char id, Info* info,
+                                                         const Ks::Units::ComplexUnit* unit, bool useManipulator)
+    : ExtentCommandInput(set, id, info, unit, useManipulator)
+{
+    CompanionClassFactoryForExtrudeDistanceCommandInput::get()->deferCompanionsOf(this);
+}
+
+const std::wstring& ExtrudeDistanceCommandInput::extentsLabel(ExtrudeExtentType type) const
+{
+    static const std::wstring kNoLabel;
+    switch (type) {
+    case ExtrudeExtentType::To: return kToLabel;
+    case ExtrudeExtentType::ToNext: return kToNextLabel;
+    case ExtrudeExtentType::All: return kAllLabel;
+    default: return kNoLabel;
+    }
+}
+
+void ExtrudeDistanceCommandInput::setInferenceSelectionFromTranscript(Ks::StrongRef<Ks::Selection> selection)
+{
+    inferredSelection(selection);
+    if (ExtrudeDistancemanipulator* handle = getExtrudeDistanceManipulator())
+        handle->setInferedSelectionFromTranscript(selection);
+}
+
+void ExtrudeDistanceCommandInput::resetToSelection()
+{
+    inferredSelection(nullptr);
+    for (Manipulator* manipulator : getManipulators()) {
+        if (auto* handle = Ks::interfaceCast<ExtrudeDistancemanipulator>(manipulator))
+            handle->resetInferedSelection(nullptr);
+    }
+}
+
+void ExtrudeDistanceCommandInput::updateDistanceManipulator(double distance)
+{
+    const std::vector<Manipulator*> handles = getManipulators();
+    if (auto* first = Ks::interfaceCast<ExtrudeDistancemanipulator>(handles.empty() ? nullptr : handles.front()))
+        first->updateManipulatorPosition(distance);
+}
+
+bool ExtrudeDistanceCommandInput::validForMRU(const std::wstring& text) const
+{
+    return text != kToLabel && text != kAllLabel && text != kToNextLabel;
+}
+
+void ExtrudeDistanceCommandInput::createManipulators(ManipulatorList& list)
+{
+    addHandle<ExtrudeDistancemanipulator>(list, DistanceManipulator::kStandardStyle, DistanceManipulator::kStandardStyle);
+}
+
+void ExtrudeDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
+{
+    const auto* change = Ks::interfaceCast<ManipulatorChangeEvent>(event);
+    const auto* handle = change ? Ks::interfaceCast<ExtrudeDistancemanipulator>(change->manipulator()) : nullptr;
+
+    bool restsOnObject = false;
+    if (handle && ManipulatorChangeEvent::movedManipulator(event)) {
+        extrudeExtentsType(handle->extrudeExtentsType());
+        restsOnObject = takeInferredSelection(handle->inferedSelection(), handle->distance());
+    }
+    if (handle)
+        visible(visible());
+    if (!restsOnObject)
+        RealValueCommandInput::onManipulatorEventSink(event);
+}
+
+auto ExtrudeDistanceCommandInput::reach() const -> EReach
+{
+    switch (extentType()) {
+    case ExtrudeExtentType::Distance: return EReach::Value;
+    case ExtrudeExtentType::To: return EReach::ToObject;
+    case ExtrudeExtentType::All: return EReach::Whole;
+    default: return EReach::Other;
+    }
+}
+
+void ExtrudeDistanceCommandInput::changeDisplayText()
+{
+    switch (extentType()) {
+    case ExtrudeExtentType::Distance: return updateTextValue();
+    case ExtrudeExtentType::To:
+    case ExtrudeExtentType::ToNext:
+    case ExtrudeExtentType::All: return textRealValue(extentsLabel(extentType()), /*announce=*/false);
+    case ExtrudeExtentType::None: return;
+    }
+}
+
+void ExtrudeDistanceCommandInput::createInferSelectionEntry(std::wstring& entry)
+{
+    const ExtrudeDistancemanipulator* handle = getExtrudeDistanceManipulator();
+    if (handle && !handle->isRunFromExtrude())
+        writeInferredSelection(entry, L"Commands.SetInferSelection1 ", {Ks::TextCommandParameters::asParameter(key())});
+}
+
+ExtrudeDistancemanipulator* ExtrudeDistanceCommandInput::getExtrudeDistanceManipulator() const
+{
+    return findManipulator<ExtrudeDistancemanipulator>();
+}
+
+} // namespace Kv

@@ -1,0 +1,107 @@
+#include "Client/Components/Manipulators/ExtrudeDistancemanipulator.h"
+
+#include "Client/Components/Manipulators/PlacementJSON.h"
+#include "Platform/Framework/InteractiveCommandBase.h"
+
+#include <string_view>
+
+namespace Kv {
+namespace {
+
+constexpr const char* kExtentTypeKey = "extrudeExtentsType";
+constexpr const char* kRadiusKey = "profileAboutRadius";
+constexpr const char* kNearestKey = "isNearestDistance";
+
+constexpr std::wstring_view kExtrudeCommands[] = {
+    L"Extrude",
+    L"SurfaceExtrude",
+    L"OrviaExtrudeEditCommand",
+    L"OrviaSurfaceExtrudeEditCommand",
+    L"WorkPlaneOffsetFromPlaneCommand",
+    L"OrviaDcEditWorkPlaneByPlaneOffsetCommand",
+    L"ConstructionPlaneOffsetFromPlaneCommand",
+    L"OrviaDcEditConstructionPlaneByPlaneOffsetCommand",
+};
+
+} // namespace
+
+KS_DEFINE_INTERFACE(Kv::ExtrudeDistanceManipulatorPlacementData, LinearManipulatorPlacementData)
+KS_DEFINE_INTERFACE(Kv::ExtrudeDistancemanipulator, DistanceManipulator)
+KV_DEFINE_COMPANION_REGISTRY(ExtrudeDistancemanipulator)
+
+void ExtrudeDistanceManipulatorPlacementData::onToJSON(Ks::JSONNode& node) const
+{
+    LinearManipulatorPlacementData::onToJSON(node);
+    PlacementJSON::write(node, kExtentTypeKey, extrudeExtentsType);
+    PlacementJSON::write(node, kRadiusKey, profileAboutRadius);
+    PlacementJSON::write(node, kNearestKey, isNearestDistance);
+}
+
+bool ExtrudeDistanceManipulatorPlacementData::onFromJSON(const Ks::JSONNode& node)
+{
+    PlacementJSON::read(node, kExtentTypeKey, extrudeExtentsType);
+    PlacementJSON::read(node, kRadiusKey, profileAboutRadius);
+    PlacementJSON::read(node, kNearestKey, isNearestDistance);
+    return LinearManipulatorPlacementData::onFromJSON(node);
+}
+
+ExtrudeDistancemanipulator* ExtrudeDistancemanipulator::make(InteractiveCommandBase* command, int arrow, int drag)
+{
+    return created(new ExtrudeDistancemanipulator(command, arrow, drag));
+}
+
+ExtrudeDistancemanipulator::ExtrudeDistancemanipulator(InteractiveCommandBase* command, int arrow, int drag)
+    : DistanceManipulator(command, arrow, drag)
+{
+    CompanionClassFactoryForExtrudeDistancemanipulator::get()->deferCompanionsOf(this);
+}
+
+void ExtrudeDistancemanipulator::inferedSelection(Ks::StrongRef<Ks::Selection> selection)
+{
+    m_inferredSelection = selection;
+    notifyThrough(m_selectionNotification, selection);
+}
+
+void ExtrudeDistancemanipulator::clearInferedSelection()
+{
+    m_positionChangeNeeded = false;
+    inferedSelection(nullptr);
+}
+
+void ExtrudeDistancemanipulator::resetInferedSelection(Ks::StrongRef<Ks::Selection> selection)
+{
+    inferedSelection(std::move(selection));
+    if (RealValueCommandInput* input = commandInput())
+        input->clearParameterValueExpression();
+}
+
+void ExtrudeDistancemanipulator::setInferedSelectionFromTranscript(const Ks::StrongRef<Ks::Selection>& selection)
+{
+    if (!selection || !selection->equals(m_inferredSelection.get()))
+        inferedSelection(selection);
+}
+
+bool ExtrudeDistancemanipulator::isRunFromExtrude() const
+{
+    const CommandDefinition* definition = command() ? command()->commandDefinition() : nullptr;
+    const Info* info = definition ? definition->info() : nullptr;
+    return info && std::ranges::find(kExtrudeCommands, info->key()) != std::end(kExtrudeCommands);
+}
+
+void ExtrudeDistancemanipulator::updateManipulatorPosition(double newDistance)
+{
+    notifyThrough(m_positionNotification, newDistance);
+}
+
+void ExtrudeDistancemanipulator::requeryPlacementData()
+{
+    ExtrudeDistanceManipulatorPlacementData record;
+    ManipulatorPlacementQueryEvent query(this, &record);
+    placementQuerySubscribers()->call(query);
+    if (record.answered)
+        onFetchedPlacementData(&record);
+    else
+        queryPlacement(record);
+}
+
+} // namespace Kv

@@ -1,0 +1,53 @@
+#include "Client/Components/Manipulators/RevolveAngleManipulator.h"
+
+#include "Client/Components/Manipulators/PlacementJSON.h"
+
+namespace Kv {
+namespace {
+
+constexpr const char* kExtentTypeKey = "revolveExtentType";
+constexpr const char* kNearestKey = "isNearestDistance";
+constexpr const char* kProfileCenterKey = "revolveProfileCenter";
+constexpr const char* kPivotKey = "UseFirstInersectionAsPivot"; // as stored records spell it
+
+} // namespace
+
+KS_DEFINE_INTERFACE(Kv::RevolveAngleManipulatorPlacementData, AngleManipulatorPlacementData)
+KS_DEFINE_INTERFACE(Kv::RevolveAngleManipulator, AngleManipulator)
+KV_DEFINE_COMPANION_REGISTRY(RevolveAngleManipulator)
+
+void RevolveAngleManipulatorPlacementData::onToJSON(Ks::JSONNode& node) const
+{
+    AngleManipulatorPlacementData::onToJSON(node);
+    PlacementJSON::write(node, kExtentTypeKey, revolveExtentType);
+    PlacementJSON::write(node, kNearestKey, isNearestDistance);
+    PlacementJSON::write(node, kProfileCenterKey, revolveProfileCenter);
+    PlacementJSON::write(node, kPivotKey, useFirstIntersectionAsPivot);
+}
+
+bool RevolveAngleManipulatorPlacementData::onFromJSON(const Ks::JSONNode& node)
+{
+    PlacementJSON::read(node, kExtentTypeKey, revolveExtentType);
+    PlacementJSON::read(node, kNearestKey, isNearestDistance);
+    PlacementJSON::read(node, kProfileCenterKey, revolveProfileCenter);
+    PlacementJSON::read(node, kPivotKey, useFirstIntersectionAsPivot);
+    return AngleManipulatorPlacementData::onFromJSON(node);
+}
+
+RevolveAngleManipulator* RevolveAngleManipulator::make(InteractiveCommandBase* command)
+{
+    return created(new RevolveAngleManipulator(command));
+}
+
+RevolveAngleManipulator::RevolveAngleManipulator(InteractiveCommandBase* command) : AngleManipulator(command)
+{
+    CompanionClassFactoryForRevolveAngleManipulator::get()->deferCompanionsOf(this);
+}
+
+void RevolveAngleManipulator::requeryPlacementData()
+{
+    RevolveAngleManipulatorPlacementData record;
+    queryPlacement(record);
+}
+
+} // namespace Kv

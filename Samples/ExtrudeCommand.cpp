@@ -1,0 +1,43 @@
+#include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
+#include "Client/Components/Manipulators/ExtrudeDistancemanipulator.h"
+#include "Platform/Framework/InteractiveCommandBase.h"
+#include "Platform/Framework/SessionMgr.h"
+#include "SampleCommandDefinition.h"
+
+namespace Kv::Samples {
+namespace {
+
+/// Asks how far to extrude from the XY plane, upwards.
+class ExtrudeCommand final : public InteractiveCommandBase {
+public:
+    ExtrudeCommand(CommandDefinition* definition, CommandContext* context) : InteractiveCommandBase(definition, context) {}
+
+private:
+    static constexpr unsigned char kDistanceId = 1;
+    static constexpr double kInitialDistance = 10.0;
+
+    void onCreateInputs(CommandInputSet& inputs) override
+    {
+        static Info info(L"Distance", L"Distance");
+        m_distance = ExtrudeDistanceCommandInput::make(&inputs, kDistanceId, &info, ActiveAssetUtils::makeLengthUnit(),
+                                                       /*useManipulator=*/true);
+        m_distance->value(kInitialDistance, /*silent=*/true);
+    }
+
+    void onPlacementQuery(CommandInputBase&, ManipulatorPlacementData& record) override
+    {
+        if (auto* place = Ks::interfaceCast<ExtrudeDistanceManipulatorPlacementData>(&record)) {
+            place->origin = ZaGePoint3d::kOrigin;
+            place->direction = ZaGeVector3d::kZAxis;
+            place->extrudeExtentsType = m_distance->extrudeExtentsType();
+            place->markAnswered();
+        }
+    }
+
+    ExtrudeDistanceCommandInput* m_distance = nullptr;
+};
+
+SampleCommandDefinition<ExtrudeCommand> definition(L"Extrude");
+
+} // namespace
+} // namespace Kv::Samples

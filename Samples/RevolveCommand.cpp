@@ -1,0 +1,43 @@
+#include "Client/Components/CommandInputs/RevolveAngleCommandInput.h"
+#include "Client/Components/Manipulators/RevolveAngleManipulator.h"
+#include "Platform/Framework/InteractiveCommandBase.h"
+#include "SampleCommandDefinition.h"
+
+#include <numbers>
+
+namespace Kv::Samples {
+namespace {
+
+/// Asks how far to revolve about the Z axis, from the X axis on.
+class RevolveCommand final : public InteractiveCommandBase {
+public:
+    RevolveCommand(CommandDefinition* definition, CommandContext* context) : InteractiveCommandBase(definition, context) {}
+
+private:
+    static constexpr unsigned char kAngleId = 1;
+    static constexpr double kInitialAngle = std::numbers::pi / 2.0;
+
+    void onCreateInputs(CommandInputSet& inputs) override
+    {
+        static Info info(L"Angle", L"Angle");
+        m_angle = RevolveAngleCommandInput::make(&inputs, kAngleId, &info);
+        m_angle->value(kInitialAngle, /*silent=*/true);
+    }
+
+    void onPlacementQuery(CommandInputBase&, ManipulatorPlacementData& record) override
+    {
+        if (auto* pivot = Ks::interfaceCast<RevolveAngleManipulatorPlacementData>(&record)) {
+            pivot->axis = ZaGeVector3d::kZAxis;
+            pivot->zeroDirection = ZaGeVector3d::kXAxis;
+            pivot->revolveExtentType = m_angle->revolveExtentType();
+            pivot->markAnswered();
+        }
+    }
+
+    RevolveAngleCommandInput* m_angle = nullptr;
+};
+
+SampleCommandDefinition<RevolveCommand> definition(L"Revolve");
+
+} // namespace
+} // namespace Kv::Samples

@@ -1,0 +1,364 @@
+#include "Client/Components/CommandInputs/CommandInputExtentTypeChangedEvent.h"
+#include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
+#include "Client/Components/CommandInputs/RevolveAngleCommandInput.h"
+#include "Platform/Core/StringTable.h"
+#include "Platform/Framework/TranscriptMgr.h"
+#include "Samples/ExtentDrags.h"
+#include "Tests/Support/SessionTest.h"
+
+#include <numbers>
+
+namespace Kv::Test {
+namespace {
+
+using std::numbers::pi;
+using testing::ElementsAre;
+
+/// A selection that no path names.
+class Gizmo final : public Ks::Selection {
+    int onCompare(const Selection*) const override { return 0; }
+    bool onValidate() const override { return true; }
+    std::wstring onTypeName() const override { return L"Gizmo"; }
+};
+
+/// Notes down what an input tells its listeners and its subscribers.
+template <class Input, class Handle, class Drag>
+class ExtentTest : public SessionTest, public CommandInputEventSite {
+protected:
+    void listenTo(const std::wstring& key)
+    {
+        extent = &input<Input>(key);
+        handle = extent->template findManipulator<Handle>();
+        drag = handle ? handle->template findCompanion<Drag>() : nullptr;
+        CommandInputEventSource::get()->subscribe(this, extent);
+        extent->changeNotification()->addSubscriber(this, [this](bool) { m_heard += "notified "; });
+    }
+
+    /// Since the last call.
+    std::string heard() { return std::exchange(m_heard, {}); }
+
+    Ks::StrongRef<Ks::LogicalSelection> hit(const std::string& path, const ZaGePoint3d& point)
+    {
+        const auto selection = selectionOf(path);
+        selection->hitInfo(point, ZaGeMatrix3d(), Ks::LogicalSelection::EHitInfoType::Selection);
+        return selection;
+    }
+
+    std::wstring entry()
+    {
+        std::wstring text = L"untouched";
+        extent->createTranscriptEntry(text);
+        return text;
+    }
+
+    Input* extent = nullptr;
+    Handle* handle = nullptr;
+    Drag* drag = nullptr;
+
+private:
+    void onCommandInputEvent(CommandInputEvent* event) override
+    {
+        if (const auto* typeChange = Ks::interfaceCast<CommandInputExtentTypeChangedEvent>(event))
+            m_heard += typeChange->isExtent() ? "extent " : "plain ";
+        else if (const auto* change = Ks::interfaceCast<CommandInputValueChangeEvent>(event))
+            m_heard += std::array{"begin ", "value ", "end "}.at(static_cast<std::size_t>(change->changeKind()) - 1);
+    }
+
+    std::string m_heard;
+};
+
+class Extrude : public ExtentTest<ExtrudeDistanceCommandInput, ExtrudeDistancemanipulator, Samples::ExtrudeDrag> {
+protected:
+    Extrude() { start(); }
+
+    void start()
+    {
+        replay("Sample.Start Extrude");
+        listenTo(L"Distance");
+    }
+
+    void startAs(const std::wstring& commandKey, bool useManipulator = true)
+    {
+        startCommand({.createInputs =
+                          [&](CommandInputSet& set) {
+                              ExtrudeDistanceCommandInput::make(&set, 1, info(L"Side two"), nullptr, useManipulator);
+                          },
+                      .key = commandKey});
+        listenTo(L"Side two");
+    }
+};
+
+class Revolve : public ExtentTest<RevolveAngleCommandInput, RevolveAngleManipulator, Samples::RevolveDrag> {
+protected:
+    Revolve() { start(); }
+
+    void start()
+    {
+        replay("Sample.Start Revolve");
+        listenTo(L"Angle");
+    }
+};
+
+TEST_F(Extrude, InputAndHandleFollowEachOther)
+{
+    EXPECT_TRUE(handle->hasPlacement() && handle->visible());
+    EXPECT_EQ(handle->distance(), 10.0);
+
+    const std::string transcript = record([&] {
+        handle->beginChange();
+        drag->moveTo(-12.5);
+        handle->endChange();
+    });
+    EXPECT_EQ(heard(), "begin notified value notified end ");
+    EXPECT_EQ(transcript, "Commands.SetDouble Distance -12.5\n");
+    EXPECT_EQ(replay("Sample.Show Distance"), R"({"valid":true,"value":-12.5,"text":"-12.5 mm"})");
+
+    extent->typeValue(L"4 mm");
+    EXPECT_EQ(heard(), "value notified ");
+    EXPECT_EQ(handle->distance(), 4.0);
+
+    extent->updateDistanceManipulator(7.0);
+    EXPECT_EQ(handle->distance(), 7.0);
+    EXPECT_EQ(extent->value(), 4.0);
+}
+
+TEST_F(Extrude, EachExtentHasItsTextAndItsValidity)
+{
+    using enum ExtrudeExtentType;
+    struct Step {
+        ExtrudeExtentType type;
+        const char* heard;
+        const wchar_t* text;
+        bool validAfterAChange;
+    };
+    extent->maximumValue(/*inForce=*/true, 5.0, /*inclusive=*/true);
+
+    for (const Step& step : {Step{Distance, "notified ", L"10 mm", false},
+                             {To, "extent notified ", L"(To)", false},
+                             {To, "notified ", L"(To)", false},
+                             {All, "extent notified ", L"(All)", true},
+                             {ToNext, "extent notified ", L"(To Next)", true},
+                             {Distance, "plain notified ", L"10 mm", false}}) {
+        SCOPED_TRACE(static_cast<int>(step.type));
+        extent->extrudeExtentsType(step.type);
+        EXPECT_EQ(heard(), step.heard);
+        EXPECT_EQ(extent->text(), step.text);
+
+        extent->changed();
+        EXPECT_EQ(heard(), "value notified ");
+        EXPECT_EQ(extent->text(), step.text);
+        EXPECT_EQ(extent->valid(), step.validAfterAChange);
+        EXPECT_EQ(extent->validForMRU(extent->text()), step.type == Distance);
+    }
+    EXPECT_EQ(extent->extentsLabel(All), L"(All)");
+    EXPECT_EQ(extent->extentsLabel(Distance), L"");
+}
+
+TEST_F(Extrude, TakesTheObjectThatTheHandleRestsOn)
+{
+    drag->snapTo(hit("WorkPlane1", {3, 4, 15}));
+    EXPECT_EQ(heard(), "extent notified value notified ");
+    EXPECT_EQ(replay("Sample.Show Distance"), R"j({"valid":true,"value":15.0,"text":"(To)"})j");
+
+    drag->snapTo(hit("Body2/Face1", {70, 4, 15 + 1e-12}));
+    EXPECT_EQ(heard(), "notified value notified ");
+    EXPECT_EQ(extent->value(), 15.0);
+    EXPECT_EQ(pathOf(extent->toSelection()), "Body2/Face1");
+
+    extent->typeValue(L"15 mm");
+    extent->resetToSelection();
+    EXPECT_FALSE(extent->toSelection() || handle->inferedSelection());
+    EXPECT_EQ(extent->parameterValue().expression(), L"");
+
+    drag->snapTo(hit("WorkPlane1", {3, 4, 15}));
+    drag->choose(ExtrudeExtentType::All);
+    EXPECT_FALSE(extent->toSelection());
+    EXPECT_EQ(entry(), L"untouched");
+}
+
+TEST_F(Extrude, TakesOverTheMissingTypeOfAFreshHandle)
+{
+    handle->distance(3.0);
+    handle->changed(/*byUser=*/false);
+
+    EXPECT_EQ(extent->extrudeExtentsType(), ExtrudeExtentType::None);
+    EXPECT_EQ(extent->value(), 3.0);
+}
+
+TEST_F(Extrude, ARecordedToReplaysOnAFreshCommand)
+{
+    const std::string transcript = record([&] { drag->snapTo(hit("Body2/Face1", {70, 4, 0.1})); });
+    EXPECT_EQ(transcript, "Commands.SetInferSelection1  Distance \"Body2/Face1\" 70,4,0.1\n");
+
+    start();
+    replay(transcript);
+    EXPECT_EQ(pathOf(extent->toSelection()), "Body2/Face1");
+    EXPECT_EQ(replay("Sample.Show Distance"), R"j({"valid":true,"value":0.1,"text":"(To)"})j");
+
+    for (const char* line : {"Commands.SetInferSelection1 Distance Body9 0,0,0", "Commands.SetInferSelection1 Distance Body1 0,0",
+                             "Commands.SetInferSelection1 Height Body1 0,0,0", "Commands.SetInferSelection Body1 0,0,0"})
+        EXPECT_FALSE(run(line).succeeded()) << line;
+    EXPECT_EQ(pathOf(extent->toSelection()), "Body2/Face1");
+}
+
+TEST_F(Extrude, WritesTheToLineOnlyWhereItIsWanted)
+{
+    const auto entryIn = [&](const wchar_t* command, Ks::StrongRef<Ks::Selection> target, bool useManipulator = true) {
+        startAs(command, useManipulator);
+        extent->extrudeExtentsType(ExtrudeExtentType::To);
+        extent->setInferenceSelectionFromTranscript(std::move(target));
+        return entry();
+    };
+    const auto plane = hit("WorkPlane1", {1, 2, 15});
+
+    EXPECT_EQ(entryIn(L"extrude", plane), L"Commands.SetInferSelection1  \"Side two\" \"WorkPlane1\" 1,2,15");
+    EXPECT_EQ(entryIn(L"Extrude", plane), L"untouched");
+    EXPECT_EQ(entryIn(L"OrviaDcEditConstructionPlaneByPlaneOffsetCommand", plane), L"untouched");
+    EXPECT_EQ(entryIn(L"Rib", plane, /*useManipulator=*/false), L"untouched");
+    EXPECT_EQ(entryIn(L"Rib", nullptr), L"untouched");
+    EXPECT_EQ(entryIn(L"Rib", new Gizmo), L"untouched");
+
+    plane->logicalPath().leaf()->deleteEntity();
+    EXPECT_EQ(entryIn(L"Rib", plane), L"Commands.SetInferSelection1 ");
+    Ks::TranscriptMgr::get()->selectThroughOnk(false);
+    EXPECT_EQ(entryIn(L"Rib", selectionOf("Body1")), L"untouched");
+}
+
+TEST_F(Extrude, TheHandleNotifiesOfEachNewInferredSelection)
+{
+    std::vector<std::string> notified;
+    handle->selectionNotification()->addSubscriber(this, [&](const auto& target) { notified.push_back(pathOf(target)); });
+
+    for (const char* path : {"Body1/Face1", "Body1/Face1", "Body1/Face2"})
+        extent->setInferenceSelectionFromTranscript(selectionOf(path));
+    EXPECT_TRUE(handle->isPositionChangeNeeded());
+    handle->clearInferedSelection();
+
+    EXPECT_THAT(notified, ElementsAre("Body1/Face1", "Body1/Face2", ""));
+    EXPECT_FALSE(handle->isPositionChangeNeeded());
+}
+
+TEST_F(Extrude, ASubscriberMayAnswerThePlacementQueryInTheCommandsStead)
+{
+    bool answers = true;
+    handle->placementQuerySubscribers()->add(this, [&](ManipulatorPlacementQueryEvent& query) {
+        auto& place = dynamic_cast<ExtrudeDistanceManipulatorPlacementData&>(*query.getPlacementData());
+        place.direction = {2, 0, 0};
+        place.valid = place.answered = answers;
+    });
+
+    extent->requeryManipulatorPlacementData();
+    EXPECT_EQ(handle->distanceAt({1, 2, 3}), 1.0);
+
+    answers = false;
+    extent->requeryManipulatorPlacementData();
+    EXPECT_EQ(handle->distanceAt({1, 2, 3}), 3.0);
+}
+
+TEST_F(Revolve, InputAndHandleFollowEachOtherWithinAFullTurn)
+{
+    EXPECT_TRUE(handle->hasPlacement());
+
+    handle->beginChange();
+    drag->moveTo(pi);
+    handle->endChange();
+    EXPECT_EQ(heard(), "begin notified notified value notified end ");
+    EXPECT_EQ(extent->text(), L"180 deg");
+
+    for (const auto& [degrees, valid] : {std::pair{0, true}, {360, true}, {361, false}, {-1, false}}) {
+        extent->typeValue(std::to_wstring(degrees));
+        EXPECT_EQ(extent->valid(), valid) << degrees;
+        EXPECT_DOUBLE_EQ(handle->angle().value(), degrees * pi / 180);
+    }
+}
+
+TEST_F(Revolve, FullIsValidFromItsNextChangeAndShowsTheCurrentLabel)
+{
+    extent->typeValue(L"400");
+    heard();
+    Ks::StringTable::setLocalizedString("KvClientComponents", "RevolveExtentFull", L"(Voll)");
+
+    extent->revolveExtentType(RevolveExtentType::Full);
+    EXPECT_EQ(heard(), "extent notified ");
+    EXPECT_EQ(extent->text(), L"(Voll)");
+    EXPECT_FALSE(extent->valid());
+    extent->changed();
+    EXPECT_TRUE(extent->valid());
+    EXPECT_EQ(entry(), L"untouched");
+    heard();
+
+    extent->revolveExtentType(RevolveExtentType::Angle);
+    EXPECT_EQ(heard(), "notified plain notified ");
+    EXPECT_EQ(extent->text(), L"400 deg");
+    EXPECT_FALSE(extent->valid());
+    EXPECT_EQ(extent->extentsLabel(RevolveExtentType::Full), L"(Full)");
+}
+
+TEST_F(Revolve, TheMissingTypeOfAFreshHandleBehavesAsAPlainAngle)
+{
+    handle->angle(7.0);
+    EXPECT_EQ(record([&] { handle->changed(/*byUser=*/true); }), "Commands.SetDouble Angle 7\n");
+
+    EXPECT_EQ(heard(), "notified extent notified value notified ");
+    EXPECT_EQ(extent->text(), L"401.07 deg");
+    EXPECT_FALSE(extent->valid());
+}
+
+TEST_F(Revolve, ARecordedToReplaysOnAFreshCommand)
+{
+    const std::string transcript = record([&] { drag->snapTo(hit("Sketch1/Curve1", {0, -40, 0})); });
+    EXPECT_EQ(transcript, "Commands.SetInferSelection  \"Sketch1/Curve1\" 0,-40,0\n");
+
+    start();
+    replay(transcript);
+    EXPECT_EQ(pathOf(extent->toSelection()), "Sketch1/Curve1");
+    EXPECT_DOUBLE_EQ(extent->value(), 1.5 * pi);
+    EXPECT_EQ(extent->text(), L"(To)");
+
+    extent->resetToSelection();
+    EXPECT_FALSE(extent->toSelection() || handle->inferedSelection());
+}
+
+template <class Record>
+std::string jsonOf(const Record& record)
+{
+    Ks::JSONNode node;
+    record.onToJSON(node);
+    return node.toString();
+}
+
+TEST(ExtentRecords, GoToJSONAndBack)
+{
+    ExtrudeDistanceManipulatorPlacementData extrude;
+    EXPECT_THAT(jsonOf(extrude),
+                testing::EndsWith(R"("extrudeExtentsType":1,"profileAboutRadius":-1.0,"isNearestDistance":false})"));
+    const std::string extrudeText = R"({"origin":[1.0,2.0,3.0],"direction":[0.0,1.0,0.0],)"
+                                    R"("extrudeExtentsType":4,"profileAboutRadius":0.1,"isNearestDistance":true})";
+    EXPECT_TRUE(extrude.onFromJSON(Ks::JSONNode(extrudeText)));
+    EXPECT_EQ(jsonOf(extrude), extrudeText);
+
+    RevolveAngleManipulatorPlacementData revolve;
+    const std::string revolveText = R"({"center":[1.0,2.0,3.0],"axis":[1.0,0.0,0.0],"zeroDirection":[0.0,1.0,0.0],)"
+                                    R"("revolveExtentType":3,"isNearestDistance":true,)"
+                                    R"("revolveProfileCenter":[4.0,5.0,6.0],"UseFirstInersectionAsPivot":true})";
+    EXPECT_TRUE(revolve.onFromJSON(Ks::JSONNode(revolveText)));
+    EXPECT_TRUE(revolve.onFromJSON(Ks::JSONNode("{}")));
+    EXPECT_EQ(jsonOf(revolve), revolveText);
+}
+
+TEST(ExtentRecords, AMistypedKeyResetsItsMemberAndOnlyTheBaseCanFail)
+{
+    ExtrudeDistanceManipulatorPlacementData extrude;
+    EXPECT_TRUE(extrude.onFromJSON(Ks::JSONNode(R"({"extrudeExtentsType":"To","isNearestDistance":true})")));
+    EXPECT_EQ(extrude.extrudeExtentsType, ExtrudeExtentType::None);
+    EXPECT_EQ(extrude.profileAboutRadius, -1.0);
+    EXPECT_TRUE(extrude.isNearestDistance);
+    EXPECT_FALSE(extrude.onFromJSON(Ks::JSONNode(R"({"origin":"here"})")));
+
+    RevolveAngleManipulatorPlacementData revolve;
+    EXPECT_FALSE(revolve.onFromJSON(Ks::JSONNode(R"({"axis":1,"revolveExtentType":2})")));
+    EXPECT_EQ(revolve.revolveExtentType, RevolveExtentType::To);
+}
+
+} // namespace
+} // namespace Kv::Test
