@@ -1,9 +1,9 @@
 #include "Platform/Framework/RealValueCommandInput.h"
 
 #include "Platform/Core/Strings.h"
-#include "Platform/Core/TextCommandParameters.h"
 #include "Platform/Core/Utility.h"
 #include "Platform/Framework/LinearManipulator.h"
+#include "Platform/Framework/TranscriptUtil.h"
 
 #include <cmath>
 
@@ -71,16 +71,15 @@ void RealValueCommandInput::textRealValue(const std::wstring& label, bool announ
 std::wstring RealValueCommandInput::getTranscriptEntry() const
 {
     using Ks::Strings::fromNumber;
-    const auto word = Ks::TextCommandParameters::asParameter;
 
-    const std::wstring command = L"Commands.SetDouble " + word(key()) + L' ';
     if (m_parameter.expression().empty())
-        return command + fromNumber(value());
+        return TranscriptUtil::lineFor(L"SetDouble", *this, {fromNumber(value())});
 
     // The replaying command takes the first and the last character off both texts.
-    const auto wrapped = [word](const std::wstring& text) { return L' ' + word(L'\'' + text + L'\''); };
-    std::wstring entry = command + fromNumber(m_parameter.value()) + wrapped(m_parameter.expression()) +
-                         wrapped(m_parameter.parameterName());
+    const auto wrapped = [](const std::wstring& text) { return L'\'' + text + L'\''; };
+    std::wstring entry = TranscriptUtil::lineFor(
+        L"SetDouble", *this,
+        {fromNumber(m_parameter.value()), wrapped(m_parameter.expression()), wrapped(m_parameter.parameterName())});
     if (value() != m_parameter.value())
         entry += L' ' + fromNumber(value());
     return entry;

@@ -5,6 +5,7 @@
 #include "Platform/Framework/AssetSession.h"
 #include "Platform/Framework/SelectionMgr.h"
 #include "Platform/Framework/TranscriptMgr.h"
+#include "Platform/Framework/TranscriptUtil.h"
 #include "Platform/Geometry/PointText.h"
 
 namespace Kv {
@@ -14,6 +15,7 @@ using Ks::StrongRef;
 
 KS_DEFINE_INTERFACE(Kv::SelectionCommandInput, CommandInputBase)
 KS_DEFINE_INTERFACE(Kv::SelectionInputQuerySelectPermittedEvent, CommandInputEvent)
+KS_DEFINE_INTERFACE(Kv::SelectionInputTranscriptSelectionExtractionDelegateEvent, CommandInputEvent)
 
 SelectionCommandInput* SelectionCommandInput::make(CommandInputSet* set, unsigned char id, Info* info,
                                                    bool needCommandLevelFiltering)
@@ -96,7 +98,7 @@ void SelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
     if (!Ks::TranscriptMgr::get()->selectThroughOnk())
         return;
 
-    entry = L"Commands.SetSelections " + Ks::TextCommandParameters::asParameter(key());
+    entry = TranscriptUtil::lineFor(L"SetSelections", *this, /*values=*/{});
     for (const StrongRef<Selection>& selection : value().selections()) {
         const auto logical = Ks::interfaceCast<Ks::LogicalSelection>(selection);
         if (const std::wstring path = getONKString(logical); !path.empty())

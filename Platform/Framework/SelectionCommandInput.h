@@ -90,6 +90,34 @@ private:
     bool m_permitted = true;
 };
 
+/// A transcript names an object for a selection input. A listener that knows the text as a name of its own handles the
+/// event; otherwise the text is read as an object path.
+class KS_API SelectionInputTranscriptSelectionExtractionDelegateEvent : public CommandInputEvent {
+    KS_DECLARE_INTERFACE
+
+public:
+    SelectionInputTranscriptSelectionExtractionDelegateEvent(const SelectionCommandInput* input, std::wstring text)
+        : CommandInputEvent(input), m_text(std::move(text))
+    {}
+
+    const std::wstring& text() const { return m_text; }
+
+    /// Null says that the name stands for nothing.
+    void handle(Ks::StrongRef<Ks::LogicalSelection> selection)
+    {
+        m_selection = std::move(selection);
+        m_handled = true;
+    }
+
+    bool handled() const { return m_handled; }
+    const Ks::StrongRef<Ks::LogicalSelection>& extractedSelection() const { return m_selection; }
+
+private:
+    std::wstring m_text;
+    Ks::StrongRef<Ks::LogicalSelection> m_selection;
+    bool m_handled = false;
+};
+
 /// The quoted text of a selection's path, as a transcript names it. Empty for null, and for an object that is gone.
 KS_API std::wstring getONKString(const Ks::StrongRef<Ks::LogicalSelection>& selection);
 

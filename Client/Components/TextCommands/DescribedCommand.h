@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/Core/PythonTextCommandInfo.h"
+#include "Platform/Core/TextCommand.h"
+
+#include <vector>
+
+namespace Kv {
+
+/// How scripts call a text command. What is null is left out of the description.
+struct PythonSignature {
+    const char* argumentFormat;
+    std::vector<const char*> keywords;
+    const char* parameterFormat = nullptr; ///< null for the command's own
+    const char* optionalParameterFormat = nullptr;
+    const char* const* flags = nullptr; ///< ends with a null entry
+    const char* resultFormat = nullptr;
+};
+
+/// A text command joined to its Python description. Both are registered for as long as this object lives.
+template <class Command>
+class DescribedCommand {
+public:
+    explicit DescribedCommand(const PythonSignature& signature)
+        : m_description(signature.argumentFormat,
+                        signature.parameterFormat ? signature.parameterFormat : m_command.parameterFormat().c_str(),
+                        signature.optionalParameterFormat, signature.flags, nullTerminated(signature.keywords).data(),
+                        signature.resultFormat)
+    {
+        m_command.install(&m_description);
+        m_description.install(&m_command);
+    }
+
+private:
+    static std::vector<const char*> nullTerminated(std::vector<const char*> list)
+    {
+        list.push_back(nullptr);
+        return list;
+    }
+
+    Command m_command;
+    Ks::PythonTextCommandInfo m_description;
+};
+
+} // namespace Kv

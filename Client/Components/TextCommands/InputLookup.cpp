@@ -1,0 +1,59 @@
+#include "Client/Components/TextCommands/InputLookup.h"
+
+#include "Platform/Core/Strings.h"
+#include "Platform/Framework/InteractiveCommandBase.h"
+#include "Platform/Framework/RegisteredCmdInputs.h"
+#include "Platform/Framework/ToolPropertiesCommandInput.h"
+
+#include <boost/format.hpp>
+
+namespace Kv {
+namespace {
+
+CommandInputBase* notFound(std::wstring& message, std::wstring reason)
+{
+    message = std::move(reason);
+    return nullptr;
+}
+
+CommandInputBase* ifOfType(CommandInputBase& input, Ks::InterfaceId type, const std::wstring& label,
+                           std::wstring& message)
+{
+    if (!input.isSameOrDerivedFrom(type))
+        return notFound(message,
+                        str(boost::wformat(L"Target label '%1%' is expected to be '%2%' but it is '%3%'.") % label %
+                            Ks::ToIString(type->name()) % Ks::ToIString(input.getInterfaceId()->name())));
+    message.clear();
+    return &input;
+}
+
+} // namespace
+
+CommandInputBase* findCommandInput(Ks::InterfaceId type, const std::wstring& label, std::wstring& message)
+{
+    const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
+    if (!command)
+        return notFound(message, L"Command requires an active command with inputs");
+    if (!command->commandInputSet())
+        return notFound(message, L"There are no command inputs on the active command");
+
+    CommandInputBase* input = command->commandInputSet()->getInputMatchingKey(label, /*topLevelOnly=*/false);
+    if (!input)
+        input = RegisteredCmdInputs::cmdInput(label);
+    if (!input)
+        return notFound(message, str(boost::wformat(L"Target label '%1%' does not match any command input: (%2%)") %
+                                     label % command->toDetailedString(/*withName=*/false)));
+    return ifOfType(*input, type, label, message);
+}
+
+CommandInputBase* findPanelInput(Ks::InterfaceId type, const std::wstring& label, std::wstring& message)
+{
+    for (const ToolPropertiesCommandInput* panel : ToolPropertiesCommandInput::getToolPropertyCommandInputs()) {
+        CommandInputBase* input = panel->getPanelInput(label);
+        if (input && (!panel->validatePanelVisibilityForAutomation() || panel->isVisible()))
+            return ifOfType(*input, type, label, message);
+    }
+    return notFound(message, L"There are no matching command inputs");
+}
+
+} // namespace Kv

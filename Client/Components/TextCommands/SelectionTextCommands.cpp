@@ -1,0 +1,234 @@
+#include "Client/Components/TextCommands/DescribedCommand.h"
+#include "Client/Components/TextCommands/InputLookup.h"
+#include "Platform/Core/Application.h"
+#include "Platform/Core/Strings.h"
+#include "Platform/Data/OnkMgr.h"
+#include "Platform/Framework/CommandMgr.h"
+#include "Platform/Framework/SelectionCommandInput.h"
+#include "Platform/Framework/SelectionMgr.h"
+#include "Platform/Framework/SessionMgr.h"
+#include "Platform/Framework/TranscriptUtil.h"
+#include "Platform/Geometry/PointText.h"
+
+#include <boost/format.hpp>
+
+namespace Kv {
+namespace {
+
+using Ks::LogicalSelection;
+using Ks::Selection;
+using Ks::StrongRef;
+using Result = Ks::TextCommandResult;
+
+constexpr const wchar_t* kNoActiveAsset = L"No active asset to work on, forgot to open a document?";
+constexpr const wchar_t* kNotAPoint = L"Parameter value is not qualified.";
+
+Ks::ObjectPath objectPathOf(const std::wstring& text, const AssetSession& session)
+{
+    const Ks::AssetAdapter* adapter = session.asset() ? session.asset()->adapter() : nullptr;
+    const auto* root = dynamic_cast<const Ks::IScriptableRootObject*>(adapter);
+    return Ks::OnkMgr::get()->stringToObjectPath(Ks::Strings::unquote(text), root);
+}
+
+/// False when the text is not a point.
+bool setHitPoint(LogicalSelection& selection, const std::wstring& text)
+{
+    constexpr auto kHit = LogicalSelection::EHitInfoType::Selection;
+
+    ZaGePoint3d point;
+    if (!Ks::Types::StringToPoint3d(text, point))
+        return false;
+    selection.hitInfo(point, selection.localToWorldTransform(kHit), kHit);
+    return true;
+}
+
+Ks::SelectionFilterContext transcriptContext()
+{
+    return {Ks::EFilterPurpose::Transcript, /*processed=*/false};
+}
+
+/// What the session's filter makes of a pick; null for nothing, as always while selecting is suspended.
+StrongRef<Selection> filterPick(const AssetSession& session, const StrongRef<Selection>& pick,
+                                Ks::SelectionFilterContext& context)
+{
+    Ks::SelectionFilter* filter = session.selectionManager()->selectionState()->effectiveFilter();
+    return filter ? filter->filter(pick, context) : nullptr;
+}
+
+/// `LABEL`
+class TextCmdCommandsEnableSelectionInput final : public Ks::TextCommand {
+public:
+    TextCmdCommandsEnableSelectionInput()
+        : TextCommand(L"Commands", L"EnableSelectionInput", L"MakeSure the given selection input is enabled",
+                      /*parameterFormat=*/"")
+    {}
+
+    Result execute(const Ks::TextCommandParameters& parameters) const override
+    {
+        std::wstring message;
+        auto* input = findCommandInput<SelectionCommandInput>(parameters[0], message);
+        if (!input)
+            return Result::failure(message);
+        input->enable();
+        return TranscriptUtil::succeeded(input, message);
+    }
+};
+
+/// `PATH [POINT] [/UnSelect]`. A pick that the filter refuses is no failure: a chain input, for one, refuses every pick
+/// that it has worked into a chain of its own.
+class TextCmdCommandsSelect final : public Ks::TextCommand {
+public:
+    TextCmdCommandsSelect()
+        : TextCommand(L"Commands", L"Select", L"Select an object using ONK.", /*parameterFormat=*/"")
+    {}
+
+    Result execute(const Ks::TextCommandParameters& parameters) const override
+    {
+        const AssetSession* session = ActiveAssetUtils::assetSession();
+        if (!session)
+            return Result::failure(kNoActiveAsset);
+
+        const StrongRef<LogicalSelection> pick = LogicalSelection::make(objectPathOf(parameters[0], *session));
+        if (!pick)
+            return Result::failure(L"Invalid object path.");
+        if (parameters.parameters() > 1 && !setHitPoint(*pick, parameters[1]))
+            return Result::failure(kNotAPoint);
+
+        Ks::SelectionFilterContext context = transcriptContext();
+        if (const StrongRef<Selection> taken = filterPick(*session, pick, context)) {
+            Ks::SelectionSet* selected = session->selectionManager()->selectionSet();
+            if (parameters.hasFlag(L"UnSelect"))
+                selected->remove(taken, /*orEquivalent=*/true);
+            else
+                selected->add(taken, /*exclusive=*/false);
+        }
+        Ks::Application::get()->pendingTasks().executeAll();
+        return Result::success();
+    }
+};
+
+/// `LABEL [PATH POINT]...`
+class TextCmdCommandsSetSelections final : public Ks::TextCommand {
+public:
+    TextCmdCommandsSetSelections()
+        : TextCommand(L"Commands", L"SetSelections", L"Given a target label set a transform as its value",
+                      /*parameterFormat=*/"")
+    {}
+
+    Result execute(const Ks::TextCommandParameters& parameters) const override
+    {
+        std::wstring message;
+        auto* input = findCommandInput<SelectionCommandInput>(parameters[0], message);
+        if (!input)
+            return Result::failure(message);
+        enableAlone(*input);
+
+        const AssetSession* session = ActiveAssetUtils::assetSession();
+        if (!session)
+            return Result::failure(kNoActiveAsset);
+        Ks::Application::get()->pendingTasks().executeAll();
+
+        // Filtering may change what the input holds, so nothing is filtered until the whole line is known to be sound.
+        Ks::Selections picks;
+        for (std::size_t path = 1; path + 1 < parameters.parameters(); path += 2) {
+            const StrongRef<LogicalSelection> pick = resolve(parameters[path], *input, *session, message);
+            if (!pick)
+                return Result::failure(message);
+            if (!setHitPoint(*pick, parameters[path + 1]))
+                return Result::failure(kNotAPoint);
+            picks.push_back(pick);
+        }
+
+        replaceSelections(*input, picks, *session);
+        return TranscriptUtil::succeeded(input, message);
+    }
+
+private:
+    static void enableAlone(SelectionCommandInput& target)
+    {
+        target.enable();
+        const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
+        if (!command || !command->commandInputSet())
+            return;
+        for (CommandInputBase* input : command->commandInputSet()->inputs()) {
+            if (input != &target && Ks::isA<SelectionCommandInput>(input))
+                input->disable();
+        }
+    }
+
+    /// The selection that the input's listeners, or else the document, know by this text. When null, `message` says
+    /// why.
+    static StrongRef<LogicalSelection> resolve(const std::wstring& text, const SelectionCommandInput& input,
+                                               const AssetSession& session, std::wstring& message)
+    {
+        SelectionInputTranscriptSelectionExtractionDelegateEvent event(&input, text);
+        CommandInputEventSource::get()->fireCommandInputEvent(&event);
+
+        StrongRef<LogicalSelection> selection = event.extractedSelection();
+        if (!event.handled()) {
+            const Ks::ObjectPath path = objectPathOf(text, session);
+            if (path.empty()) {
+                message = L"Failed to construct the object path.";
+                return {};
+            }
+            selection = LogicalSelection::make(path);
+        }
+        if (!selection)
+            message = L"Failed to create the selection.";
+        return selection;
+    }
+
+    static void replaceSelections(SelectionCommandInput& input, const Ks::Selections& picks,
+                                  const AssetSession& session)
+    {
+        const Ks::Selections held = input.value().selections();
+
+        Ks::SelectionFilterContext context = transcriptContext();
+        Ks::Selections accepted;
+        for (const StrongRef<Selection>& pick : picks) {
+            StrongRef<Selection> taken = filterPick(session, pick, context);
+            if (!taken)
+                taken = input.requiredFilter()->filter(pick, context);
+            if (taken)
+                accepted.push_back(std::move(taken));
+        }
+
+        // What is in both lists stays where it is, so naming the held objects again is no change.
+        session.selectionManager()->selectionSet()->batchChange(accepted, held);
+
+        if (!picks.empty() && accepted.empty() && held.empty() && input.value().empty())
+            warnOfFilteredOut(input, *picks.back());
+    }
+
+    static void warnOfFilteredOut(const SelectionCommandInput& input, const Selection& pick)
+    {
+        boost::wformat text(
+            L"The \"%1%\" selection has been filtered out. The \"%2%\" command filter does not accept it.");
+        Ks::Status status;
+        status.addWarning(str(text % pick.typeName() % activeCommandName()));
+        AlertMessage::pushAlert(input.assetSession(), status, EAlertSensitivity::Everyone);
+    }
+
+    static std::wstring activeCommandName()
+    {
+        const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
+        const CommandDefinition* definition = command ? command->commandDefinition() : nullptr;
+        return definition && definition->info() ? definition->info()->name() : std::wstring();
+    }
+};
+
+constexpr const char* kNoFlags[] = {nullptr};
+
+// In order of registration.
+const DescribedCommand<TextCmdCommandsSelect> selectObject(
+    {.argumentFormat = "O", .keywords = {"selection"}, .parameterFormat = "%x", .optionalParameterFormat = ""});
+const DescribedCommand<TextCmdCommandsSetSelections> setSelections({.argumentFormat = "sO",
+                                                                    .keywords = {"input", "selections"},
+                                                                    .parameterFormat = "%s%x",
+                                                                    .optionalParameterFormat = "",
+                                                                    .flags = kNoFlags});
+const DescribedCommand<TextCmdCommandsEnableSelectionInput>
+    enableSelectionInput({.argumentFormat = "s", .keywords = {"name"}, .parameterFormat = "%s"});
+
+} // namespace
+} // namespace Kv

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Client/Components/TextCommands/InputLookup.h"
+#include "Client/Components/TextCommands/ValueCheck.h"
+#include "Platform/Framework/TranscriptUtil.h"
+
+#include <functional>
+
+namespace Kv {
+
+/// Reads the parameters that follow the label of a value command, in order, and keeps the first problem met. What is
+/// read from then on means nothing. `name` is what a message calls the parameter.
+class ValueReader {
+public:
+    explicit ValueReader(const Ks::TextCommandParameters& parameters) : m_parameters(parameters) {}
+
+    std::size_t remaining() const { return m_parameters.parameters() - std::min(m_next, m_parameters.parameters()); }
+
+    std::wstring text(const wchar_t* name);
+    int integer(const wchar_t* name);
+    bool boolean(const wchar_t* name) { return integer(name) != 0; }
+    double real(const wchar_t* name);
+    float singleReal(const wchar_t* name);
+
+    void refuse(std::wstring problem);
+    const std::optional<std::wstring>& problem() const { return m_problem; }
+
+private:
+    /// Moves past the parameter from which `number` was converted.
+    template <class T>
+    T take(std::optional<T> number, const wchar_t* name, const wchar_t* expected);
+
+    const Ks::TextCommandParameters& m_parameters;
+    std::size_t m_next = 1;
+    std::optional<std::wstring> m_problem;
+};
+
+/// What one line asks of an input.
+struct ValueRequest {
+    /// Either may be empty.
+    std::function<void()> set = {};
+    std::function<Mismatch()> check = {};
+
+    /// During a replay, the input is told that the value came from the user.
+    bool countsAsEdit = false;
+
+    /// Sets and checks as far as `valueCheckPolicy` allows. Without `underPolicy`, always sets and never checks.
+    Mismatch carryOut(CommandInputBase& input, bool underPolicy) const;
+};
+
+/// The course of every command that puts a value into the `Input` that its first parameter names. The whole line is
+/// read before anything is set, so a faulty one changes nothing.
+template <class Input>
+class ValueCommand : public Ks::TextCommand {
+public:
+    Ks::TextCommandResult execute(const Ks::TextCommandParameters& parameters) const final
+    {
+        std::wstring message;
+        Input* input = findTarget(parameters, message);
+        const EGuard guard = input ? guardOf(*input) : EGuard::PlatformAndPolicy;
+        if (guard != EGuard::None) {
+            if (Ks::TextCommandResult verdict = TranscriptUtil::checkInput(input, message); !verdict.succeeded())
+                return verdict;
+        }
+
+        ValueReader values(parameters);
+        const ValueRequest request = read(*input, values);
+        if (values.problem())
+            return Ks::TextCommandResult::failure(*values.problem());
+
+        const Mismatch mismatch = request.carryOut(*input, /*underPolicy=*/guard == EGuard::PlatformAndPolicy);
+        return mismatch ? *mismatch : TranscriptUtil::succeeded(input, message);
+    }
+
+protected:
+    /// Who has a say in whether an input is set.
+    enum class EGuard { None, Platform, PlatformAndPolicy };
+
+    ValueCommand(std::wstring name, std::wstring helpText, std::string parameterFormat)
+        : TextCommand(L"Commands", std::move(name), std::move(helpText), std::move(parameterFormat))
+    {}
+
+private:
+    virtual Input* findTarget(const Ks::TextCommandParameters& parameters, std::wstring& message) const
+    {
+        return findCommandInputForParam<Input>(parameters, message);
+    }
+
+    virtual EGuard guardOf(const Input& /*input*/) const { return EGuard::PlatformAndPolicy; }
+
+    /// Must leave the input as it is.
+    virtual ValueRequest read(Input& input, ValueReader& values) const = 0;
+};
+
+} // namespace Kv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Platform/Core/TextCommand.h"
+
+#include <initializer_list>
+
+namespace Kv {
+
+class CommandInputBase;
+
+/// What the inputs that record lines and the text commands that replay them have in common.
+namespace TranscriptUtil {
+
+/// Whether a text command may work on the input that it looked up. For null, a failure with the lookup's message.
+KS_API Ks::TextCommandResult checkInput(const CommandInputBase* input, const std::wstring& message);
+
+/// The answer of a text command that is done with its input. Without an input it is never a success.
+KS_API Ks::TextCommandResult succeeded(const CommandInputBase* input, const std::wstring& message);
+
+/// The line that runs a command of the area "Commands" on `input`, with each of `values` as one parameter.
+KS_API std::wstring lineFor(const std::wstring& command, const CommandInputBase& input,
+                            std::initializer_list<std::wstring> values);
+
+} // namespace TranscriptUtil
+} // namespace Kv

@@ -1,0 +1,157 @@
+#include "Platform/Core/Application.h"
+#include "Platform/Framework/SelectionCommandInput.h"
+#include "Tests/Support/SessionTest.h"
+
+namespace Kv::Test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Paths = std::vector<std::string>;
+
+/// Takes edges alone, and counts the picks that it is shown.
+struct EdgeFilter : Ks::SelectionFilter {
+    Ks::StrongRef<Ks::Selection> onFilterSelection(const Ks::StrongRef<Ks::Selection>& selection,
+                                                   Ks::SelectionFilterContext&) override
+    {
+        ++picks;
+        return selection->typeName() == L"Edge" ? selection : nullptr;
+    }
+
+    int picks = 0;
+};
+
+class SelectionCommands : public SessionTest {
+protected:
+    SelectionCommands() { start(); }
+    ~SelectionCommands() override { close(); }
+
+    void start()
+    {
+        const auto createInputs = [this](CommandInputSet& set) {
+            anything = SelectionCommandInput::make(&set, 1, info(L"Anything"), /*needCommandLevelFiltering=*/false);
+            edges = SelectionCommandInput::make(&set, 2, info(L"Sharp edges"), /*needCommandLevelFiltering=*/false);
+            edges->requiredFilter()->add(&edgeFilter, /*onResult=*/false);
+        };
+        const auto hear = [this](CommandInputEvent& event) {
+            changes += CommandInputValueChangeEvent::changedInput(&event) != nullptr;
+            auto* query = Ks::interfaceCast<SelectionInputTranscriptSelectionExtractionDelegateEvent>(&event);
+            if (query && query->text().starts_with(L'@'))
+                query->handle(query->text() == L"@rim" ? selectionOf("Body2/Edge1") : nullptr);
+        };
+        startCommand({.createInputs = createInputs, .hear = hear, .key = L"Fillet"});
+    }
+
+    static Paths held(const SelectionCommandInput* input) { return pathsOf(input->value().selections()); }
+
+    EdgeFilter edgeFilter;
+    SelectionCommandInput* anything = nullptr;
+    SelectionCommandInput* edges = nullptr;
+    int changes = 0;
+};
+
+TEST_F(SelectionCommands, SelectPicksForTheEnabledInputAndRunsPendingTasks)
+{
+    Paths seenByTask;
+    Ks::Application::get()->pendingTasks().add([&] { seenByTask = held(anything); });
+
+    replay(R"(Commands.Select "Body1/Face1" 1,2,3
+              Commands.EnableSelectionInput "Sharp edges"
+              Commands.Select Body1/Edge1
+              Commands.Select Body1/Edge2
+              Commands.Select Body1/Edge2
+              Commands.Select Body1/Face2
+              Commands.Select Body1/Edge1 /UnSelect
+              Commands.Select Body1/Edge3 /UnSelect)");
+
+    EXPECT_THAT(seenByTask, ElementsAre("Body1/Face1"));
+    EXPECT_THAT(held(edges), ElementsAre("Body1/Edge2"));
+    ASSERT_THAT(held(anything), ElementsAre("Body1/Face1"));
+    EXPECT_EQ(getHitPointString(*Ks::interfaceCast<Ks::LogicalSelection>(anything->value().selections()[0])), L"1,2,3");
+}
+
+TEST_F(SelectionCommands, SetSelectionsMakesTheInputHoldTheListInOneChange)
+{
+    replay("Commands.SetSelections \"Sharp edges\" Body1/Edge3 0,0,0 Body1/Face1 0,0,0 Body1/Edge1 0,0,0 Body1/Edge9");
+    EXPECT_THAT(held(edges), ElementsAre("Body1/Edge3", "Body1/Edge1"));
+    EXPECT_FALSE(anything->enabled());
+
+    replay("Commands.SetSelections \"Sharp edges\" Body1/Edge1 0,0,0 Body1/Edge3 0,0,0");
+    EXPECT_EQ(changes, 1);
+
+    replay("Commands.SetSelections \"Sharp edges\" @rim 0,0,0 Body1/Edge1 0,0,0");
+    EXPECT_THAT(held(edges), ElementsAre("Body1/Edge1", "Body2/Edge1"));
+    EXPECT_EQ(changes, 2);
+
+    replay("Commands.SetSelections \"Sharp edges\"");
+    EXPECT_THAT(held(edges), IsEmpty());
+}
+
+TEST_F(SelectionCommands, ReplayWhatAnInputRecords)
+{
+    const std::string transcript = record([&] {
+        for (const char* path : {"Body1/Face2", "Sketch1/Curve1", "Body2", "Body1/Face2"})
+            click(path);
+        edges->enable();
+        click("Body1/Edge4");
+    });
+
+    open(Ks::Comp::makeBuiltInDesign());
+    start();
+    replay(transcript);
+
+    EXPECT_THAT(held(anything), ElementsAre("Sketch1/Curve1", "Body2"));
+    EXPECT_THAT(held(edges), ElementsAre("Body1/Edge4"));
+}
+
+TEST_F(SelectionCommands, AFaultyLineFailsBeforeAnyPickReachesTheInput)
+{
+    const std::string set = "Commands.SetSelections \"Sharp edges\" Body1/Edge2 0,0,0 ";
+    const std::pair<std::string, const wchar_t*> cases[] = {
+        {"Commands.Select Body1/Edge999", L"Invalid object path."},
+        {"Commands.Select", L"Invalid object path."},
+        {"Commands.Select Body1/Edge2 1,2", L"Parameter value is not qualified."},
+        {set + "Body9 0,0,0", L"Failed to construct the object path."},
+        {set + "@nothing 0,0,0", L"Failed to create the selection."},
+        {set + "Body1/Edge3 here", L"Parameter value is not qualified."},
+        {"Commands.SetSelections Faces", L"Target label 'Faces' does not match"},
+        {"Commands.EnableSelectionInput Faces", L"Target label 'Faces' does not match"},
+    };
+    replay("Commands.SetSelections \"Sharp edges\" Body1/Edge1 0,0,0");
+
+    for (const auto& [line, message] : cases) {
+        const Ks::TextCommandResult result = run(line);
+        EXPECT_EQ(result.code, 1) << line;
+        EXPECT_THAT(result.message, testing::StartsWith(message)) << line;
+    }
+    EXPECT_THAT(held(edges), ElementsAre("Body1/Edge1"));
+    EXPECT_EQ(edgeFilter.picks, 1);
+
+    close();
+    EXPECT_EQ(run("Commands.Select Body1").message, L"No active asset to work on, forgot to open a document?");
+}
+
+TEST_F(SelectionCommands, SetSelectionsWarnsOnlyWhenTheFilterLeftItNothingToDo)
+{
+    const std::string face = "Commands.SetSelections \"Sharp edges\" Body1/Face1 0,0,0\n";
+    replay("Commands.SetSelections \"Sharp edges\"\nCommands.Select Body1/Edge1\n" + face);
+    EXPECT_THAT(held(edges), IsEmpty());
+    EXPECT_THAT(session().alerts().standing(), IsEmpty());
+
+    replay(face);
+    ASSERT_EQ(session().alerts().standing().size(), 1u);
+    EXPECT_EQ(session().alerts().standing()[0].message(),
+              LR"(The "Face" selection has been filtered out. The "Fillet" command filter does not accept it.)");
+}
+
+TEST_F(SelectionCommands, WithoutAnEffectiveFilterOnlySetSelectionsSelects)
+{
+    selections().selectionState()->suspend(true);
+
+    replay("Commands.SetSelections \"Sharp edges\" Body1/Face1 0,0,0 Body1/Edge1 0,0,0\nCommands.Select Body1/Edge2");
+
+    EXPECT_THAT(held(edges), ElementsAre("Body1/Edge1"));
+}
+
+} // namespace
+} // namespace Kv::Test

@@ -1,0 +1,373 @@
+#include "Client/Components/TextCommands/ValueCheckPolicy.h"
+#include "Platform/Core/PythonTextCommandInfo.h"
+#include "Platform/Core/ScopedValue.h"
+#include "Platform/Core/Strings.h"
+#include "Platform/Core/TextCommandInterpreter.h"
+#include "Platform/Framework/ChoiceCommandInputs.h"
+#include "Platform/Framework/CommandInputGroup.h"
+#include "Platform/Framework/RangeCommandInputs.h"
+#include "Platform/Framework/RealValueCommandInput.h"
+#include "Platform/Framework/RegisteredCmdInputs.h"
+#include "Platform/Framework/StringCommandInputs.h"
+#include "Platform/Framework/ToolPropertiesCommandInput.h"
+#include "Tests/Support/SessionTest.h"
+
+#include <boost/algorithm/string/join.hpp>
+
+namespace Kv::Test {
+
+using namespace ValueCheckPolicy;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ParameterNameInput final : public StringCommandInputBase, public ParamCommandInputBase {
+    KS_DECLARE_INTERFACE
+
+public:
+    static ParameterNameInput* make(CommandInputSet* set, unsigned char id, Info* info)
+    {
+        return created(new ParameterNameInput(set, id, info));
+    }
+
+private:
+    using StringCommandInputBase::StringCommandInputBase;
+};
+
+KS_DEFINE_INTERFACE(Kv::Test::ParameterNameInput, StringCommandInputBase, ParamCommandInputBase)
+
+namespace {
+
+/// A command with an input of every kind.
+class ValueCommands : public SessionTest {
+protected:
+    ValueCommands() { start(); }
+
+    void start()
+    {
+        startCommand({[this](CommandInputSet& set) {
+            real = RealValueCommandInput::make(&set, 0, info(L"Real"), /*unit=*/nullptr, /*useManipulator=*/false);
+            check = add<BoolValueCommandInput>(set, L"Check");
+            flip = add<FlipCommandInput>(set, L"Flip");
+            button = add<ButtonCommandInput>(set, L"Button");
+            tabs = add<TabBarCommandInput>(set, L"Tabs");
+            list = add<MultiSelectCommandInput>(set, L"List");
+            list->addItem(L"Top face");
+            group = add<CommandInputGroup>(set, L"Group");
+            ints = add<RangeCommandIntInput>(set, L"Ints");
+            floats = add<RangeCommandFloatInput>(set, L"Floats");
+            name = add<StringCommandInputBase>(set, L"Part name");
+            parameter = add<ParameterNameInput>(set, L"Parameter");
+            html = add<TextAreaCommandInputBase>(set, L"Html");
+            note = add<TextAreaCommandInput>(set, L"Note");
+            formula = add<TextAreaCommandInput>(set, L"Formula");
+            formula->setExpressionTextInputMode(true);
+        }});
+    }
+
+    template <class Input>
+    Input* add(CommandInputSet& set, const std::wstring& key)
+    {
+        return Input::make(&set, 0, info(key));
+    }
+
+    /// Everything that the inputs hold.
+    auto state() const
+    {
+        return std::tuple(real->value(), real->parameterValue(), real->selectableRealValueState(), check->value(),
+                          flip->value(), button->value(), tabs->value(), list->isItemSelected(L"Top face"),
+                          group->isGroupSelected(), group->isGroupCollapsed(), ints->value(0), ints->value(1),
+                          floats->value(0), floats->value(1), name->value(), html->value(), note->value(),
+                          formula->value());
+    }
+
+    void makeAllReadOnly()
+    {
+        for (CommandInputBase* input : real->commandInputSet()->inputs())
+            input->readOnly(true);
+    }
+
+    /// "CODE: MESSAGE" for a line of the area "Commands".
+    static std::string answer(const std::string& line)
+    {
+        const Ks::TextCommandResult result = run("Commands." + line);
+        return std::to_string(result.code) + ": " + Ks::ToHString(result.message);
+    }
+
+    RealValueCommandInput* real;
+    CommandInput<bool>*check, *flip, *button;
+    TabBarCommandInput* tabs;
+    MultiSelectCommandInput* list;
+    CommandInputGroup* group;
+    RangeCommandIntInput* ints;
+    RangeCommandFloatInput* floats;
+    CommandInput<std::wstring>*name, *parameter, *html;
+    TextAreaCommandInput *note, *formula;
+};
+
+TEST_F(ValueCommands, AreRegisteredWithTheirHelpAndTheirPythonDescriptions)
+{
+    std::vector<std::string> listed;
+    for (const Ks::TextCommand* command : Ks::TextCommand::all()) {
+        if (!command->fullName().starts_with(L"Commands."))
+            continue;
+        std::string row = Ks::ToHString(command->fullName().substr(9)) + '|' + command->parameterFormat() + '|' +
+                          Ks::ToHString(command->helpText());
+        if (const Ks::PythonTextCommandInfo* python = command->pythonInfo()) {
+            EXPECT_EQ(python->command(), command);
+            const auto& signature = python->signature();
+            row += '|' + signature.argumentFormat + ' ' + signature.parameterFormat + ' ' +
+                   boost::join(signature.keywords, ",") + (signature.optionalParameterFormat ? " optional" : "") +
+                   (signature.flags ? " flags" : "");
+        }
+        listed.push_back(row);
+    }
+    listed.resize(18); // those of the sample add-in follow
+
+    const std::string set = "Given a target label set ";
+    EXPECT_THAT(
+        listed,
+        ElementsAre("SetDouble|%s%f|" + set + "a double as its value|sd %s%f name,value",
+                    "SetString|%s%s|" + set + "a string as its value|ss %s%s name,value",
+                    "SetGroup|%s%s%d|Set group status value|ssi %s%s%d name,part,value",
+                    "SetBool|%s%d|" + set + "a bool as its value|sd %s%d name,value",
+                    "SetSameLineCheckBox|%s%d|" + set + "its same line checkbox state",
+                    "SetButtonValue|%s%d|" + set + "a bool as its value",
+                    "SetIntValue|%s%d|" + set + "an int as its value|si %s%d name,value",
+                    "SetIntValues|%s%d%d|" + set + "an int as its value",
+                    "SetTabIndex|%s%d|" + set + "an int as its value (tab index)|si %s%d name,value",
+                    "SetDoubleValue|%s%f|" + set + "a double as its value|sd %s%f name,value",
+                    "SetDoubleValues|%s%f%f|" + set + "a double as its value|sdd %s%f%f name,value1,value2",
+                    "SetTextAreaString||" + set + "a textAreaString as its value",
+                    "SetTextAreaExpressionString||" + set + "a textAreaExpressionString as its value",
+                    "SetHTMLTextAreaString||" + set + "a textAreaString using HTML as its value",
+                    "ChildItemSelect|%s%s%d|" + set + "the selection state of an input|ssi %s%s%d input,item,value",
+                    "Select||Select an object using ONK.|O %x selection optional",
+                    "SetSelections||" + set + "a transform as its value|sO %s%x input,selections optional flags",
+                    "EnableSelectionInput||MakeSure the given selection input is enabled|s %s name"));
+}
+
+TEST_F(ValueCommands, SetTheirInputsWhetherOrNotThePolicyChecks)
+{
+    const struct {
+        const char* line;
+        std::function<bool()> tookEffect;
+        const wchar_t* edited = nullptr; ///< the one input that then counts as edited by the user
+    } cases[] = {
+        {"SetDouble Real 2.5", [&] { return real->parameterValue() == 2.5 && real->value() == 2.5; }, L"Real"},
+        {"SetDouble Real 6 '2*d' 'd7'",
+         [&] { return real->parameterValue() == RealValueCommandInput::ParameterValue(6, L"2*d", L"d7"); }},
+        {"SetDouble Real 6 '2*d' '' -6", [&] { return real->parameterValue().value() == 6 && real->value() == -6; }},
+        {"SetDouble Real 6 \"\" x", [&] { return real->parameterValue() == 6.0; }},
+        {"SetSameLineCheckBox Real 1", [&] { return real->selectableRealValueState(); }},
+        {"SetBool Check 5", [&] { return check->value(); }, L"Check"},
+        {"SetBool Flip 1", [&] { return flip->value(); }, L"Flip"},
+        {"SetButtonValue Button 1", [&] { return button->value(); }, L"Button"},
+        {"SetTabIndex Tabs 2", [&] { return tabs->value() == 2; }},
+        {"ChildItemSelect List \"Top face\" 1", [&] { return list->isItemSelected(L"Top face"); }},
+        {"SetGroup Group GroupCheckBox 1", [&] { return group->isGroupSelected() && !group->isGroupCollapsed(); }},
+        {"SetGroup Group GroupArrow 1", [&] { return !group->isGroupSelected() && group->isGroupCollapsed(); }},
+        {"SetGroup Group grouparrow 1", [&] { return !group->isGroupSelected() && !group->isGroupCollapsed(); }},
+        {"SetIntValue Ints -3", [&] { return ints->value(0) == -3 && ints->value(1) == 0; }, L"Ints"},
+        {"SetIntValues Ints 3 4", [&] { return ints->value(0) == 3 && ints->value(1) == 4; }},
+        {"SetDoubleValue Floats 0.1", [&] { return floats->value(0) == 0.1f; }, L"Floats"},
+        {"SetDoubleValues Floats 0.1 0.7", [&] { return floats->value(0) == 0.1f && floats->value(1) == 0.7f; }},
+        {"SetString \"Part name\" Arm", [&] { return name->value() == L"Arm"; }, L"Part name"},
+        {"SetHTMLTextAreaString Html a<spc>b<dq>c", [&] { return html->value() == L"a b\"c"; }, L"Html"},
+        {"SetTextAreaString Note a \"\" b", [&] { return note->value() == L"a\n\nb"; }, L"Note"},
+        {"SetTextAreaString Formula it's", [&] { return formula->value() == L"'it''s'"; }, L"Formula"},
+        {"SetTextAreaString Formula", [&] { return formula->value() == L"''"; }, L"Formula"},
+        {"SetTextAreaExpressionString Formula a b", [&] { return formula->value() == L"a\nb"; }, L"Formula"},
+    };
+    for (const std::uint64_t policy : {valueCheckPolicy, std::uint64_t{0}}) {
+        const Ks::ScopedValue inForce(valueCheckPolicy, policy);
+        for (const auto& [line, tookEffect, edited] : cases) {
+            start();
+            EXPECT_EQ(answer(line), "0: ") << line;
+            EXPECT_TRUE(tookEffect()) << line;
+            for (const CommandInputBase* input : real->commandInputSet()->inputs())
+                EXPECT_EQ(input->editedByUI(), edited && input->key() == edited) << line;
+        }
+    }
+}
+
+TEST_F(ValueCommands, ANumberReplacesTheExpressionAndIsNoEditOutsideAReplay)
+{
+    real->parameterValue({6.0, L"2*d"});
+
+    EXPECT_TRUE(Ks::TextCommandInterpreter::execute("Commands.SetDouble Real 6").succeeded());
+
+    EXPECT_EQ(real->parameterValue().expression(), L"");
+    EXPECT_FALSE(real->editedByUI());
+}
+
+TEST_F(ValueCommands, ReplayWhatEveryKindOfInputRecords)
+{
+    const std::wstring awkward = L"/a \"b\"\\n\n# c";
+    const std::string transcript = record([&] {
+        real->parameterValue({0.1, awkward, L"d 1"}, -0.1);
+        for (CommandInput<bool>* input : {check, flip, button})
+            input->value(true, /*silent=*/false);
+        tabs->value(3, /*silent=*/false);
+        list->selectItem(L"Top face", true);
+        group->isGroupSelected(true);
+        group->isGroupCollapsed(true);
+        for (const int index : {0, 1}) {
+            ints->value(index, 1'000'000 + index);
+            floats->value(index, 0.1f + index);
+        }
+        for (auto* input : std::vector<CommandInput<std::wstring>*>{name, html, note, formula})
+            input->value(awkward, /*silent=*/false);
+    });
+    const auto recorded = state();
+
+    start();
+    const Ks::ScopedValue checking(valueCheckPolicy, kDontSetReadOnly);
+    replay(transcript);
+
+    EXPECT_EQ(state(), recorded);
+}
+
+TEST_F(ValueCommands, AFaultyLineFailsAndSetsNothing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"SetDouble Real wide", "Parameter 'value' is expected to be a finite number but it is 'wide'."},
+        {"SetDouble Real nan", "'value'"},
+        {"SetDouble Real 1e999", "'value'"},
+        {"SetDouble Real 1 'a' '' x", "'inputValue'"},
+        {"SetDouble Real", "Unsupported number of parameters"},
+        {"SetDouble Real 1 'a'", "Unsupported number of parameters"},
+        {"SetDouble Real 1 'a' '' 1 1", "Unsupported number of parameters"},
+        {"SetDoubleValues Floats 1 1e39", "'value2'"},
+        {"SetIntValues Ints 1", "Parameter 'value2' is missing."},
+        {"SetIntValues Ints 3000000000 x", "'value1'"},
+        {"SetTabIndex Tabs 1.5", "'value'"},
+        {"SetBool Check", "'value' is missing"},
+        {"SetGroup Group", "'part' is missing"},
+        {"SetGroup Group GroupArrow yes", "'value'"},
+        {"ChildItemSelect List", "'item' is missing"},
+        {"SetString \"Part name\"", "'value' is missing"},
+        {"SetHTMLTextAreaString Html a b", "Not enough parameters"},
+        {"SetString Nobody a", "There are no matching command inputs"},
+        {"SetTextAreaString Html a", "There are no matching command inputs"},
+        {"SetGroup Nobody GroupArrow 1", "Target label 'Nobody' does not match any command input: (TestCommand"},
+        {"SetGroup Tabs GroupArrow 1",
+         "Target label 'Tabs' is expected to be 'Kv::CommandInputGroup' but it is 'Kv::TabBarCommandInput'."},
+    };
+    replay("Commands.SetDouble Real 7\nCommands.SetBool Check 1\nCommands.SetString \"Part name\" Arm");
+    const auto before = state();
+
+    for (const auto& [line, message] : cases) {
+        EXPECT_THAT(answer(line), testing::AllOf(testing::StartsWith("1: "), HasSubstr(message))) << line;
+        EXPECT_EQ(state(), before) << line;
+    }
+}
+
+TEST_F(ValueCommands, ACheckingPolicyReportsWhatAnInputHoldsInstead)
+{
+    real->value(1000.0, /*silent=*/false);
+    floats->value(0, 1.0f);
+    name->value(L"Arm", /*silent=*/false);
+    makeAllReadOnly();
+    const auto before = state();
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"SetDouble Real 1000.0000001", nullptr},
+        {"SetDouble Real 1000.01", R"("1000" instead of "1000.01")"},
+        {"SetDouble Real 3 '' ''", R"("1000" instead of "3")"},
+        {"SetDouble Real 3 'd' ''", nullptr},
+        {"SetDoubleValue Floats 1.0000005", nullptr},
+        {"SetDoubleValues Floats 1 1e-12", R"("0" instead of "1e-12")"},
+        {"SetIntValues Ints 3 4", R"("0" instead of "3")"},
+        {"SetBool Flip 7", R"("0" instead of "1")"},
+        {"SetString \"Part name\" arm", R"("Arm" instead of "arm")"},
+        {"ChildItemSelect List \"Top face\" 1", nullptr},
+    };
+    const std::string report =
+        "4: The command input is read-only. Kprobe does not set the value, only checks it. Unexpected value ";
+    for (const auto& [line, difference] : cases) {
+        EXPECT_EQ(answer(line), "0: ") << line;
+        const Ks::ScopedValue checking(valueCheckPolicy, kDontSetReadOnly);
+        EXPECT_EQ(answer(line), difference ? report + difference : "0: ") << line;
+        EXPECT_EQ(state(), before) << line;
+    }
+
+    const Ks::ScopedValue checking(valueCheckPolicy, kDontSetReadOnly);
+    real->parameterValue({3.0, L"d"});
+    EXPECT_EQ(answer("SetDouble Real 3 '' ''"), report + R"("d" instead of "")");
+    real->parameterValue({3.0}, -3.0);
+    EXPECT_EQ(answer("SetDouble Real 3 '' ''"),
+              R"(4: Unexpected: expression is the same - "", but the values differ. "-3" instead of "3".)");
+}
+
+TEST_F(ValueCommands, ThePolicyPassesOverInputsByTheirState)
+{
+    const struct {
+        std::function<void()> enter;
+        std::uint64_t dontSet, dontCheck;
+        const char* states;
+    } steps[] = {
+        {[&] { tabs->suspended(true); }, 0x80, 0x800, "is suspended. "},
+        {[&] { tabs->visible(false); }, 0x20, 0x200, "is hidden, suspended. "},
+        {[&] { tabs->disable(); }, 0x40, 0x400, "is disabled, hidden, suspended. "},
+        {[&] { tabs->readOnly(true); }, 0x10, 0x100, "is read-only, disabled, hidden, suspended. "},
+    };
+    const auto answerUnder = [&](std::uint64_t policy) {
+        const Ks::ScopedValue inForce(valueCheckPolicy, policy);
+        tabs->value(0, /*silent=*/true);
+        return answer("SetTabIndex Tabs 1");
+    };
+    EXPECT_EQ(valueCheckPolicy, 0x1014u);
+
+    for (const auto& [enter, dontSet, dontCheck, states] : steps) {
+        EXPECT_EQ(answerUnder(dontSet), "0: ") << states;
+        enter();
+        EXPECT_THAT(answerUnder(dontSet), HasSubstr(states));
+        EXPECT_EQ(answerUnder(dontSet | dontCheck), "0: ") << states;
+        EXPECT_EQ(tabs->value(), 0) << states;
+    }
+}
+
+TEST_F(ValueCommands, GroupsSameLineCheckBoxesAndParametersAreSetEvenWhenReadOnly)
+{
+    makeAllReadOnly();
+
+    replay(
+        "Commands.SetGroup Group GroupArrow 1\nCommands.SetSameLineCheckBox Real 1\nCommands.SetString Parameter d7");
+
+    EXPECT_TRUE(group->isGroupCollapsed());
+    EXPECT_TRUE(real->selectableRealValueState());
+    EXPECT_EQ(parameter->value(), L"d7");
+}
+
+TEST_F(ValueCommands, LookInTheCommandThenAmongTheRegisteredInputsThenInThePanels)
+{
+    auto elsewhere = CommandInputSet::make(/*command=*/nullptr);
+    auto* shadowed = add<TabBarCommandInput>(*elsewhere, L"Tabs");
+    auto* registered = add<TabBarCommandInput>(*elsewhere, L"Page");
+    RegisteredCmdInputs::add(*shadowed);
+    RegisteredCmdInputs::add(*registered);
+    auto* hiddenPanel = add<ToolPropertiesCommandInput>(*elsewhere, L"Hidden");
+    hiddenPanel->visible(false);
+    add<FlipCommandInput>(*hiddenPanel->panelInputs(), L"Page");
+    auto* inPanel =
+        add<TabBarCommandInput>(*add<ToolPropertiesCommandInput>(*elsewhere, L"Shown")->panelInputs(), L"Page");
+
+    replay("Commands.SetTabIndex Tabs 1\nCommands.SetTabIndex Page 2");
+    endCommand();
+    replay("Commands.SetTabIndex Page 3");
+    EXPECT_THAT((std::vector{shadowed->value(), registered->value(), inPanel->value()}), ElementsAre(0, 2, 3));
+
+    hiddenPanel->validatePanelVisibilityForAutomation(false);
+    EXPECT_EQ(answer("SetTabIndex Page 4"),
+              "1: Target label 'Page' is expected to be 'Kv::TabBarCommandInput' but it is 'Kv::FlipCommandInput'.");
+    EXPECT_EQ(answer("SetGroup Page GroupArrow 1"), "1: Command requires an active command with inputs");
+    startCommand({});
+    EXPECT_EQ(answer("SetGroup Page GroupArrow 1"), "1: There are no command inputs on the active command");
+
+    elsewhere.reset();
+    start();
+    EXPECT_EQ(answer("SetTabIndex Page 5"), "1: There are no matching command inputs");
+}
+
+} // namespace
+} // namespace Kv::Test
