@@ -22,7 +22,8 @@ Ks::StrongRefCreator<ScCompanionBase> ExtrudeDrag::make(ExtrudeDistancemanipulat
     return new ExtrudeDrag(*handle);
 }
 
-ExtrudeDrag::ExtrudeDrag(ExtrudeDistancemanipulator& handle) : m_handle(handle), m_positions(handle.positionNotification())
+ExtrudeDrag::ExtrudeDrag(ExtrudeDistancemanipulator& handle)
+    : m_handle(handle), m_positions(handle.positionNotification())
 {
     m_positions->addSubscriber(this, [this](double distance) { m_handle.distance(distance); });
 }

@@ -10,7 +10,8 @@ namespace {
 /// Asks how far to extrude from the XY plane, upwards.
 class ExtrudeCommand final : public InteractiveCommandBase {
 public:
-    ExtrudeCommand(CommandDefinition* definition, CommandContext* context) : InteractiveCommandBase(definition, context) {}
+    ExtrudeCommand(CommandDefinition* definition, CommandContext* context) : InteractiveCommandBase(definition, context)
+    {}
 
 private:
     static constexpr unsigned char kDistanceId = 1;

@@ -1,7 +1,9 @@
 #include "InputReport.h"
 
+#include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Framework/RealValueCommandInput.h"
+#include "Platform/Geometry/PointText.h"
 
 namespace Kv::Samples {
 namespace {
@@ -12,6 +14,12 @@ void addValue(const RealValueCommandInput& input, Ks::JSONNode& report)
     report["text"] = Ks::ToHString(input.text());
 }
 
+void addPoint(const Components::PointOnPathManipulator& handle, Ks::JSONNode& report)
+{
+    if (handle.isPlaced())
+        Ks::Types::Point3dToJSON(handle.currentPointPosition(), report, "point");
+}
+
 } // namespace
 
 Ks::JSONNode reportOn(CommandInputBase& input)
@@ -20,6 +28,10 @@ Ks::JSONNode reportOn(CommandInputBase& input)
     report["valid"] = input.valid();
     if (const auto* number = Ks::interfaceCast<RealValueCommandInput>(&input))
         addValue(*number, report);
+    if (const auto* owner = Ks::interfaceCast<UsesManipulator>(&input)) {
+        if (const auto* handle = owner->findManipulator<Components::PointOnPathManipulator>())
+            addPoint(*handle, report);
+    }
     return report;
 }
 

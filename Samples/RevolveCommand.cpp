@@ -11,7 +11,8 @@ namespace {
 /// Asks how far to revolve about the Z axis, from the X axis on.
 class RevolveCommand final : public InteractiveCommandBase {
 public:
-    RevolveCommand(CommandDefinition* definition, CommandContext* context) : InteractiveCommandBase(definition, context) {}
+    RevolveCommand(CommandDefinition* definition, CommandContext* context) : InteractiveCommandBase(definition, context)
+    {}
 
 private:
     static constexpr unsigned char kAngleId = 1;

@@ -23,6 +23,7 @@ public:
     ~Manipulator() override;
 
     InteractiveCommandBase* command() const { return m_command; }
+    Ks::Lifetime::Watch watch() const { return m_lifetime.watch(); }
 
     bool visible() const { return m_visible; }
     void visible(bool isVisible) { m_visible = isVisible; }
@@ -77,7 +78,8 @@ protected:
 private:
     InteractiveCommandBase* m_command;
     Ks::Lifetime m_lifetime;
-    std::shared_ptr<PlacementQuerySubscribers> m_placementQuerySubscribers = std::make_shared<PlacementQuerySubscribers>();
+    std::shared_ptr<PlacementQuerySubscribers> m_placementQuerySubscribers =
+        std::make_shared<PlacementQuerySubscribers>();
     bool m_visible = false;
     bool m_hasPlacement = false;
     bool m_changing = false;

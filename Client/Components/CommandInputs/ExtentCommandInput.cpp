@@ -60,7 +60,8 @@ void ExtentCommandInput<ValueInput, kPlainType>::writeInferredSelection(std::wst
         return;
 
     arguments.push_back(path);
-    arguments.push_back(Ks::Types::Point3dToString(target->localHitPoint(Ks::LogicalSelection::EHitInfoType::Selection)));
+    arguments.push_back(
+        Ks::Types::Point3dToString(target->localHitPoint(Ks::LogicalSelection::EHitInfoType::Selection)));
     for (const std::wstring& argument : arguments)
         entry += L' ' + argument;
 }

@@ -34,10 +34,14 @@ const std::wstring& ExtrudeDistanceCommandInput::extentsLabel(ExtrudeExtentType 
 {
     static const std::wstring kNoLabel;
     switch (type) {
-    case ExtrudeExtentType::To: return kToLabel;
-    case ExtrudeExtentType::ToNext: return kToNextLabel;
-    case ExtrudeExtentType::All: return kAllLabel;
-    default: return kNoLabel;
+    case ExtrudeExtentType::To:
+        return kToLabel;
+    case ExtrudeExtentType::ToNext:
+        return kToNextLabel;
+    case ExtrudeExtentType::All:
+        return kAllLabel;
+    default:
+        return kNoLabel;
     }
 }
 
@@ -71,7 +75,8 @@ bool ExtrudeDistanceCommandInput::validForMRU(const std::wstring& text) const
 
 void ExtrudeDistanceCommandInput::createManipulators(ManipulatorList& list)
 {
-    addHandle<ExtrudeDistancemanipulator>(list, DistanceManipulator::kStandardStyle, DistanceManipulator::kStandardStyle);
+    addHandle<ExtrudeDistancemanipulator>(list, DistanceManipulator::kStandardStyle,
+                                          DistanceManipulator::kStandardStyle);
 }
 
 void ExtrudeDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
@@ -93,21 +98,28 @@ void ExtrudeDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event
 auto ExtrudeDistanceCommandInput::reach() const -> EReach
 {
     switch (extentType()) {
-    case ExtrudeExtentType::Distance: return EReach::Value;
-    case ExtrudeExtentType::To: return EReach::ToObject;
-    case ExtrudeExtentType::All: return EReach::Whole;
-    default: return EReach::Other;
+    case ExtrudeExtentType::Distance:
+        return EReach::Value;
+    case ExtrudeExtentType::To:
+        return EReach::ToObject;
+    case ExtrudeExtentType::All:
+        return EReach::Whole;
+    default:
+        return EReach::Other;
     }
 }
 
 void ExtrudeDistanceCommandInput::changeDisplayText()
 {
     switch (extentType()) {
-    case ExtrudeExtentType::Distance: return updateTextValue();
+    case ExtrudeExtentType::Distance:
+        return updateTextValue();
     case ExtrudeExtentType::To:
     case ExtrudeExtentType::ToNext:
-    case ExtrudeExtentType::All: return textRealValue(extentsLabel(extentType()), /*announce=*/false);
-    case ExtrudeExtentType::None: return;
+    case ExtrudeExtentType::All:
+        return textRealValue(extentsLabel(extentType()), /*announce=*/false);
+    case ExtrudeExtentType::None:
+        return;
     }
 }
 

@@ -10,7 +10,8 @@ struct LinearManipulatorPlacementData;
 
 /// The distance of an extrude-like command. It can also stand for the extents To, To Next and All, and then shows their
 /// label in place of the number. Whenever its handle moves, it takes over the handle's extent type.
-class KV_API ExtrudeDistanceCommandInput : public ExtentCommandInput<RealValueCommandInput, ExtrudeExtentType::Distance> {
+class KV_API ExtrudeDistanceCommandInput
+    : public ExtentCommandInput<RealValueCommandInput, ExtrudeExtentType::Distance> {
     KS_DECLARE_INTERFACE
 
 public:

@@ -49,9 +49,12 @@ const std::wstring& RevolveAngleCommandInput::extentsLabel(RevolveExtentType typ
 {
     static const std::wstring kNoLabel;
     switch (type) {
-    case RevolveExtentType::To: return kToLabel;
-    case RevolveExtentType::Full: return kFullLabel;
-    default: return kNoLabel;
+    case RevolveExtentType::To:
+        return kToLabel;
+    case RevolveExtentType::Full:
+        return kFullLabel;
+    default:
+        return kNoLabel;
     }
 }
 
@@ -71,7 +74,8 @@ void RevolveAngleCommandInput::createManipulators(ManipulatorList& list)
 
 void RevolveAngleCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (const auto* handle = Ks::interfaceCast<RevolveAngleManipulator>(ManipulatorChangeEvent::movedManipulator(event))) {
+    if (const auto* handle =
+            Ks::interfaceCast<RevolveAngleManipulator>(ManipulatorChangeEvent::movedManipulator(event))) {
         revolveExtentType(handle->revolveExtentType());
         if (takeInferredSelection(handle->inferedSelection(), handle->angle().value()))
             return;
@@ -82,18 +86,24 @@ void RevolveAngleCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 auto RevolveAngleCommandInput::reach() const -> EReach
 {
     switch (extentType()) {
-    case RevolveExtentType::To: return EReach::ToObject;
-    case RevolveExtentType::Full: return EReach::Whole;
-    default: return EReach::Value;
+    case RevolveExtentType::To:
+        return EReach::ToObject;
+    case RevolveExtentType::Full:
+        return EReach::Whole;
+    default:
+        return EReach::Value;
     }
 }
 
 void RevolveAngleCommandInput::changeDisplayText()
 {
     switch (extentType()) {
-    case RevolveExtentType::To: return textRealValue(lookUpToLabel(), /*announce=*/false);
-    case RevolveExtentType::Full: return textRealValue(lookUpFullLabel(), /*announce=*/false);
-    default: return onChanged();
+    case RevolveExtentType::To:
+        return textRealValue(lookUpToLabel(), /*announce=*/false);
+    case RevolveExtentType::Full:
+        return textRealValue(lookUpFullLabel(), /*announce=*/false);
+    default:
+        return onChanged();
     }
 }
 

@@ -195,8 +195,9 @@ TEST_F(Extrude, ARecordedToReplaysOnAFreshCommand)
     EXPECT_EQ(pathOf(extent->toSelection()), "Body2/Face1");
     EXPECT_EQ(replay("Sample.Show Distance"), R"j({"valid":true,"value":0.1,"text":"(To)"})j");
 
-    for (const char* line : {"Commands.SetInferSelection1 Distance Body9 0,0,0", "Commands.SetInferSelection1 Distance Body1 0,0",
-                             "Commands.SetInferSelection1 Height Body1 0,0,0", "Commands.SetInferSelection Body1 0,0,0"})
+    for (const char* line :
+         {"Commands.SetInferSelection1 Distance Body9 0,0,0", "Commands.SetInferSelection1 Distance Body1 0,0",
+          "Commands.SetInferSelection1 Height Body1 0,0,0", "Commands.SetInferSelection Body1 0,0,0"})
         EXPECT_FALSE(run(line).succeeded()) << line;
     EXPECT_EQ(pathOf(extent->toSelection()), "Body2/Face1");
 }
@@ -227,7 +228,8 @@ TEST_F(Extrude, WritesTheToLineOnlyWhereItIsWanted)
 TEST_F(Extrude, TheHandleNotifiesOfEachNewInferredSelection)
 {
     std::vector<std::string> notified;
-    handle->selectionNotification()->addSubscriber(this, [&](const auto& target) { notified.push_back(pathOf(target)); });
+    handle->selectionNotification()->addSubscriber(this,
+                                                   [&](const auto& target) { notified.push_back(pathOf(target)); });
 
     for (const char* path : {"Body1/Face1", "Body1/Face1", "Body1/Face2"})
         extent->setInferenceSelectionFromTranscript(selectionOf(path));

@@ -1,0 +1,58 @@
+#include "Client/Components/CommandInputs/JointOriginOnSplineCommandInput.h"
+
+#include "Platform/Kernel/Measures.h"
+
+namespace Kv::Components {
+namespace {
+
+constexpr double kLargestOffset = 1.0;
+constexpr int kDecimalsShown = 6;
+
+} // namespace
+
+KS_DEFINE_INTERFACE(Kv::Components::JointOriginOnSplineCommandInput, RealValueCommandInput, UsesManipulator)
+KV_DEFINE_COMPANION_REGISTRY(JointOriginOnSplineCommandInput)
+
+JointOriginOnSplineCommandInput* JointOriginOnSplineCommandInput::make(CommandInputSet* set, unsigned char id,
+                                                                       Info* info,
+                                                                       PointOnPathManipulatorPlacementData* record,
+                                                                       bool allowDraggingBeyondEnd, ImageType imageType)
+{
+    auto* input =
+        created(new JointOriginOnSplineCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
+    input->minimumValue(/*inForce=*/true, -kLargestOffset, /*inclusive=*/true);
+    input->maximumValue(/*inForce=*/true, kLargestOffset, /*inclusive=*/true);
+    input->rememberLastSetting(false);
+
+    Ks::Units::UnitDisplaySettings settings = Ks::Units::UnitDisplaySettings::get();
+    settings.generalPrecision(kDecimalsShown);
+    input->unitDisplaySettings(settings);
+    return input;
+}
+
+JointOriginOnSplineCommandInput::JointOriginOnSplineCommandInput(CommandInputSet* set, unsigned char id, Info* info,
+                                                                 PointOnPathManipulatorPlacementData* record,
+                                                                 bool allowDraggingBeyondEnd, ImageType imageType)
+    : PointOnPathCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType)
+{
+    CompanionClassFactoryForJointOriginOnSplineCommandInput::get()->deferCompanionsOf(this);
+}
+
+void JointOriginOnSplineCommandInput::setFace(FACE* face)
+{
+    if (Ks::GMKInterface::isFaceSpline(face))
+        m_face = face;
+}
+
+void JointOriginOnSplineCommandInput::updateInputValue()
+{
+    const PointOnPathManipulator* handle = getPointOnPathManipulator();
+    if (!handle)
+        return;
+
+    const ZaGePoint3d point = m_componentTransform.inverse() * handle->currentPointPosition();
+    if (ZaGePoint2d uv; Ks::GMKInterface::getUVOnSplineFromPoint(m_face.as<FACE>(), point, uv))
+        value(m_alongU ? uv.x - m_initialU : uv.y - m_initialV, /*silent=*/false);
+}
+
+} // namespace Kv::Components

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
+
+namespace Kv::Components {
+
+/// A move of its handle has reversed a pattern-distance input's path. The new value follows.
+class KV_API PointOnPathInputReverseCurveEvent : public CommandInputEvent {
+    KS_DECLARE_INTERFACE
+
+public:
+    using CommandInputEvent::CommandInputEvent;
+};
+
+/// The distance of a pattern along a path, which turns round when the handle is moved outside the flip values.
+class KV_API PatternOnPathDistanceCommandInput : public PointOnPathCommandInput {
+    KS_DECLARE_INTERFACE
+
+public:
+    /// A flip value that leaves its side without a limit, as both are at first.
+    static constexpr double kNoLimit = -1.0;
+
+    static PatternOnPathDistanceCommandInput* make(CommandInputSet* set, unsigned char id, Info* info,
+                                                   PointOnPathManipulatorPlacementData* record,
+                                                   bool allowDraggingBeyondEnd, ImageType imageType);
+
+    /// The flip values are normalised parameters, whichever form the value has.
+    double getMinimumParameterValueToFlipCurves() const { return m_minimumToFlip; }
+    void setMinimumValueToFlipCurves(double param) { m_minimumToFlip = param; }
+    double getMaximumParameterValueToFlipCurves() const { return m_maximumToFlip; }
+    void setMaximumValueToFlipCurves(double param) { m_maximumToFlip = param; }
+
+    bool curveReversalBehaviourNeeded() const { return m_reversalNeeded; }
+    void curveReversalBehaviourNeeded(bool needed) { m_reversalNeeded = needed; }
+
+    /// Reverses the path at the command's wish. The value follows, and no reverse event goes out.
+    void reverseCurveInput();
+
+protected:
+    using PointOnPathCommandInput::PointOnPathCommandInput;
+
+    void createManipulators(ManipulatorList& list) override;
+    void onManipulatorEventSink(ManipulatorEvent* event) override;
+
+private:
+    double m_minimumToFlip = kNoLimit;
+    double m_maximumToFlip = kNoLimit;
+    bool m_reversalNeeded = true;
+};
+
+} // namespace Kv::Components

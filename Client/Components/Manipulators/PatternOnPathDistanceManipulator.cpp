@@ -1,0 +1,98 @@
+#include "Client/Components/Manipulators/PatternOnPathDistanceManipulator.h"
+
+#include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
+#include "Platform/Core/Utility.h"
+
+namespace Kv::Components {
+
+KS_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorReverseCurveEvent, ManipulatorEvent)
+KS_DEFINE_INTERFACE(Kv::Components::PatternOnPathDistanceManipulator, PointOnPathManipulator)
+KV_DEFINE_COMPANION_REGISTRY(PatternOnPathDistanceManipulator)
+
+PatternOnPathDistanceManipulator* PatternOnPathDistanceManipulator::make(InteractiveCommandBase* command)
+{
+    return created(new PatternOnPathDistanceManipulator(command));
+}
+
+PatternOnPathDistanceManipulator* PatternOnPathDistanceManipulator::make(Manipulator* parent)
+{
+    return created(new PatternOnPathDistanceManipulator(parent));
+}
+
+PatternOnPathDistanceManipulator* PatternOnPathDistanceManipulator::make(PointOnPathManipulatorPlacementData* record)
+{
+    return makePlaced<PatternOnPathDistanceManipulator>(record);
+}
+
+PatternOnPathDistanceManipulator::PatternOnPathDistanceManipulator(InteractiveCommandBase* command)
+    : PointOnPathManipulator(command)
+{
+    CompanionClassFactoryForPatternOnPathDistanceManipulator::get()->deferCompanionsOf(this);
+}
+
+PatternOnPathDistanceManipulator::PatternOnPathDistanceManipulator(Manipulator* parent) : PointOnPathManipulator(parent)
+{
+    CompanionClassFactoryForPatternOnPathDistanceManipulator::get()->deferCompanionsOf(this);
+}
+
+bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex)
+{
+    const bool onPath = curveIndex >= getIndexOfFirstUserInputCurve() && curveIndex <= getIndexOfLastUserInputCurve();
+    const std::optional<double> param = onPath ? paramOf(point, curveIndex) : std::nullopt;
+    if (!param || !flipsAt(*param))
+        return PointOnPathManipulator::onUpdateCurrentPointPosition(point, curveIndex);
+
+    reverseCurveInput(/*announce=*/false);
+    fire(PointOnPathManipulatorReverseCurveEvent(this));
+    setMirroredPosition(point, curveIndex, *param);
+    changed(/*byUser=*/true);
+    return true;
+}
+
+bool PatternOnPathDistanceManipulator::flipsAt(double param) const
+{
+    const auto* input = Ks::interfaceCast<PatternOnPathDistanceCommandInput>(commandInput());
+    if (!input || !input->curveReversalBehaviourNeeded())
+        return false;
+
+    constexpr double kNoLimit = PatternOnPathDistanceCommandInput::kNoLimit;
+    const double minimum = input->getMinimumParameterValueToFlipCurves();
+    const double maximum = input->getMaximumParameterValueToFlipCurves();
+    return (minimum != kNoLimit && param < minimum) || (maximum != kNoLimit && param > maximum);
+}
+
+void PatternOnPathDistanceManipulator::reverseCurveInput(bool announce)
+{
+    returnToPath();
+    const double formerParam = getCurrentPointPositionParam();
+
+    std::ranges::reverse(curveChain());
+    for (const auto& curve : curveChain()) {
+        if (curve)
+            curve->reverseParam();
+    }
+
+    if (!isPlaced())
+        return;
+    setMirroredPosition(currentPointPosition(), currentPointCurveIndex(), formerParam);
+    if (announce)
+        changed(/*byUser=*/true);
+}
+
+void PatternOnPathDistanceManipulator::returnToPath()
+{
+    ZaGePoint3d point = currentPointPosition();
+    if (isPlaced() && isExtension(currentPointCurveIndex()))
+        curveChain().back()->hasStartPoint(point);
+    removeExtendedCurve();
+    setCurrentPointPosition(point, currentPointCurveIndex());
+}
+
+void PatternOnPathDistanceManipulator::setMirroredPosition(const ZaGePoint3d& point, int formerIndex,
+                                                           double formerParam)
+{
+    setCurrentPointPosition(point, getIndexOfLastUserInputCurve() - formerIndex);
+    setCurrentPointIsEndPointOfSingleClosedCurve(Ks::Utility::essentiallyZero(formerParam));
+}
+
+} // namespace Kv::Components

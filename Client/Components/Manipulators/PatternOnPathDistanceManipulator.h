@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Client/Components/Manipulators/PointOnPathManipulator.h"
+
+namespace Kv::Components {
+
+/// A move has made a pattern-distance handle reverse its path. The report of the move follows.
+class KV_API PointOnPathManipulatorReverseCurveEvent : public ManipulatorEvent {
+    KS_DECLARE_INTERFACE
+
+public:
+    using ManipulatorEvent::ManipulatorEvent;
+};
+
+/// Reverses its path when it is moved outside the flip values of its pattern-distance input. The point keeps its
+/// location, and is from then on measured from the other end.
+class KV_API PatternOnPathDistanceManipulator : public PointOnPathManipulator {
+    KS_DECLARE_INTERFACE
+
+public:
+    static PatternOnPathDistanceManipulator* make(InteractiveCommandBase* command);
+    static PatternOnPathDistanceManipulator* make(Manipulator* parent);
+    static PatternOnPathDistanceManipulator* make(PointOnPathManipulatorPlacementData* record);
+
+    explicit PatternOnPathDistanceManipulator(InteractiveCommandBase* command);
+    explicit PatternOnPathDistanceManipulator(Manipulator* parent);
+
+    /// Reverses the order of the curves, and each curve in place: the command's own curves turn too. A handle that was
+    /// off the path returns to the end that it left. With `announce`, a placed handle reports its new position.
+    void reverseCurveInput(bool announce);
+
+protected:
+    bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex) override;
+
+private:
+    bool flipsAt(double param) const;
+    void returnToPath();
+    void setMirroredPosition(const ZaGePoint3d& point, int formerIndex, double formerParam);
+};
+
+KV_DECLARE_COMPANION_REGISTRY(PatternOnPathDistanceManipulator)
+
+} // namespace Kv::Components

@@ -1,0 +1,460 @@
+#include "Client/Components/Manipulators/PointOnPathManipulator.h"
+
+#include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
+#include "Client/Components/Geometry/CurveChainUtil.h"
+#include "Client/Components/Geometry/CurveUtil.h"
+#include "Platform/Geometry/ZaGeLineSeg3d.h"
+#include "Platform/Geometry/ZaGeNurbCurve3d.h"
+#include "Platform/Kernel/PatternOnPathUtil.h"
+#include "Platform/Kernel/Topology.h"
+
+#include <cmath>
+
+namespace Kv::Components {
+namespace {
+
+/// Lengths and parameters that differ by no more than this are the same.
+constexpr double kEpsilon = 1e-10;
+
+/// The share of the path that a locked drag cannot cross in one step.
+constexpr double kLockedJump = 0.4;
+
+bool isSame(double a, double b)
+{
+    return std::abs(a - b) <= kEpsilon;
+}
+
+double lengthOfFirst(const CurveChain& chain, int count)
+{
+    double length = 0.0;
+    for (int index = 0; index < count && index < std::ssize(chain); ++index) {
+        if (chain[index])
+            length += chain[index]->length();
+    }
+    return length;
+}
+
+/// A copy of `curve` up to one of its parameters; null when that is its start.
+std::unique_ptr<ZaGeCurve3d> partBefore(const ZaGeCurve3d& curve, double curveParam)
+{
+    if (isSame(curveParam, curve.interval().upperBound()))
+        return curve.copy();
+    if (isSame(curveParam, curve.interval().lowerBound()))
+        return nullptr;
+    if (!curve.isKindOf(ZaGe::kNurbCurve3d))
+        return curve.getSplitCurves(curveParam).before;
+
+    auto spline = std::make_unique<ZaGeNurbCurve3d>(static_cast<const ZaGeNurbCurve3d&>(curve));
+    spline->hardTrimByParams(curve.interval().lowerBound(), curveParam);
+    return spline;
+}
+
+/// The point `distance` along the tangent at `curveParam`; nothing when it would have to follow a tangent of no length.
+std::optional<ZaGePoint3d> alongTangent(const std::shared_ptr<ZaGeCurve3d>& curve, double curveParam, double distance)
+{
+    const ZaGeVector3d tangent = CurveUtil::getCurveTangent(curve, curveParam);
+    if (distance != 0.0 && tangent.isZeroLength())
+        return std::nullopt;
+    return curve->evalPoint(curveParam) + tangent * distance;
+}
+
+} // namespace
+
+KS_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulator, Manipulator)
+KV_DEFINE_COMPANION_REGISTRY(PointOnPathManipulator)
+
+PointOnPathManipulator* PointOnPathManipulator::make(InteractiveCommandBase* command)
+{
+    return created(new PointOnPathManipulator(command));
+}
+
+PointOnPathManipulator* PointOnPathManipulator::make(Manipulator* parent)
+{
+    return created(new PointOnPathManipulator(parent));
+}
+
+PointOnPathManipulator* PointOnPathManipulator::make(PointOnPathManipulatorPlacementData* record)
+{
+    return makePlaced<PointOnPathManipulator>(record);
+}
+
+PointOnPathManipulator::PointOnPathManipulator(InteractiveCommandBase* command) : Manipulator(command)
+{
+    CompanionClassFactoryForPointOnPathManipulator::get()->deferCompanionsOf(this);
+}
+
+PointOnPathManipulator::PointOnPathManipulator(Manipulator* parent) : Manipulator(parent)
+{
+    CompanionClassFactoryForPointOnPathManipulator::get()->deferCompanionsOf(this);
+}
+
+// The input
+
+void PointOnPathManipulator::commandInput(PointOnPathCommandInput* input)
+{
+    if (const PointOnPathCommandInput* previous = commandInput())
+        CommandInputEventSource::get()->unsubscribe(this, previous);
+    m_input = input;
+    m_inputLife = input ? input->watch() : Ks::Lifetime::Watch();
+    if (input)
+        CommandInputEventSource::get()->subscribe(this, input);
+}
+
+void PointOnPathManipulator::onCommandInputEvent(CommandInputEvent* event)
+{
+    const CommandInputBase* input = CommandInputValueChangeEvent::changedInput(event);
+    if (!changing() && Ks::isA<PointOnPathCommandInput>(input) && input->valid())
+        updateInputValue();
+}
+
+void PointOnPathManipulator::updateInputValue()
+{
+    const PointOnPathCommandInput* input = commandInput();
+    if (!input)
+        return;
+
+    const Ks::Lifetime::Watch life = watch();
+    const ZaGePoint3d before = m_point;
+    const bool byParam = input->isShowingPathParameterValue();
+    if (byParam)
+        setCurrentPositionToParam(input->value());
+    else
+        setCurrentPositionToLength(input->parameterValue());
+
+    // A move corrects the value by its report. A handle that was held back where it stood has yet to do so.
+    if (life.expired() || !isPlaced() || m_point != before)
+        return;
+    if (!isSame(input->value(), byParam ? getCurrentPointPositionParam() : getCurrentPointPositionLength()))
+        changed(/*byUser=*/false);
+}
+
+// Placement
+
+void PointOnPathManipulator::requeryPlacementData()
+{
+    PointOnPathManipulatorPlacementData record;
+    record.commandInput = commandInput();
+    queryPlacement(record);
+}
+
+void PointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)
+{
+    const auto* placement = Ks::interfaceCast<PointOnPathManipulatorPlacementData>(record);
+    if (!placement)
+        return;
+    if (!placement->answered)
+        forgetPath();
+    if (placement->curveChain.empty())
+        return;
+
+    m_chain = placement->curveChain;
+    m_closed = CurveChainUtil::isClosedChain(m_chain);
+    m_extended = false;
+    m_index = kNotPlaced;
+    placeAtStartOf(*placement);
+    Manipulator::onFetchedPlacementData(record);
+}
+
+void PointOnPathManipulator::forgetPath()
+{
+    m_chain.clear();
+    m_closed = m_atEndOfClosedCurve = m_dragging = false;
+    m_extended = m_beyondEnd = m_beyondStart = false;
+}
+
+void PointOnPathManipulator::placeAtStartOf(const PointOnPathManipulatorPlacementData& record)
+{
+    PointOnPathCommandInput* input = commandInput();
+    if (record.startPointCurveIndex >= 0) {
+        double length = 0.0;
+        if (const int index = nearestCurve(record.startPoint, length); index >= 0)
+            updateCurrentPointPosition(record.startPoint, index);
+    } else if (record.initialParameterValue.value() >= 0.0) {
+        if (input)
+            input->parameterValue(record.initialParameterValue);
+        setCurrentPositionToParam(record.initialParameterValue.value());
+    } else if (record.pathLength.value() > PointOnPathManipulatorPlacementData::kNotGiven) {
+        if (input)
+            input->parameterValue(record.pathLength);
+        setCurrentPositionToLength(record.pathLength);
+    }
+}
+
+// Measuring
+
+int PointOnPathManipulator::userCurveCount() const
+{
+    return static_cast<int>(m_chain.size()) - (m_extended && !m_chain.empty() ? 1 : 0);
+}
+
+double PointOnPathManipulator::getTotalPathLength() const
+{
+    return CurveChainUtil::getTotalPathLength(m_chain);
+}
+
+double PointOnPathManipulator::getPathLengthWithoutExtension() const
+{
+    return lengthOfFirst(m_chain, userCurveCount());
+}
+
+int PointOnPathManipulator::nearestCurve(const ZaGePoint3d& point, double& length) const
+{
+    const ZaGeTol tolerance(m_pointOnCurveTol, m_pointOnCurveTol);
+    return Ks::GMKInterface::PatternOnPathUtil::findNearestCurveSpan(m_chain, point, tolerance, length,
+                                                                     /*onPathOnly=*/true);
+}
+
+double PointOnPathManipulator::getPathLengthUptoPosition(const ZaGePoint3d& point) const
+{
+    double length = 0.0;
+    return m_chain.empty() || nearestCurve(point, length) >= 0 ? length : CurveChainUtil::kNotOnChain;
+}
+
+PointOnPathManipulator::ParameterValue PointOnPathManipulator::getPathLengthUptoPosition(const ZaGePoint3d& point,
+                                                                                         int curveIndex) const
+{
+    const double lengthBefore = lengthOfFirst(m_chain, curveIndex);
+    if (curveIndex < 0 || curveIndex >= std::ssize(m_chain) || !m_chain[curveIndex])
+        return lengthBefore;
+    const ZaGeCurve3d& curve = *m_chain[curveIndex];
+    return lengthBefore + curve.length(curve.interval().lowerBound(), curveParamOf(point, curveIndex));
+}
+
+double PointOnPathManipulator::curveParamOf(const ZaGePoint3d& point, int curveIndex) const
+{
+    double curveParam = m_chain[curveIndex]->closestParamTo(point);
+    if (curveIndex == 0 && isSingleClosedCurve())
+        handleSingleCloseCurveEndPointCase(curveParam);
+    return curveParam;
+}
+
+void PointOnPathManipulator::handleSingleCloseCurveEndPointCase(double& curveParam) const
+{
+    const ZaGeInterval& range = m_chain.front()->interval();
+    if (isSame(curveParam, range.lowerBound()) || isSame(curveParam, range.upperBound()))
+        curveParam = isCurrentPointEndPointOfSingleClosedCurve() ? range.upperBound() : range.lowerBound();
+}
+
+double PointOnPathManipulator::signedLength(const ZaGePoint3d& point, int curveIndex) const
+{
+    const double length = getPathLengthUptoPosition(point, curveIndex).value();
+    return m_beyondStart && isExtension(curveIndex) ? getPathLengthWithoutExtension() - length : length;
+}
+
+std::optional<double> PointOnPathManipulator::paramOf(const ZaGePoint3d& point, int curveIndex) const
+{
+    const double pathLength = getPathLengthWithoutExtension();
+    return pathLength > 0.0 ? std::optional(signedLength(point, curveIndex) / pathLength) : std::nullopt;
+}
+
+double PointOnPathManipulator::getCurrentPointPositionParam() const
+{
+    const double param = paramOf(m_point, m_index).value_or(0.0);
+    if (isSame(param, 0.0))
+        return 0.0;
+    return isSame(param, 1.0) ? 1.0 : param;
+}
+
+double PointOnPathManipulator::getParamFromPosition(const ZaGePoint3d& point) const
+{
+    const double pathLength = getPathLengthWithoutExtension();
+    if (!(pathLength > 0.0))
+        return CurveChainUtil::kNotOnChain;
+
+    double length = CurveChainUtil::kNotOnChain;
+    const int index = nearestCurve(point, length);
+    return (isExtension(index) ? signedLength(point, index) : length) / pathLength;
+}
+
+bool PointOnPathManipulator::getPositionFromParamValue(const double& param, ZaGePoint3d& point) const
+{
+    const std::optional<Place> place = placeOnUserCurves(getPathLengthWithoutExtension() * param);
+    if (place)
+        point = place->point;
+    return place.has_value();
+}
+
+void PointOnPathManipulator::getCurvesFromCurrentPosition(CurveChain& curves) const
+{
+    if (!isPlaced())
+        return;
+    for (int index = 0; index <= m_index; ++index) {
+        const ZaGeCurve3d* curve = m_chain[index].get();
+        if (!curve)
+            continue;
+        if (auto part = index < m_index ? curve->copy() : partBefore(*curve, curveParamOf(m_point, index)))
+            curves.push_back(std::move(part));
+    }
+}
+
+// Moving
+
+void PointOnPathManipulator::setCurrentPositionToLength(const ParameterValue& length)
+{
+    if (const auto place = planMove(length.value(), getPathLengthWithoutExtension(), kEpsilon)) {
+        prepareFor(*place);
+        onUpdateCurrentPointPosition(place->point, place->curveIndex);
+    }
+}
+
+void PointOnPathManipulator::setCurrentPositionToParam(const double& param)
+{
+    if (const auto place = prepareMoveToParam(param))
+        onUpdateCurrentPointPosition(place->point, place->curveIndex);
+}
+
+std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::prepareMoveToParam(double param)
+{
+    const double pathLength = getPathLengthWithoutExtension();
+    const auto place = planMove(pathLength * param, pathLength, kEpsilon * std::max(pathLength, 1.0));
+    if (place || !isExtension(m_index))
+        removeExtendedCurve();
+    if (place)
+        prepareFor(*place);
+    return place;
+}
+
+bool PointOnPathManipulator::updateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex)
+{
+    if (locks() && willLockAtEndPointConditionSatisfied(point, curveIndex) == 0.0)
+        return false;
+    return onUpdateCurrentPointPosition(point, curveIndex);
+}
+
+bool PointOnPathManipulator::onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex)
+{
+    setCurrentPointPosition(point, curveIndex);
+    changed(/*byUser=*/true);
+    return true;
+}
+
+void PointOnPathManipulator::setCurrentPointPosition(const ZaGePoint3d& point, int curveIndex)
+{
+    m_point = point;
+    m_index = curveIndex;
+}
+
+// A move is planned before anything changes, so one that comes to nothing leaves the handle reading as it did.
+std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::planMove(double length, double pathLength,
+                                                                              double tolerance) const
+{
+    if (userCurveCount() == 0 || !std::isfinite(length))
+        return std::nullopt;
+
+    const auto place = placeAtLength(length, pathLength, tolerance);
+    if (!place || standsAt(*place, tolerance) || (locks() && isTooFarForOneStep(place->length / pathLength)))
+        return std::nullopt;
+    return place;
+}
+
+std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeAtLength(double length, double pathLength,
+                                                                                   double tolerance) const
+{
+    const PointOnPathCommandInput* input = commandInput();
+    if (length < 0.0 && !(input && input->isDraggingAllowedBeyondStartPoint()))
+        return std::nullopt;
+    if (length <= tolerance)
+        return placeBehindStart(length < -tolerance ? -length : 0.0);
+
+    const double excess = length - pathLength;
+    if (excess < -tolerance)
+        return placeOnUserCurves(length);
+    const bool leavesPath = excess > tolerance && input && input->isDraggingAllowedBeyondEndPoint();
+    return placeBeyondEnd(leavesPath ? excess : 0.0, pathLength);
+}
+
+std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeOnUserCurves(double length) const
+{
+    const int count = userCurveCount();
+    double lengthBefore = 0.0;
+    for (int index = 0; index < count; ++index) {
+        const ZaGeCurve3d* curve = m_chain[index].get();
+        if (!curve)
+            continue;
+        const double lengthAfter = lengthBefore + curve->length();
+        if (lengthAfter >= length) {
+            const double curveParam = curve->paramAtLength(curve->interval().lowerBound(), length - lengthBefore);
+            return Place{curve->evalPoint(curveParam), index, length};
+        }
+        lengthBefore = lengthAfter;
+    }
+    return std::nullopt;
+}
+
+/// A distance of 0.0 is the start itself.
+std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeBehindStart(double distance) const
+{
+    const auto& first = m_chain.front();
+    if (!first || !first->interval().isBounded())
+        return std::nullopt;
+    if (const auto point = alongTangent(first, first->interval().lowerBound(), -distance))
+        return Place{*point, distance > 0.0 ? userCurveCount() : 0, -distance};
+    return std::nullopt;
+}
+
+/// A distance of 0.0 is the end itself.
+std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeBeyondEnd(double distance,
+                                                                                    double pathLength) const
+{
+    const int lastIndex = getIndexOfLastUserInputCurve();
+    const auto& last = m_chain[lastIndex];
+    if (!last || !last->interval().isBounded())
+        return std::nullopt;
+    if (const auto point = alongTangent(last, last->interval().upperBound(), distance))
+        return Place{*point, distance > 0.0 ? lastIndex + 1 : lastIndex, pathLength + distance};
+    return std::nullopt;
+}
+
+bool PointOnPathManipulator::standsAt(const Place& place, double tolerance) const
+{
+    // The length only tells apart two passes of the path through one point, so it may be as coarse as a projection is.
+    return isPlaced() && m_point.distanceTo(place.point) <= tolerance &&
+           std::abs(getCurrentPointPositionLength() - place.length) <= tolerance + Ks::GMKInterface::getResabs();
+}
+
+void PointOnPathManipulator::prepareFor(const Place& place)
+{
+    const bool leavesPath = place.curveIndex == userCurveCount();
+    m_atEndOfClosedCurve = isSingleClosedCurve() && !leavesPath && place.length >= m_chain.front()->length();
+    if (!leavesPath)
+        return;
+
+    removeExtendedCurve();
+    m_beyondStart = place.length < 0.0;
+    m_beyondEnd = !m_beyondStart;
+    ZaGePoint3d anchor;
+    if (m_beyondStart)
+        m_chain.front()->hasStartPoint(anchor);
+    else
+        m_chain.back()->hasEndPoint(anchor);
+    m_chain.push_back(std::make_shared<ZaGeLineSeg3d>(anchor, place.point));
+    m_extended = true;
+}
+
+void PointOnPathManipulator::removeExtendedCurve()
+{
+    if (isExtension(m_index))
+        m_index = m_beyondStart ? getIndexOfFirstUserInputCurve() : getIndexOfLastUserInputCurve();
+    m_chain.resize(userCurveCount());
+    m_extended = false;
+}
+
+// The lock
+
+bool PointOnPathManipulator::locks() const
+{
+    return commandInput() && commandInput()->lockAtEndPoints();
+}
+
+bool PointOnPathManipulator::isTooFarForOneStep(double param) const
+{
+    return m_dragging && isPlaced() && std::abs(param - getCurrentPointPositionParam()) >= kLockedJump;
+}
+
+double PointOnPathManipulator::willLockAtEndPointConditionSatisfied(const ZaGePoint3d& point,
+                                                                    const int& curveIndex) const
+{
+    return m_dragging && isTooFarForOneStep(paramOf(point, curveIndex).value_or(0.0)) ? 0.0 : 1.0;
+}
+
+} // namespace Kv::Components

@@ -1,0 +1,207 @@
+#pragma once
+
+#include "Client/Components/Manipulators/CompanionRegistry.h"
+#include "Client/Components/Manipulators/PointOnPathManipulatorPlacementData.h"
+#include "Platform/Framework/Manipulator.h"
+
+#include <optional>
+
+namespace Kv::Components {
+
+class PointOnPathCommandInput;
+
+/// The handle that places one point on a chain of curves.
+///
+/// A position is a point, an arc length from the start of the path, or a "param": that length divided by the path's.
+/// Where its input allows, the handle leaves the path along the tangent at either end. It then stands on a straight
+/// extension segment, and its position is negative behind the start and more than the whole path beyond the end. The
+/// segment is always the last entry of the chain. It may outlast the handle's stay on it, and then affects no position.
+///
+/// Without an input the handle keeps to the path and does not lock.
+class KV_API PointOnPathManipulator : public Manipulator, public CommandInputEventSite {
+    KS_DECLARE_INTERFACE
+
+public:
+    using ParameterValue = Ks::Parameters::ParameterValue<double>;
+
+    /// The curve index of a handle that has a path but no place on it.
+    static constexpr int kNotPlaced = -1;
+
+    static PointOnPathManipulator* make(InteractiveCommandBase* command);
+    static PointOnPathManipulator* make(Manipulator* parent);
+
+    /// A child of the record's parent handle, placed by the record.
+    static PointOnPathManipulator* make(PointOnPathManipulatorPlacementData* record);
+
+    PointOnPathManipulator(const PointOnPathManipulator&) = default;
+
+    /// The input whose options the handle obeys and whose value it follows, or null.
+    PointOnPathCommandInput* commandInput() const { return m_inputLife.expired() ? nullptr : m_input; }
+    void commandInput(PointOnPathCommandInput* input);
+
+    void requeryPlacementData() override;
+
+    // The path
+
+    CurveChain& curveChain() { return m_chain; }
+    const CurveChain& curveChain() const { return m_chain; }
+    bool isClosedChainCurve() const { return m_closed; }
+
+    /// The range of the command's own curves within the chain.
+    int getIndexOfFirstUserInputCurve() const { return 0; }
+    int getIndexOfLastUserInputCurve() const { return userCurveCount() - 1; }
+
+    /// The length of the whole chain, an extension segment included.
+    double getTotalPathLength() const;
+    double getPathLengthWithoutExtension() const;
+
+    /// How far from a curve a point may be and still count as on it.
+    void setPointOnCurveTol(double tolerance) { m_pointOnCurveTol = tolerance; }
+
+    // Measuring
+
+    /// Arc length along the chain to the nearest curve that holds `point`; -1.0 when none does, 0.0 without a chain.
+    double getPathLengthUptoPosition(const ZaGePoint3d& point) const;
+
+    /// Arc length along the chain to `point` on the given entry. The way to an extension segment leads over all curves,
+    /// whichever end it continues.
+    ParameterValue getPathLengthUptoPosition(const ZaGePoint3d& point, int curveIndex) const;
+    ParameterValue getPathLengthUptoCurrentPosition() const { return getPathLengthUptoPosition(m_point, m_index); }
+
+    /// The position of the handle as an arc length, which is negative behind the start.
+    double getCurrentPointPositionLength() const { return signedLength(m_point, m_index); }
+
+    /// 0.0 on a path without length.
+    double getCurrentPointPositionParam() const;
+
+    /// -1.0 on a path without length, and -1.0 divided by the path's length for a point that no curve holds.
+    double getParamFromPosition(const ZaGePoint3d& point) const;
+
+    /// False, with `point` untouched, beyond the end of the path.
+    bool getPositionFromParamValue(const double& param, ZaGePoint3d& point) const;
+
+    /// Appends copies of the chain's entries up to the handle, the last one cut there.
+    void getCurvesFromCurrentPosition(CurveChain& curves) const;
+
+    // Moving. A move that is accepted is reported as a change, unless the handle is there already.
+
+    bool isPlaced() const { return m_index >= 0 && m_index < std::ssize(m_chain); }
+    const ZaGePoint3d& currentPointPosition() const { return m_point; }
+    int currentPointCurveIndex() const { return m_index; }
+
+    /// Where the handle may not leave the path, a position beyond the end means the end, and one behind the start moves
+    /// nothing. Nor does one that is not finite.
+    void setCurrentPositionToLength(const ParameterValue& length);
+    void setCurrentPositionToParam(const double& param);
+
+    /// Always reported, unless the lock refuses the move: the answer is then false.
+    bool updateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex);
+
+    /// Neither checks nor reports.
+    void setCurrentPointPosition(const ZaGePoint3d& point, int curveIndex);
+
+    /// The start and the end of a single closed curve are one point. This says which of them the handle means.
+    void setCurrentPointIsEndPointOfSingleClosedCurve(bool isEnd) { m_atEndOfClosedCurve = isEnd; }
+
+    // Dragging, which the companions do
+
+    void isDragging(bool dragging) { m_dragging = dragging; }
+    const ZaGePoint3d& getDragBeginPosition() const { return m_dragBeginPoint; }
+    void setDragBeginPosition() { m_dragBeginPoint = m_point; }
+
+    /// 0.0 when a drag would jump across 40 % of the path or more, as over the joint of a closed one; else 1.0.
+    /// Moves heed this while the input locks at the end points.
+    double willLockAtEndPointConditionSatisfied(const ZaGePoint3d& point, const int& curveIndex) const;
+
+    // The extension segment: whether the chain has one, and which end it continues
+
+    bool isCurrentPositionOnExtendedCurve() const { return m_extended; }
+    void isCurrentPositionOnExtendedCurve(bool extended) { m_extended = extended; }
+    bool isIntersectionPtBeyondEndPoint() const { return m_beyondEnd; }
+    void isIntersectionPtBeyondEndPoint(bool beyond) { m_beyondEnd = beyond; }
+    bool isIntersectionPtBeyondStartPoint() const { return m_beyondStart; }
+    void isIntersectionPtBeyondStartPoint(bool beyond) { m_beyondStart = beyond; }
+
+    /// A handle that stood on the segment keeps its point, and takes the index of the curve that the segment continued.
+    void removeExtendedCurve();
+
+protected:
+    /// Where a move ends.
+    struct Place {
+        ZaGePoint3d point;
+        int curveIndex;
+        double length;
+    };
+
+    explicit PointOnPathManipulator(InteractiveCommandBase* command);
+    explicit PointOnPathManipulator(Manipulator* parent);
+
+    /// For the body of the `make` that takes a record.
+    template <class Handle>
+    static Handle* makePlaced(PointOnPathManipulatorPlacementData* record)
+    {
+        std::unique_ptr<Handle> handle(Handle::make(record ? record->parentManipulator : nullptr));
+        handle->onFetchedPlacementData(record);
+        return handle.release();
+    }
+
+    void onFetchedPlacementData(ManipulatorPlacementData* record) override;
+    void onCommandInputEvent(CommandInputEvent* event) override;
+
+    /// Carries out a move that the lock has let pass: stores the position, reports it and answers true.
+    virtual bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex);
+
+    /// Follows the input's value. Where the handle cannot, it reports the position that it has.
+    virtual void updateInputValue();
+
+    /// Readies the chain for a move to `param` and answers where it ends; nothing when the handle is to stay.
+    std::optional<Place> prepareMoveToParam(double param);
+
+    /// The param of a point on the given entry; nothing on a path without length.
+    std::optional<double> paramOf(const ZaGePoint3d& point, int curveIndex) const;
+
+    bool isExtension(int curveIndex) const { return m_extended && curveIndex == userCurveCount(); }
+
+private:
+    int userCurveCount() const;
+    bool isSingleClosedCurve() const { return m_closed && userCurveCount() == 1; }
+    bool isCurrentPointEndPointOfSingleClosedCurve() const { return m_atEndOfClosedCurve && isSingleClosedCurve(); }
+
+    void forgetPath();
+    void placeAtStartOf(const PointOnPathManipulatorPlacementData& record);
+
+    int nearestCurve(const ZaGePoint3d& point, double& length) const;
+    double curveParamOf(const ZaGePoint3d& point, int curveIndex) const;
+    void handleSingleCloseCurveEndPointCase(double& curveParam) const;
+    double signedLength(const ZaGePoint3d& point, int curveIndex) const;
+
+    std::optional<Place> planMove(double length, double pathLength, double tolerance) const;
+    std::optional<Place> placeAtLength(double length, double pathLength, double tolerance) const;
+    std::optional<Place> placeOnUserCurves(double length) const;
+    std::optional<Place> placeBehindStart(double distance) const;
+    std::optional<Place> placeBeyondEnd(double distance, double pathLength) const;
+    bool standsAt(const Place& place, double tolerance) const;
+    bool locks() const;
+    bool isTooFarForOneStep(double param) const;
+    void prepareFor(const Place& place);
+
+    static constexpr double kDefaultPointOnCurveTol = 0.01;
+
+    CurveChain m_chain;
+    PointOnPathCommandInput* m_input = nullptr;
+    Ks::Lifetime::Watch m_inputLife;
+    ZaGePoint3d m_dragBeginPoint;
+    ZaGePoint3d m_point;
+    int m_index = 0;
+    double m_pointOnCurveTol = kDefaultPointOnCurveTol;
+    bool m_closed = false;
+    bool m_atEndOfClosedCurve = false;
+    bool m_dragging = false;
+    bool m_extended = false;
+    bool m_beyondEnd = false;
+    bool m_beyondStart = false;
+};
+
+KV_DECLARE_COMPANION_REGISTRY(PointOnPathManipulator)
+
+} // namespace Kv::Components

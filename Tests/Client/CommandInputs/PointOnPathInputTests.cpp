@@ -1,0 +1,381 @@
+#include "Client/Components/CommandInputs/JointOriginOnSplineCommandInput.h"
+#include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
+#include "Client/Components/CommandInputs/QuantityCommandInput.h"
+#include "Client/Components/Geometry/CurveChainUtil.h"
+#include "Platform/Framework/WorkspaceWindowUIAction.h"
+#include "Platform/Kernel/Topology.h"
+#include "Tests/Support/PathTest.h"
+
+namespace Kv::Components {
+namespace {
+
+using namespace Test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr auto kImage = PointOnPathManipulatorImageType::ImageType::Default;
+
+CurveChain lineOf(double length)
+{
+    return linesThrough({{0, 0, 0}, {length, 0, 0}});
+}
+
+/// Sets a value as a replayed line does: twice over.
+void setTwice(RealValueCommandInput& input, double number)
+{
+    input.clearParameterValueExpression();
+    input.parameterValue(number);
+    input.value(number, /*silent=*/false);
+}
+
+class PointInput : public PathTest {
+protected:
+    PathInput& point = startOn<PathInput>(corner(), /*allowDraggingBeyondEnd=*/false, kImage);
+};
+
+TEST_F(PointInput, GesturesReachTheCommandInOrder)
+{
+    mouse().doubleClick();
+    drag({{5, 3, 0}});
+
+    const auto change = CommandInputValueChangeEvent::interfaceId();
+    EXPECT_THAT(events, ElementsAre(PointOnPathManipulatorSelectEvent::interfaceId(),
+                                    PointOnPathManipulatorDoubleClickEvent::interfaceId(), change, change, change,
+                                    PointOnPathManipulatorChangeEndEvent::interfaceId()));
+    EXPECT_EQ(point.value(), 0.25);
+    EXPECT_THAT(point.getDragBeginPosition(), IsNear({0, 0, 0}));
+}
+
+TEST_F(PointInput, ADragLeavesThePathOnlyWhereItMay)
+{
+    point.showPathLengthValue();
+    drag({{-4, 1, 0}});
+    EXPECT_EQ(point.value(), 0.0);
+
+    point.draggingAllowedBeyondStartPoint(true);
+    drag({{-4, 1, 0}, {-2, 1, 0}});
+    EXPECT_EQ(point.text(), L"-2 mm");
+    drag({{11, 15, 0}});
+    EXPECT_EQ(point.value(), 20.0);
+}
+
+TEST_F(PointInput, AValueOutOfReachGivesWayToTheHandle)
+{
+    setTwice(point, 1.25);
+    EXPECT_EQ(point.value(), 1.0);
+    setTwice(point, 0.25);
+    setTwice(point, -1.0);
+    EXPECT_EQ(point.value(), 0.25);
+
+    point.showPathLengthValue();
+    setTwice(point, 25.0);
+    EXPECT_EQ(point.value(), 20.0);
+    EXPECT_THAT(point.getCurrentPointPosition(), IsNear({10, 10, 0}));
+}
+
+TEST_F(PointInput, AnInvalidValueMovesNothing)
+{
+    point.maximumValue(/*inForce=*/true, 0.5, /*inclusive=*/true);
+    point.typeValue(L"0.75");
+    EXPECT_FALSE(point.valid());
+    EXPECT_THAT(point.getCurrentPointPosition(), IsNear({0, 0, 0}));
+}
+
+TEST_F(PointInput, ATypedLengthHoldsUntilTheNextDrag)
+{
+    point.showPathLengthValue();
+    point.typeValue(L"7.5 mm");
+    EXPECT_THAT(point.getCurrentPointPosition(), IsNear({7.5, 0, 0}));
+
+    point.setCurrentPositionToParam(0.5);
+    EXPECT_EQ(point.parameterValue().expression(), L"7.5 mm");
+    drag({{10, 2, 0}});
+    EXPECT_EQ(point.value(), 12.0);
+}
+
+TEST_F(PointInput, HandsOutCopiesOfThePathUpToItsValue)
+{
+    for (const auto& [param, count] : {std::pair(0.0, 0), {0.5, 1}, {0.75, 2}}) {
+        point.value(param, /*silent=*/true);
+        CurveChain curves;
+        point.getCurvesFromCurrentPosition(curves);
+        EXPECT_THAT(curves, SizeIs(count));
+        EXPECT_EQ(CurveChainUtil::getTotalPathLength(curves), 20.0 * param);
+        EXPECT_THAT(curves, Not(testing::Contains(handle().curveChain().front())));
+    }
+}
+
+TEST_F(PointInput, RecordsItsStandardLineOnlyWithPermission)
+{
+    EXPECT_EQ(record([&] { drag({{5, 0, 0}}); }), "Commands.SetDouble Point 0.25\n");
+    point.setDefaultTranscriptEntryPermission(false);
+    EXPECT_EQ(record([&] { drag({{6, 0, 0}}); }), "");
+}
+
+TEST_F(PointInput, MayBeEndedByWhoeverHearsOfAMove)
+{
+    listener = [&](CommandInputEvent&) { point.end(); };
+    point.value(0.5, /*silent=*/false);
+
+    point.setCurrentPositionToParam(0.75);
+    EXPECT_EQ(point.value(), 0.5);
+    EXPECT_EQ(point.getTotalPathLength(), 0.0);
+}
+
+TEST_F(PointInput, PassesTheSelectionPriorityToTheDialog)
+{
+    std::vector<int> heard;
+    const auto data = PointOnPathCommandInputUIData::make(&point);
+    data->selectionPriorityNotification()->addSubscriber(this, [&](int priority) { heard.push_back(priority); });
+    data->setSelectionPriority(3);
+    EXPECT_THAT(heard, ElementsAre(3));
+}
+
+class BoundedInput : public PathTest {
+protected:
+    void limitTo(double minimum, double maximum)
+    {
+        point.setMinimumParameterValue(minimum);
+        point.setMaximumParameterValue(maximum);
+    }
+
+    BoundedPointOnPathCommandInput& point = startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u);
+};
+
+TEST_F(BoundedInput, EndsOnABoundWhetherDraggedOrSet)
+{
+    const struct {
+        double minimum, maximum, wanted, reached;
+    } cases[] = {{0.2, 0.8, 0.9, 0.8}, {0.2, 0.8, 0.1, 0.2}, {0.2, 0.8, 0.5, 0.5}, {0.8, 0.2, 0.5, 0.8},
+                 {0.8, 0.2, 0.4, 0.2}, {0.8, 0.2, 0.9, 0.9}, {0.8, 0.2, 0.1, 0.1}};
+    for (const auto& [minimum, maximum, wanted, reached] : cases) {
+        SCOPED_TRACE(testing::Message() << wanted << " within " << minimum << " to " << maximum);
+        limitTo(minimum, maximum);
+        drag({{10 * wanted, 0, 0}});
+        EXPECT_DOUBLE_EQ(point.value(), reached);
+
+        setTwice(point, wanted);
+        EXPECT_DOUBLE_EQ(point.value(), reached);
+        EXPECT_THAT(point.getCurrentPointPosition(), IsNear({10 * reached, 0, 0}));
+    }
+}
+
+TEST_F(BoundedInput, AsksItsOwnerForACustomEntry)
+{
+    point.setDefaultTranscriptEntryPermission(false);
+    listener = [](CommandInputEvent& event) {
+        if (auto* request = Ks::interfaceCast<BoundedPOPCustomTranscriptEntryEvent>(&event))
+            request->setTranscriptEntryString(L"Owner.Line");
+    };
+    EXPECT_EQ(record([&] { drag({{5, 0, 0}}); }), "Owner.Line\n");
+}
+
+class PatternInput : public PathTest {
+protected:
+    PatternOnPathDistanceCommandInput& start(const CurveChain& path)
+    {
+        return startOn<PatternOnPathDistanceCommandInput>(path, /*allowDraggingBeyondEnd=*/true, kImage);
+    }
+};
+
+TEST_F(PatternInput, TurnsItsPathRoundWhenMovedPastAFlipValue)
+{
+    auto& distance = start(corner());
+    distance.setMinimumValueToFlipCurves(0.1);
+    distance.setCurrentPositionToLength(23.0);
+    events.clear();
+
+    distance.setCurrentPositionToLength(1.0);
+    EXPECT_THAT(events, ElementsAre(PointOnPathInputReverseCurveEvent::interfaceId(),
+                                    CommandInputValueChangeEvent::interfaceId()));
+    EXPECT_DOUBLE_EQ(distance.value(), 0.95);
+    EXPECT_THAT(distance.getCurrentPointPosition(), IsNear({1, 0, 0}));
+    EXPECT_EQ(distance.getCurrentPointPositionCurveIndex(), 1);
+    EXPECT_THAT(placement.curveChain[1]->evalPoint(0.0), IsNear({10, 10, 0}));
+
+    distance.curveReversalBehaviourNeeded(false);
+    distance.setCurrentPositionToLength(1.0);
+    EXPECT_THAT(distance.getCurrentPointPosition(), IsNear({10, 9, 0}));
+}
+
+TEST_F(PatternInput, AReversalFirstBringsTheHandleBackToThePath)
+{
+    auto& distance = start(corner());
+    distance.setCurrentPositionToLength(23.0);
+
+    distance.reverseCurveInput();
+    EXPECT_THAT(handle().curveChain(), SizeIs(2));
+    EXPECT_THAT(distance.getCurrentPointPosition(), IsNear({10, 10, 0}));
+    EXPECT_EQ(distance.value(), 0.0);
+    distance.reverseCurveInput();
+    EXPECT_EQ(distance.value(), 1.0);
+}
+
+TEST_F(PatternInput, AReversalMakesTheStartOfACircleItsEnd)
+{
+    auto& distance = start(circle());
+    distance.reverseCurveInput();
+    EXPECT_EQ(distance.value(), 1.0);
+}
+
+TEST_F(PatternInput, AReversalLeavesAnUnplacedHandleUnplaced)
+{
+    // Near enough for any other handle, but this one measures to the kernel's resolution.
+    placement.setInitialPosition({5, 0.005, 0});
+    auto& distance = start(corner());
+    distance.reverseCurveInput();
+    EXPECT_EQ(distance.getCurrentPointPositionCurveIndex(), -1);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+class QuantityInput : public PathTest {
+protected:
+    /// The count after each move of one drag to these arc lengths.
+    std::vector<double> countsAt(const std::vector<double>& lengths)
+    {
+        std::vector<double> counts;
+        mouse().beginDrag();
+        for (const double length : lengths) {
+            mouse().dragTo({length, 0, 0});
+            counts.push_back(count.value());
+        }
+        mouse().endDrag();
+        return counts;
+    }
+
+    QuantityCommandInput& count = startOn<QuantityCommandInput>(lineOf(100), /*quantity=*/1, /*minimumQuantity=*/1);
+};
+
+TEST_F(QuantityInput, CountsUpAndDownAsItIsDragged)
+{
+    EXPECT_THAT(countsAt({4, 12, 20, 8, 0}), ElementsAre(1, 3, 4, 2, 1));
+    EXPECT_THAT(events, Not(testing::Contains(PointOnPathManipulatorChangeEndEvent::interfaceId())));
+    EXPECT_EQ(WorkspaceWindowUIAction::make()->repaint(), 255u);
+
+    count.setCurrentPositionToLength(30.0);
+    EXPECT_EQ(count.value(), 1.0);
+    EXPECT_EQ(WorkspaceWindowUIAction::make()->repaint(), 0u);
+}
+
+TEST_F(QuantityInput, OddCountsMayPassAnEvenMaximumByOne)
+{
+    count.oddQuantitiesOnly(true);
+    count.setMaximumQuntity(4);
+    EXPECT_THAT(countsAt({6, 35}), ElementsAre(3, 5));
+}
+
+TEST_F(QuantityInput, KeepsItsCountWhenTheDragHasNoWayBack)
+{
+    count.setQuantity(7);
+    count.setMinimumParameterValue(0.5);
+    mouse().beginDrag();
+    count.setMinimumParameterValue(0.0);
+    mouse().dragTo({40, 0, 0});
+    EXPECT_EQ(count.value(), 7.0);
+}
+
+TEST_F(QuantityInput, ASetCountSendsTheHandleToTheMiddleOfItsRange)
+{
+    count.parameterValue(9.0);
+    EXPECT_EQ(count.value(), 1.0);
+
+    count.setMaximumParameterValue(0.6);
+    count.setDefaultTranscriptEntryPermission(false);
+    EXPECT_EQ(record([&] { count.setQuantity(5); }), "Commands.SetDouble Point 5\n");
+    EXPECT_THAT(count.getCurrentPointPosition(), IsNear({30, 0, 0}));
+
+    count.needAutoResetManipulatorBehaviour(false);
+    count.setCurrentPositionToLength(10.0);
+    count.typeValue(L"8");
+    EXPECT_EQ(count.value(), 8.0);
+    EXPECT_THAT(count.getCurrentPointPosition(), IsNear({10, 0, 0}));
+}
+
+class JointOriginInput : public PathTest {
+protected:
+    JointOriginOnSplineCommandInput& start(const CurveChain& path)
+    {
+        return startOn<JointOriginOnSplineCommandInput>(path, /*allowDraggingBeyondEnd=*/false, kImage);
+    }
+
+    FACE* firstFaceOfBody(int index)
+    {
+        return Ks::GMKInterface::getFacesFromBody(rootComponent().bodies()[index]->kernelBody()).front();
+    }
+};
+
+TEST_F(JointOriginInput, ReadsTheOffsetOnTheSheetOfAMovedComponent)
+{
+    // Two points of the sheet, worked out from its poles: at (u, v) = (0, 0.5) and (0.5, 0.5).
+    const ZaGeMatrix3d moved =
+        ZaGeMatrix3d().setToTranslation({10, 0, 5}) * ZaGeMatrix3d().setToRotation(1.0, {0, 1, 1});
+    const ZaGePoint3d rim = moved * ZaGePoint3d(60, 15, 2.25);
+    const ZaGePoint3d middle = moved * ZaGePoint3d(80, 15, 6.609375);
+
+    auto& offset = start(linesThrough({rim, middle}));
+    offset.setFace(firstFaceOfBody(1));
+    offset.setFace(firstFaceOfBody(0));
+    offset.setComponentTransform(moved);
+    drag({middle});
+    EXPECT_NEAR(offset.value(), 1.5, 1e-6);
+    EXPECT_FALSE(offset.valid());
+
+    offset.setInputAlongU(false);
+    offset.setInitialV(0.123456);
+    drag({rim});
+    EXPECT_EQ(offset.text(), L"0.376544");
+    EXPECT_TRUE(offset.valid());
+
+    offset.typeValue(L"0.9");
+    EXPECT_THAT(offset.getCurrentPointPosition(), IsNear(rim));
+}
+
+TEST_F(JointOriginInput, KeepsItsValueWithoutASplineFace)
+{
+    auto& offset = start(lineOf(10));
+    offset.typeValue(L"0.3");
+    drag({{5, 0, 0}});
+    EXPECT_EQ(offset.value(), 0.3);
+}
+
+/// A companion from this module, which is not the library's.
+struct Tag : ScCompanionBase {
+    explicit Tag(int value) : number(value) {}
+
+    int number;
+};
+
+/// For the number 0 it has no companion.
+auto creatorOf(int number)
+{
+    return [number](auto*) -> Ks::StrongRefCreator<ScCompanionBase> { return number ? new Tag(number) : nullptr; };
+}
+
+std::vector<int> tagsOf(const ScNotifier& object)
+{
+    std::vector<int> numbers;
+    for (const auto& companion : object.companions())
+        numbers.push_back(dynamic_cast<Tag&>(*companion).number);
+    return numbers;
+}
+
+TEST_F(JointOriginInput, GetsItsOwnCompanionsOnlyWhenMoreAreExpectedThanItsBaseBrought)
+{
+    using ForBase = CompanionRegistration<CompanionClassFactoryForPointOnPathCommandInput>;
+    using ForOwn = CompanionRegistration<CompanionClassFactoryForJointOriginOnSplineCommandInput>;
+    EXPECT_THAT(tagsOf(start({})), IsEmpty());
+
+    const ForBase base[] = {ForBase(creatorOf(1)), ForBase(creatorOf(2))};
+    const ForOwn first(creatorOf(3));
+    const auto& early = start({});
+
+    const ForOwn more[] = {ForOwn(creatorOf(0)), ForOwn(creatorOf(5))};
+    EXPECT_THAT(tagsOf(early), ElementsAre(1, 2));
+    const auto& late = start({});
+    EXPECT_THAT(tagsOf(late), ElementsAre(1, 2, 3, 5));
+    EXPECT_EQ(late.expectedCompanionCount(), 3u);
+}
+
+} // namespace
+} // namespace Kv::Components
