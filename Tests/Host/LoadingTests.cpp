@@ -1,6 +1,6 @@
 #include "Platform/Core/AddInMgr.h"
 #include "Platform/Core/PythonTextCommandInfo.h"
-#include "Platform/Core/TextCommand.h"
+#include "Platform/Core/TextCommandInterpreter.h"
 #include "Platform/Framework/SelectionSession.h"
 
 #include <dlfcn.h>
@@ -36,6 +36,10 @@ TEST(Loading, TheLibraryReallyLeavesTheProcessAndCanComeBack)
             ASSERT_NE(getAddIn, nullptr);
             EXPECT_EQ(getAddIn(), getAddIn());
             EXPECT_EQ(getAddIn()->getInterfaceId(), Ks::IUIAddIn::interfaceId());
+
+            // Running this makes the library compile a regular expression, which must not pin it.
+            EXPECT_EQ(Ks::TextCommandInterpreter::execute("Validation.Checksum v0 Face:1").message,
+                      L"There is no design to validate.");
         }
         dlclose(library);
 
