@@ -12,6 +12,7 @@ namespace {
 using namespace Test;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr auto kImage = PointOnPathManipulatorImageType::ImageType::Default;
@@ -19,14 +20,6 @@ constexpr auto kImage = PointOnPathManipulatorImageType::ImageType::Default;
 CurveChain lineOf(double length)
 {
     return linesThrough({{0, 0, 0}, {length, 0, 0}});
-}
-
-/// Sets a value as a replayed line does: twice over.
-void setTwice(RealValueCommandInput& input, double number)
-{
-    input.clearParameterValueExpression();
-    input.parameterValue(number);
-    input.value(number, /*silent=*/false);
 }
 
 class PointInput : public PathTest {
@@ -62,14 +55,14 @@ TEST_F(PointInput, ADragLeavesThePathOnlyWhereItMay)
 
 TEST_F(PointInput, AValueOutOfReachGivesWayToTheHandle)
 {
-    setTwice(point, 1.25);
+    run("Commands.SetDouble Point 1.25");
     EXPECT_EQ(point.value(), 1.0);
-    setTwice(point, 0.25);
-    setTwice(point, -1.0);
+    run("Commands.SetDouble Point 0.25");
+    run("Commands.SetDouble Point -1.0");
     EXPECT_EQ(point.value(), 0.25);
 
     point.showPathLengthValue();
-    setTwice(point, 25.0);
+    run("Commands.SetDouble Point 25.0");
     EXPECT_EQ(point.value(), 20.0);
     EXPECT_THAT(point.getCurrentPointPosition(), IsNear({10, 10, 0}));
 }
@@ -147,7 +140,7 @@ TEST_F(BoundedInput, EndsOnABoundWhetherDraggedOrSet)
 {
     const struct {
         double minimum, maximum, wanted, reached;
-    } cases[] = {{0.2, 0.8, 0.9, 0.8}, {0.2, 0.8, 0.1, 0.2}, {0.2, 0.8, 0.5, 0.5}, {0.8, 0.2, 0.5, 0.8},
+    } cases[] = {{0.2, 0.8, 0.9, 0.8}, {0.2, 0.8, 0.1, 0.2}, {0.2, 0.8, 0.6, 0.6}, {0.8, 0.2, 0.5, 0.8},
                  {0.8, 0.2, 0.4, 0.2}, {0.8, 0.2, 0.9, 0.9}, {0.8, 0.2, 0.1, 0.1}};
     for (const auto& [minimum, maximum, wanted, reached] : cases) {
         SCOPED_TRACE(testing::Message() << wanted << " within " << minimum << " to " << maximum);
@@ -155,7 +148,7 @@ TEST_F(BoundedInput, EndsOnABoundWhetherDraggedOrSet)
         drag({{10 * wanted, 0, 0}});
         EXPECT_DOUBLE_EQ(point.value(), reached);
 
-        setTwice(point, wanted);
+        run("Commands.SetDouble Point " + std::to_string(wanted));
         EXPECT_DOUBLE_EQ(point.value(), reached);
         EXPECT_THAT(point.getCurrentPointPosition(), IsNear({10 * reached, 0, 0}));
     }

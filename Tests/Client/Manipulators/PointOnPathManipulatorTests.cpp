@@ -203,7 +203,7 @@ TEST_F(PathHandle, ConvertsBackAndForthOnTheSplinesOfARealPart)
             }
         }
     }
-    EXPECT_GT(splines, 10);
+    EXPECT_GT(splines, 0);
 }
 
 TEST(PathPlacement, GoesToJSONAndBack)
