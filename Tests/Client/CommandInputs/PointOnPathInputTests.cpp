@@ -95,7 +95,7 @@ TEST_F(PointInput, HandsOutCopiesOfThePathUpToItsValue)
         point.getCurvesFromCurrentPosition(curves);
         EXPECT_THAT(curves, SizeIs(count));
         EXPECT_EQ(CurveChainUtil::getTotalPathLength(curves), 20.0 * param);
-        EXPECT_THAT(curves, Not(testing::Contains(handle().curveChain().front())));
+        EXPECT_THAT(curves, testing::Not(testing::Contains(handle().curveChain().front())));
     }
 }
 
@@ -243,7 +243,7 @@ protected:
 TEST_F(QuantityInput, CountsUpAndDownAsItIsDragged)
 {
     EXPECT_THAT(countsAt({4, 12, 20, 8, 0}), ElementsAre(1, 3, 4, 2, 1));
-    EXPECT_THAT(events, Not(testing::Contains(PointOnPathManipulatorChangeEndEvent::interfaceId())));
+    EXPECT_THAT(events, testing::Not(testing::Contains(PointOnPathManipulatorChangeEndEvent::interfaceId())));
     EXPECT_EQ(WorkspaceWindowUIAction::make()->repaint(), 255u);
 
     count.setCurrentPositionToLength(30.0);
