@@ -1,0 +1,286 @@
+#include "Client/Components/CommandInputs/ChainPick.h"
+
+#include "Platform/Framework/SelectionMgr.h"
+#include "Platform/Framework/TranscriptMgr.h"
+
+namespace Kv::Components {
+
+using EventContext = ChainSlectionModifiedEvent::EventContext;
+
+ChainPick::ChainPick(ChainSelectionCommandInput& input, Ks::SecondaryFilteringQueryEvent& event,
+                     Ks::StrongRef<Ks::Selection> pick)
+    : m_input(input),
+      m_event(event),
+      m_context(event.filterContext()),
+      m_pick(std::move(pick)),
+      m_isHover(m_context.filteringForPreselection()),
+      m_isBulk(m_context.filteringForAreaSelection() || m_context.filteringForSelExtractionFromDefaultSet()),
+      m_candidates(input.chains())
+{}
+
+void ChainPick::handle()
+{
+    if (m_isBulk && !addAcceptedChains()) {
+        refuse();
+        return;
+    }
+
+    const auto holder = std::ranges::find_if(m_candidates, [this](const Chain& c) { return c->contains(m_pick); });
+    const bool isInChain = holder != m_candidates.end();
+    rememberForTranscript(isInChain);
+    if (m_isBulk && isInChain) {
+        offer(*holder);
+        return;
+    }
+
+    if (skipsAnalysis()) {
+        selectNewChain(makeNewChain());
+        return;
+    }
+    for (const Chain& chain : m_candidates) {
+        if (actOn(chain) == Course::Settled)
+            return;
+    }
+    conclude();
+}
+
+/// False when one of them has the event's selection already.
+bool ChainPick::addAcceptedChains()
+{
+    for (const Ks::StrongRef<Ks::Selection>& accepted : m_context.acceptedSelections()) {
+        const auto chain = Ks::interfaceCast<ChainSelection>(accepted);
+        if (chain && chain->contains(m_event.selection()))
+            return false;
+
+        // A held chain is accepted too when the box touches it. Asked twice, it would take a pick and then drop it.
+        if (chain && !m_input.value().contains(chain))
+            m_candidates.push_back(chain);
+    }
+    return true;
+}
+
+void ChainPick::rememberForTranscript(bool isInChain)
+{
+    m_input.m_lastPickInChain = isInChain && !m_isHover;
+    m_input.m_lastPickOnkText = m_isHover ? L"" : getONKString(Ks::interfaceCast<Ks::LogicalSelection>(m_pick));
+}
+
+bool ChainPick::skipsAnalysis() const
+{
+    using enum EChainConnectivityBehavior;
+    const bool joinsInBulk =
+        !hasAny(m_input.m_mergeBehavior, EChainingMergeBehavior::Never) &&
+        hasAny(m_input.chainConnectivityBehavior(), ConnectedFreeEdges | ConnectedSketchCurves | AllFaces);
+    return m_candidates.empty() || (m_isBulk && !joinsInBulk);
+}
+
+EChainingPossibility ChainPick::analyze(const Chain& chain)
+{
+    return chain->analyzeChainingPossibility(
+        m_pick, m_input.m_needChainBehavior, m_input.m_behavior, m_input.m_needCoplanar, m_input.m_needMultiChain,
+        m_input.m_needConstructionCurveChain, m_input.m_mergeBehavior, validator(), m_analyzed);
+}
+
+ChainPick::Course ChainPick::actOn(const Chain& chain)
+{
+    using enum EChainingPossibility;
+    switch (analyze(chain)) {
+    case JoinsAtFreeEnd:
+        return m_extended || isLeftToLastCandidate(chain) ? Course::GoesOn : extend(chain);
+    case PartlyInChain:
+    case PickInsideChain:
+        return shorten(chain);
+    case SameChain:
+        return pickWhole(chain);
+    case SwallowsChain:
+        return swallow(chain);
+    case NotConcerned:
+        m_newChain = m_analyzed;
+        return Course::GoesOn;
+    case Refused:
+    case CrossesChain:
+    case StaleChain:
+    case Disconnected:
+        break;
+    }
+    return giveUp();
+}
+
+/// The chain that the user is working on, the last one, has the first claim to a pick.
+bool ChainPick::isLeftToLastCandidate(const Chain& chain)
+{
+    const Chain& last = m_candidates.back();
+    return !chain->equals(last.get()) &&
+           (analyze(last) == EChainingPossibility::JoinsAtFreeEnd || last->contains(m_pick));
+}
+
+ChainPick::Course ChainPick::extend(const Chain& chain)
+{
+    m_extended = m_isHover ? chain->clone() : chain;
+    m_extended->merge(m_analyzed, /*replace=*/false, /*takeOtherSeed=*/true, /*appendOnly=*/false);
+    if (!m_isHover)
+        announceGrowth(chain);
+    return Course::GoesOn;
+}
+
+ChainPick::Course ChainPick::shorten(const Chain& chain)
+{
+    if (!m_input.m_allowSplittingOfChain && chain->canRemovalCauseSplit(m_analyzed))
+        return giveUp();
+    if (m_isHover)
+        return offer(m_analyzed);
+
+    const ChainSelections tails = chain->removeSelection(m_analyzed->existingEquivalentSelection());
+    m_input.throwChainSelectionModifiedEvent(EventContext::Shortened, chain);
+    noteModified(chain);
+    addToInput(tails);
+    return consume();
+}
+
+/// Offered a chain that is selected, the platform unselects it.
+ChainPick::Course ChainPick::pickWhole(const Chain& chain)
+{
+    if (m_input.m_lastPickInChain)
+        return offer(chain);
+    return m_isBulk ? refuse() : Course::GoesOn;
+}
+
+ChainPick::Course ChainPick::swallow(const Chain& chain)
+{
+    if (m_isHover)
+        return offer(m_analyzed);
+
+    if (m_input.m_lastPickInChain) {
+        m_dropped.push_back(chain);
+    } else if (m_extended) {
+        m_absorbed.push_back(chain);
+    } else {
+        m_extended = chain;
+        chain->merge(m_analyzed, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
+        announceGrowth(chain);
+        noteModified(chain);
+    }
+    return Course::GoesOn;
+}
+
+ChainPick::Chain ChainPick::makeNewChain() const
+{
+    if (const auto chain = Ks::interfaceCast<ChainSelection>(m_event.selection()))
+        return chain;
+    return ChainSelection::makeFromSelection(m_pick, m_input.m_behavior, m_input.m_needChainBehavior,
+                                             m_input.m_needCoplanar, m_input.m_needConstructionCurveChain,
+                                             m_input.m_mergeBehavior, validator());
+}
+
+void ChainPick::conclude()
+{
+    if (!m_dropped.empty()) {
+        removeFromInput(m_dropped);
+        consume();
+    } else if (!m_extended) {
+        selectNewChain(m_newChain);
+    } else if (m_isHover) {
+        offer(m_extended);
+    } else {
+        removeFromInput(m_absorbed);
+        consume();
+    }
+}
+
+void ChainPick::selectNewChain(const Chain& chain)
+{
+    if (!chain)
+        return;
+
+    // The other picks of a box still count.
+    if (!m_context.filteringForAreaSelection())
+        m_context.selectionsProcessed(true);
+
+    if (chain->isClosed() ? m_input.m_needOpenChain : m_input.m_needClosedChain) {
+        refuse();
+    } else if (m_isHover) {
+        offer(chain);
+    } else if (m_input.m_selectWholeChain) {
+        offer(sharedInstanceOf(chain->forAnalysis(/*marked=*/false)));
+    } else {
+        m_input.addSelections(chain->chainedSelections());
+        refuse();
+    }
+}
+
+ChainPick::Chain ChainPick::sharedInstanceOf(const Chain& chain) const
+{
+    if (Ks::TranscriptMgr::get()->replaying()) {
+        chain->acceptHitInfo(Ks::interfaceCast<Ks::LogicalSelection>(m_pick.get()),
+                             Ks::LogicalSelection::EHitInfoType::Selection);
+    }
+
+    // The instance may stem from a hover over another entry, and have that one as its seed.
+    const auto shared = Ks::interfaceCast<ChainSelection>(chain->existingEquivalentSelection());
+    if (shared != chain)
+        shared->setSeedSelection(chain->getPickSelelection(/*fallback=*/false));
+    return shared;
+}
+
+ChainPick::Course ChainPick::offer(const Chain& chain)
+{
+    m_event.selection(chain->existingEquivalentSelection());
+    m_event.permitted(true);
+    return Course::Settled;
+}
+
+ChainPick::Course ChainPick::refuse()
+{
+    m_event.permitted(false);
+    return Course::Settled;
+}
+
+/// The pick is dealt with, and nothing that lies behind it is to be tried.
+ChainPick::Course ChainPick::consume()
+{
+    m_context.selectionsProcessed(true);
+    return refuse();
+}
+
+/// A candidate objects to the pick. An earlier one may have taken it already, which must not go unheard.
+ChainPick::Course ChainPick::giveUp()
+{
+    if (m_extended && !m_isHover)
+        removeFromInput(m_absorbed);
+    return consume();
+}
+
+void ChainPick::announceGrowth(const Chain& chain)
+{
+    m_input.throwChainSelectionModifiedEvent(EventContext::Extended, chain);
+    if (SelectionMgr* manager = SelectionMgr::activeSessionSelectionMgr())
+        manager->selectionBegin(chain);
+}
+
+void ChainPick::noteModified(const Chain& chain)
+{
+    m_input.m_modificationContexts[chain] = ChainSelectionCommandInput::ChainModificationContext::Modified;
+}
+
+void ChainPick::addToInput(const ChainSelections& chains)
+{
+    if (std::ranges::all_of(chains, [this](const Chain& chain) { return m_input.value().contains(chain); }))
+        m_input.changed();
+    else
+        m_input.addSelections({chains.begin(), chains.end()});
+}
+
+void ChainPick::removeFromInput(const ChainSelections& chains)
+{
+    if (std::ranges::none_of(chains, [this](const Chain& chain) { return m_input.value().contains(chain); }))
+        m_input.changed();
+    else
+        m_input.removeSelections({chains.begin(), chains.end()});
+}
+
+IChainingValidator* ChainPick::validator() const
+{
+    return m_input.m_needValidationBeforeChainingEntries ? &m_input : nullptr;
+}
+
+} // namespace Kv::Components

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Client/Components/CommandInputs/ChainSelectionCommandInput.h"
+
+namespace Kv::Components {
+
+/// The course of one pick through a chain selection input.
+///
+/// It ends in one of three ways: the event is given a chain for the platform to select, unselect or highlight; the
+/// event is refused; or the input's chains are changed here, and the event is refused so that nothing more is added.
+/// A hover changes no chain, and is only given the one that a click would bring about.
+class ChainPick {
+public:
+    /// `pick` is the event's selection, or its seed when that is a chain.
+    ChainPick(ChainSelectionCommandInput& input, Ks::SecondaryFilteringQueryEvent& event,
+              Ks::StrongRef<Ks::Selection> pick);
+
+    void handle();
+
+private:
+    using Chain = Ks::StrongRef<ChainSelection>;
+
+    /// Whether the other candidates are still to be looked at.
+    enum class Course { GoesOn, Settled };
+
+    // Before the analysis
+    bool addAcceptedChains();
+    void rememberForTranscript(bool isInChain);
+    bool skipsAnalysis() const;
+
+    // The pick against one candidate
+    EChainingPossibility analyze(const Chain& chain);
+    Course actOn(const Chain& chain);
+    bool isLeftToLastCandidate(const Chain& chain);
+    Course extend(const Chain& chain);
+    Course shorten(const Chain& chain);
+    Course pickWhole(const Chain& chain);
+    Course swallow(const Chain& chain);
+
+    // After the analysis
+    Chain makeNewChain() const;
+    void conclude();
+    void selectNewChain(const Chain& chain);
+    Chain sharedInstanceOf(const Chain& chain) const;
+
+    // Outcomes
+    Course offer(const Chain& chain);
+    Course refuse();
+    Course consume();
+    Course giveUp();
+    void announceGrowth(const Chain& chain);
+    void noteModified(const Chain& chain);
+
+    /// Each announces one change of the input, also when only a chain within it has changed.
+    void addToInput(const ChainSelections& chains);
+    void removeFromInput(const ChainSelections& chains);
+
+    IChainingValidator* validator() const;
+
+    ChainSelectionCommandInput& m_input;
+    Ks::SecondaryFilteringQueryEvent& m_event;
+    Ks::SelectionFilterContext& m_context;
+    const Ks::StrongRef<Ks::Selection> m_pick;
+    const bool m_isHover;
+    const bool m_isBulk; ///< one of the picks of a box, or of what was selected before the command started
+
+    ChainSelections m_candidates; ///< the chains held, then those accepted earlier in the same gesture
+    Chain m_analyzed;             ///< what the pick grows into
+    Chain m_extended;             ///< the candidate that has taken it; for a hover, a copy
+    Chain m_newChain;             ///< what is selected when no candidate takes it
+    ChainSelections m_absorbed;   ///< candidates whose entries are now in the extended chain
+    ChainSelections m_dropped;    ///< candidates that the pick unselects
+};
+
+} // namespace Kv::Components

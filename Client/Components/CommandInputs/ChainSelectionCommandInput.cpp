@@ -1,0 +1,227 @@
+#include "Client/Components/CommandInputs/ChainSelectionCommandInput.h"
+
+#include "Client/Components/CommandInputs/ChainPick.h"
+#include "Client/Components/Selections/ChainSelectionFilter.h"
+#include "Client/Components/Selections/ChainingManager.h"
+#include "Platform/Design/BodySelections.h"
+#include "Platform/Design/SketchSelections.h"
+#include "Platform/Framework/TranscriptMgr.h"
+#include "Platform/Kernel/Topology.h"
+
+#include <boost/format.hpp>
+
+namespace Kv::Components {
+
+using Ks::Selection;
+using Ks::StrongRef;
+
+namespace {
+
+/// The bits of which either makes the selection chainable; nothing for a kind that is a matter for the handlers.
+std::optional<EChainConnectivityBehavior> bitsThatChain(const StrongRef<Selection>& selection)
+{
+    using enum EChainConnectivityBehavior;
+    if (const auto edge = Ks::interfaceCast<Ks::BREP::EdgeSelection>(selection)) {
+        return Ks::GMKInterface::isEdgeFreeEdge(edge->edge()) ? ConnectedFreeEdges | TangentFreeEdges
+                                                              : ConnectedModelEdges | TangentModelEdges;
+    }
+    if (Ks::isA<Ks::Geometry::SketchCurveSelection>(selection))
+        return ConnectedSketchCurves | SingleSketchCurves;
+    if (Ks::isA<Ks::BREP::FaceSelection>(selection))
+        return AllFaces | TangentFaces;
+    return std::nullopt;
+}
+
+/// One line for each selection that is no chain.
+std::wstring selectLines(const Ks::Selections& selections)
+{
+    std::wstring lines;
+    for (const StrongRef<Selection>& selection : selections) {
+        const auto logical = Ks::interfaceCast<Ks::LogicalSelection>(selection);
+        if (const std::wstring path = getONKString(logical); !path.empty() && !Ks::isA<ChainSelection>(selection))
+            lines += str(boost::wformat(L"%1% %2% %3%\n") % L"Commands.Select " % path % getHitPointString(*logical));
+    }
+    return lines;
+}
+
+} // namespace
+
+KS_DEFINE_INTERFACE(Kv::Components::ChainSelectionCommandInput, SelectionCommandInput)
+
+ChainSelectionCommandInput* ChainSelectionCommandInput::make(CommandInputSet* set, unsigned char id, Info* info,
+                                                             bool selectWholeChain)
+{
+    return created(new ChainSelectionCommandInput(set, id, info, selectWholeChain));
+}
+
+ChainSelectionCommandInput::ChainSelectionCommandInput(CommandInputSet* set, unsigned char id, Info* info,
+                                                       bool selectWholeChain)
+    : SelectionCommandInput(set, id, info, /*needCommandLevelFiltering=*/false), m_selectWholeChain(selectWholeChain)
+{}
+
+EChainConnectivityBehavior ChainSelectionCommandInput::chainConnectivityBehavior() const
+{
+    return m_behavior ? m_behavior->getChainConnectivityBehavior() : EChainConnectivityBehavior::None;
+}
+
+void ChainSelectionCommandInput::needOpenChain(bool needed)
+{
+    m_needOpenChain = needed;
+    m_needClosedChain = m_needClosedChain && !needed;
+}
+
+void ChainSelectionCommandInput::needClosedChain(bool needed)
+{
+    m_needClosedChain = needed;
+    m_needOpenChain = m_needOpenChain && !needed;
+}
+
+void ChainSelectionCommandInput::updateSelectionFilters(const std::set<Ks::SelectionFilter*>& filters)
+{
+    clearSelections();
+    requiredFilter()->clear();
+    for (Ks::SelectionFilter* filter : filters)
+        requiredFilter()->add(filter, /*onResult=*/false);
+    requireChains();
+}
+
+void ChainSelectionCommandInput::requireChains()
+{
+    ChainSelectionFilter* filter = ChainSelectionFilter::chainSelectionFilterInstance();
+    if (!requiredFilter()->contains(filter))
+        requiredFilter()->add(filter, /*onResult=*/true);
+}
+
+void ChainSelectionCommandInput::getChainCurves(std::vector<CurveChain>& curveChains) const
+{
+    const ChainSelections held = chains();
+    std::for_each(held.rbegin(), held.rend(),
+                  [&](const auto& chain) { chain->getChainCurves(curveChains.emplace_back()); });
+}
+
+StrongRef<Selection> ChainSelectionCommandInput::getPickSelelection() const
+{
+    const ChainSelections held = chains();
+    for (const bool fallback : {false, true}) {
+        for (auto chain = held.rbegin(); chain != held.rend(); ++chain) {
+            if (StrongRef<Selection> pick = (*chain)->getPickSelelection(fallback))
+                return pick;
+        }
+    }
+    return value().empty() ? nullptr : value().selections().front();
+}
+
+ChainSelectionCommandInput::ChainModificationContext
+ChainSelectionCommandInput::lastChainModificationContext(const StrongRef<ChainSelection>& chain) const
+{
+    const auto found = m_modificationContexts.find(chain);
+    return found != m_modificationContexts.end() ? found->second : ChainModificationContext::None;
+}
+
+bool ChainSelectionCommandInput::containsSelection(const StrongRef<Selection>& selection) const
+{
+    return SelectionCommandInput::containsSelection(selection) ||
+           std::ranges::any_of(chains(), [&](const auto& chain) { return chain->contains(selection); });
+}
+
+bool ChainSelectionCommandInput::isSelectionAllowed(const StrongRef<Selection>& selection) const
+{
+    return commandPermits(selection, {Ks::EFilterPurpose::PermissionQuery, /*processed=*/false});
+}
+
+bool ChainSelectionCommandInput::canChainSelectionEntry(StrongRef<Selection> selection)
+{
+    return isSelectionAllowed(selection);
+}
+
+bool ChainSelectionCommandInput::isChainInterestedSelection(const StrongRef<Selection>& selection) const
+{
+    if (Ks::isA<ChainSelection>(selection))
+        return true;
+    if (const std::optional<EChainConnectivityBehavior> bits = bitsThatChain(selection))
+        return hasAny(chainConnectivityBehavior(), *bits);
+
+    // A copy, since a handler that is asked may register another.
+    const auto handlers = ChainingManager::getOnlyInstance().getChainingHandlers();
+    return std::ranges::any_of(handlers, [&](const auto& handler) {
+        return handler->isInterestedInSelection(selection, m_behavior, /*context=*/{});
+    });
+}
+
+void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* event)
+{
+    if (!event)
+        return;
+
+    // The filters and the command judge a whole chain by the entity that it was picked at.
+    const auto chain = Ks::interfaceCast<ChainSelection>(event->selection());
+    const StrongRef<Selection> pick = chain ? chain->getPickSelelection(/*fallback=*/true) : event->selection();
+    event->selection(pick);
+    SelectionCommandInput::selectionFilterEvent(event);
+    if (chain)
+        event->selection(chain);
+
+    auto* query = Ks::interfaceCast<Ks::SecondaryFilteringQueryEvent>(event);
+    if (!query || !query->permitted() || !query->selection()->isValid())
+        return;
+    const Ks::SelectionFilterContext& context = query->filterContext();
+    if (context.selectionsProcessed() && !context.filteringSeveralPicks())
+        return;
+
+    m_lastPickInChain = false;
+    if (isChainInterestedSelection(query->selection()))
+        ChainPick(*this, *query, pick).handle();
+    else
+        m_lastPickOnkText.clear();
+}
+
+void ChainSelectionCommandInput::throwChainSelectionModifiedEvent(ChainSlectionModifiedEvent::EventContext context,
+                                                                  const StrongRef<Selection>& chain) const
+{
+    fire(ChainSlectionModifiedEvent(this, context, chain));
+}
+
+void ChainSelectionCommandInput::onBegin()
+{
+    requireChains();
+    SelectionCommandInput::onBegin();
+}
+
+void ChainSelectionCommandInput::onValidate()
+{
+    SelectionCommandInput::onValidate();
+    if (!valid())
+        return;
+    const auto count = std::ssize(chains());
+    valid(count >= m_minimumChains && (m_maximumChains <= 0 || count <= m_maximumChains), /*announce=*/false);
+}
+
+void ChainSelectionCommandInput::onChanged()
+{
+    updateSelectionCommandInputText();
+    m_modificationContexts.clear();
+}
+
+void ChainSelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
+{
+    const bool knowsPick = !m_lastPickOnkText.empty();
+    if (!Ks::TranscriptMgr::get()->selectThroughOnk() || (!knowsPick && preselectionInProgress()))
+        return;
+
+    const std::wstring label = Ks::TextCommandParameters::asParameter(key());
+    if (!knowsPick && value().empty()) {
+        entry = str(boost::wformat(L"Commands.SetSelections %1%") % label);
+        return;
+    }
+
+    entry = str(boost::wformat(L"Commands.EnableSelectionInput %1% \n") % label);
+    if (!knowsPick) {
+        entry += selectLines(value().selections());
+        return;
+    }
+    entry += str(boost::wformat(L"Commands.Select %1% ") % m_lastPickOnkText);
+    if (m_lastPickInChain)
+        entry += L"/UnSelect";
+}
+
+} // namespace Kv::Components

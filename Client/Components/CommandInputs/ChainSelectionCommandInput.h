@@ -1,0 +1,157 @@
+#pragma once
+
+#include "Client/Components/CommandInputs/ChainSlectionModifiedEvent.h"
+#include "Client/Components/Selections/ChainSelection.h"
+#include "Platform/Framework/SelectionCommandInput.h"
+
+#include <map>
+#include <set>
+
+namespace Kv::Components {
+
+/// A selection input that holds chains: a picked edge, sketch curve or face grows into one, and later picks extend,
+/// swallow, shorten, split or unselect the chains that are held.
+///
+/// A setting takes effect with the next pick or validation.
+class KV_API ChainSelectionCommandInput : public SelectionCommandInput, public IChainingValidator {
+    KS_DECLARE_INTERFACE
+
+public:
+    enum class ChainModificationContext {
+        None = 0,
+        Modified = 1, ///< the chain was swallowed by that of a pick and stands for it now, or has lost entries
+    };
+
+    /// Unless `selectWholeChain`, the input holds the members of a chain one by one, and no chain.
+    static ChainSelectionCommandInput* make(CommandInputSet* set, unsigned char id, Info* info, bool selectWholeChain);
+
+    /// Whether a pick grows, as it does at first, and by which rules. Chains that are held keep theirs.
+    void needChainBehavior(bool needed) { m_needChainBehavior = needed; }
+    void connectedBehavior(Ks::StrongRef<ChainConnectivityBehavior> behavior) { m_behavior = std::move(behavior); }
+    EChainConnectivityBehavior chainConnectivityBehavior() const;
+
+    /// Refuses a new chain of the other shape. Needing one shape ends the need for the other.
+    void needOpenChain(bool needed);
+    void needClosedChain(bool needed);
+
+    void needCoplanar(bool needed) { m_needCoplanar = needed; }
+
+    /// Whether a pick that continues no chain starts another one, as it does at first.
+    void needMultiChain(bool needed) { m_needMultiChain = needed; }
+
+    /// Whether a construction curve grows through its like.
+    void needConstructionCurveChain(bool needed) { m_needConstructionCurveChain = needed; }
+
+    /// Whether `isSelectionAllowed` decides on every entry of a growing chain, and not only on the pick.
+    void needValidationBeforeChainingEntries(bool needed) { m_needValidationBeforeChainingEntries = needed; }
+
+    /// Whether a pick may take entries out of the middle of a chain, as it may at first.
+    bool allowSplittingOfChain() const { return m_allowSplittingOfChain; }
+    void allowSplittingOfChain(bool allowed) { m_allowSplittingOfChain = allowed; }
+
+    void chainMergeBehavior(EChainingMergeBehavior behavior) { m_mergeBehavior = behavior; }
+
+    /// The input is valid only with this many chains. A bound that is not positive is none.
+    void minimumQuantityForNoChainItems(int count) { m_minimumChains = count; }
+    void maximumQuantityForNoChainItems(int count) { m_maximumChains = count; }
+
+    /// Empties the input, and makes `filters` the alternatives of which a pick must pass one.
+    void updateSelectionFilters(const std::set<Ks::SelectionFilter*>& filters);
+
+    /// The selections of type T that the input holds, in order. A group of another type stands for its members, and any
+    /// other selection for its nearest parent of that type.
+    template <class T>
+    std::vector<Ks::StrongRef<T>> collectSelectionsOfType() const;
+
+    /// Appends the curves of each chain, those of the last chain first.
+    void getChainCurves(std::vector<CurveChain>& curveChains) const;
+
+    /// The seed of the last chain that has one; failing that, the first entry of the last chain, the first selection,
+    /// or null.
+    Ks::StrongRef<Ks::Selection> getPickSelelection() const;
+
+    /// What the pick that is being announced did to a chain. It is forgotten after the value-change event.
+    ChainModificationContext lastChainModificationContext(const Ks::StrongRef<ChainSelection>& chain) const;
+
+    /// True for the entries of the chains too.
+    bool containsSelection(const Ks::StrongRef<Ks::Selection>& selection) const override;
+
+    /// Asks the input's listeners, if it needs command-level filtering.
+    bool isSelectionAllowed(const Ks::StrongRef<Ks::Selection>& selection) const;
+    bool canChainSelectionEntry(Ks::StrongRef<Ks::Selection> selection) override;
+
+    void selectionFilterEvent(Ks::SelectionFilterEvent* event) override;
+
+protected:
+    ChainSelectionCommandInput(CommandInputSet* set, unsigned char id, Info* info, bool selectWholeChain);
+
+    void onBegin() override;
+    void onValidate() override;
+    void onChanged() override;
+    void onCreateTranscriptEntry(std::wstring& entry) override;
+
+private:
+    friend class ChainPick;
+
+    static constexpr int kNoBound = -1;
+
+    template <class T>
+    static Ks::StrongRef<T> nearestSelectionOfType(Ks::StrongRef<Ks::Selection> selection);
+
+    ChainSelections chains() const { return collectSelectionsOfType<ChainSelection>(); }
+    void requireChains();
+    bool isChainInterestedSelection(const Ks::StrongRef<Ks::Selection>& selection) const;
+    void throwChainSelectionModifiedEvent(ChainSlectionModifiedEvent::EventContext context,
+                                          const Ks::StrongRef<Ks::Selection>& chain) const;
+
+    Ks::StrongRef<ChainConnectivityBehavior> m_behavior = ChainConnectivityBehavior::make();
+    EChainingMergeBehavior m_mergeBehavior = EChainingMergeBehavior::Always;
+    bool m_selectWholeChain;
+    bool m_needChainBehavior = true;
+    bool m_needOpenChain = false;
+    bool m_needClosedChain = false;
+    bool m_needCoplanar = false;
+    bool m_needMultiChain = true;
+    bool m_needConstructionCurveChain = false;
+    bool m_needValidationBeforeChainingEntries = false;
+    bool m_allowSplittingOfChain = true;
+    int m_minimumChains = kNoBound;
+    int m_maximumChains = kNoBound;
+
+    // The last pick, for the transcript. There is no text after a hover, or a pick of something that does not chain.
+    std::wstring m_lastPickOnkText;
+    bool m_lastPickInChain = false;
+
+    std::map<Ks::StrongRef<ChainSelection>, ChainModificationContext> m_modificationContexts;
+};
+
+template <class T>
+std::vector<Ks::StrongRef<T>> ChainSelectionCommandInput::collectSelectionsOfType() const
+{
+    std::vector<Ks::StrongRef<T>> found;
+    const auto keep = [&found](Ks::StrongRef<T> selection) {
+        if (selection)
+            found.push_back(std::move(selection));
+    };
+
+    for (const Ks::StrongRef<Ks::Selection>& selection : value().selections()) {
+        const auto group = Ks::interfaceCast<Ks::GroupSelection>(selection);
+        if (!group || Ks::isA<T>(group)) {
+            keep(nearestSelectionOfType<T>(selection));
+            continue;
+        }
+        for (const Ks::StrongRef<Ks::Selection>& member : group->groupedSelections())
+            keep(Ks::interfaceCast<T>(member));
+    }
+    return found;
+}
+
+template <class T>
+Ks::StrongRef<T> ChainSelectionCommandInput::nearestSelectionOfType(Ks::StrongRef<Ks::Selection> selection)
+{
+    while (selection && !Ks::isA<T>(selection))
+        selection = selection->parentSelection();
+    return Ks::interfaceCast<T>(selection);
+}
+
+} // namespace Kv::Components

@@ -1,0 +1,230 @@
+#include "Client/Components/Selections/ChainNeighbours.h"
+
+#include "Client/Components/Selections/ChainSelection.h"
+#include "Platform/Core/BugAlert.h"
+#include "Platform/Kernel/Topology.h"
+
+#include <queue>
+#include <source_location>
+#include <unordered_set>
+
+namespace Kv::Components {
+
+using namespace Ks::GMKInterface;
+using Ks::BREP::EdgeSelection;
+using Ks::BREP::FaceSelection;
+using Ks::Geometry::Curve3D;
+using Ks::Geometry::Point3D;
+using Ks::Geometry::SketchCurveSelection;
+
+namespace {
+
+constexpr wchar_t kDeadEdge[] = L"Trying to fetch a dead entity (edge).";
+constexpr wchar_t kOutdatedFace[] = L"Attempting to fetch an entity from an outdated selection.";
+
+bool isValidOrAlert(const Ks::Selection& selection, const wchar_t* message,
+                    const std::source_location& caller = std::source_location::current())
+{
+    if (selection.isValid())
+        return true;
+    Ks::bugAlertInternal(message, caller.function_name(), caller.file_name(), static_cast<int>(caller.line()));
+    return false;
+}
+
+/// The selections of other parts of the pick's body.
+template <class PartSelection, class Part>
+Ks::Selections selectionsBeside(const PartSelection& pick, const std::vector<Part*>& parts)
+{
+    Ks::Selections selections;
+    const Ks::BREP::Body* body = pick.body();
+    Ks::ObjectPath path = pick.logicalPath();
+    for (Part* part : parts) {
+        path.leafQualifier(body->entityId(part));
+        if (const auto selection = PartSelection::make(path))
+            selections.push_back(selection->existingEquivalentSelection());
+    }
+    return selections;
+}
+
+/// Appends what continues `origin` smoothly beyond `vertex`, breadth first.
+void getTangentFreeEdgesAtVertex(const EDGE* origin, const VERTEX* vertex, std::vector<EDGE*>& edges)
+{
+    std::unordered_set<const EDGE*> seen{origin};
+    std::queue<std::pair<const EDGE*, const VERTEX*>> frontier;
+    for (frontier.emplace(origin, vertex); !frontier.empty(); frontier.pop()) {
+        const auto [from, joint] = frontier.front();
+        for (EDGE* edge : getEdgesFromVertex(joint)) {
+            if (seen.contains(edge) || !isEdgeFreeEdge(edge) || !isVertexOnSheetSmooth_Deprecated(joint, from, edge))
+                continue;
+            seen.insert(edge);
+            edges.push_back(edge);
+            const VERTEX* start = getEdgeStartVertex(edge);
+            frontier.emplace(edge, start == joint ? getEdgeEndVertex(edge) : start);
+        }
+    }
+}
+
+/// On a loop, each of the two runs holds all the other edges.
+std::vector<EDGE*> tangentRuns(const EDGE* edge, FreeEnds ends)
+{
+    std::vector<EDGE*> edges;
+    if (!isEdgeFreeEdge(edge)) {
+        getSmoothEdges(edge, edges, ends.atStart, /*atEnd=*/false);
+        getSmoothEdges(edge, edges, /*atStart=*/false, ends.atEnd);
+    } else if (!isEdgeClosedCurve(edge)) {
+        if (ends.atStart)
+            getTangentFreeEdgesAtVertex(edge, getEdgeStartVertex(edge), edges);
+        if (ends.atEnd)
+            getTangentFreeEdgesAtVertex(edge, getEdgeEndVertex(edge), edges);
+    }
+    return edges;
+}
+
+/// The curve that goes on from `curve` at `joint`. Null unless exactly these two of their kind meet there.
+Curve3D* continuation(const Curve3D& curve, const Point3D& joint)
+{
+    Curve3D* next = nullptr;
+    for (Curve3D* other : joint.curveUses().curves()) {
+        if (other == &curve || other->isConstruction() != curve.isConstruction())
+            continue;
+        if (next)
+            return nullptr;
+        next = other;
+    }
+    return next;
+}
+
+/// Walks away from one sketch curve, and takes no curve twice.
+class SketchWalk {
+public:
+    SketchWalk(const SketchCurveSelection& pick, IChainingValidator* validator)
+        : m_pick(pick), m_validator(validator), m_seen{pick.curveOrNull()}
+    {}
+
+    void walkSketchCurves(const Point3D* joint, Ks::Selections& found)
+    {
+        for (Curve3D* curve = continuation(*m_pick.curveOrNull(), *joint); curve && !m_seen.contains(curve);
+             curve = continuation(*curve, *joint)) {
+            const Ks::StrongRef<Ks::Selection> selection = selectionOf(*curve);
+            if (m_validator && !m_validator->canChainSelectionEntry(selection))
+                return;
+            m_seen.insert(curve);
+            found.push_back(selection);
+            joint = curve->startPoint() == joint ? curve->endPoint() : curve->startPoint();
+        }
+    }
+
+private:
+    Ks::StrongRef<Ks::Selection> selectionOf(Curve3D& curve) const
+    {
+        Ks::ObjectPath path = m_pick.logicalPath();
+        path.pop();
+        path.push(curve);
+        path.leafClientType(m_pick.logicalPath().leafClientType());
+        return SketchCurveSelection::make(std::move(path))->existingEquivalentSelection();
+    }
+
+    const SketchCurveSelection& m_pick;
+    IChainingValidator* m_validator;
+    std::unordered_set<const Curve3D*> m_seen;
+};
+
+/// A face that is reached over two tangent edges is listed twice.
+std::vector<FACE*> getTangentNeighbourFaces(const FACE* face)
+{
+    std::vector<FACE*> neighbours;
+    for (const EDGE* edge : getEdgesFromFace(face)) {
+        if (isEdgeTangent(edge))
+            std::ranges::remove_copy(getFacesFromEntity(edge), std::back_inserter(neighbours), face);
+    }
+    return neighbours;
+}
+
+Ks::Selections getAllFacesOfBody(const FaceSelection& pick)
+{
+    const Ks::BREP::Body* body = pick.body();
+    return selectionsBeside(pick, getFacesFromBody(body ? body->kernelBody() : nullptr));
+}
+
+Ks::Selections getTangentConnectedFace(const FaceSelection& pick, bool recursive)
+{
+    if (!isValidOrAlert(pick, kOutdatedFace))
+        return {};
+    std::vector<FACE*> faces;
+    ChainSelection::collectTangentContinuousFaces(pick.face(), faces, recursive);
+    std::erase(faces, pick.face());
+    return selectionsBeside(pick, faces);
+}
+
+} // namespace
+
+Ks::Selections getFreeConnectedEdge(const EdgeSelection& pick)
+{
+    if (!isValidOrAlert(pick, kDeadEdge))
+        return {};
+    std::vector<EDGE*> run = getConnectedFreeEdges(pick.edge());
+    const auto picked = std::ranges::find(run, pick.edge());
+    if (picked == run.end())
+        return {};
+    std::reverse(run.begin(), picked);
+    run.erase(picked);
+    return selectionsBeside(pick, run);
+}
+
+Ks::Selections getTangentConnectedEdge(const EdgeSelection& pick, FreeEnds ends)
+{
+    if (!isValidOrAlert(pick, kDeadEdge))
+        return {};
+    std::unordered_set<const EDGE*> seen{pick.edge()};
+    std::vector<EDGE*> edges;
+    for (EDGE* edge : tangentRuns(pick.edge(), ends)) {
+        if (seen.insert(edge).second)
+            edges.push_back(edge);
+    }
+    return selectionsBeside(pick, edges);
+}
+
+Ks::Selections getConnectedSketchCurves(const SketchCurveSelection& pick, FreeEnds ends, bool construction,
+                                        IChainingValidator* validator)
+{
+    const Curve3D* curve = pick.curveOrNull();
+    if (!curve || !curve->hasEndPoints() || (curve->isConstruction() && !construction))
+        return {};
+
+    Ks::Selections found;
+    SketchWalk walk(pick, validator);
+    if (ends.atStart)
+        walk.walkSketchCurves(curve->startPoint(), found);
+    if (ends.atEnd)
+        walk.walkSketchCurves(curve->endPoint(), found);
+    return found;
+}
+
+Ks::Selections computeFaceNeighbours(EChainConnectivityBehavior bits, const FaceSelection& pick, bool recursive)
+{
+    if (hasAny(bits, EChainConnectivityBehavior::AllFaces))
+        return getAllFacesOfBody(pick);
+    if (hasAny(bits, EChainConnectivityBehavior::TangentFaces))
+        return getTangentConnectedFace(pick, recursive);
+    return {};
+}
+
+void ChainSelection::collectTangentContinuousFaces(FACE* face, std::vector<FACE*>& faces, bool recursive)
+{
+    std::unordered_set<const FACE*> seen(faces.begin(), faces.end());
+    for (std::vector<FACE*> stack{face}; !stack.empty();) {
+        FACE* next = stack.back();
+        stack.pop_back();
+        if (!next || !seen.insert(next).second)
+            continue;
+
+        faces.push_back(next);
+        const std::vector<FACE*> neighbours = getTangentNeighbourFaces(next);
+        if (recursive)
+            stack.insert(stack.end(), neighbours.rbegin(), neighbours.rend());
+        else
+            faces.insert(faces.end(), neighbours.begin(), neighbours.end());
+    }
+}
+
+} // namespace Kv::Components

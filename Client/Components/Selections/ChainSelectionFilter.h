@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Client/Components/Export.h"
+#include "Platform/Data/SelectionFilter.h"
+
+namespace Kv::Components {
+
+/// Lets chain selections through, and nothing else.
+class KV_API ChainSelectionFilter : public Ks::SelectionFilter {
+    KS_DECLARE_INTERFACE
+
+public:
+    /// Lives until the library is unloaded.
+    static ChainSelectionFilter* chainSelectionFilterInstance();
+
+protected:
+    Ks::StrongRef<Ks::Selection> onFilterSelection(const Ks::StrongRef<Ks::Selection>& selection,
+                                                   Ks::SelectionFilterContext& context) override;
+};
+
+} // namespace Kv::Components

@@ -1,0 +1,148 @@
+#include "Client/Components/Selections/ChainSelection.h"
+#include "Platform/Core/BugAlert.h"
+#include "Platform/Design/BodySelections.h"
+#include "Platform/Design/SketchSelections.h"
+#include "Platform/Kernel/Topology.h"
+
+namespace Kv::Components {
+
+using Ks::LogicalSelection;
+using Ks::ObjectPath;
+using Ks::StrongRef;
+using Ks::StrongRefCreator;
+
+namespace {
+
+StrongRef<LogicalSelection> shared(const StrongRef<LogicalSelection>& selection)
+{
+    return selection ? Ks::interfaceCast<LogicalSelection>(selection->existingEquivalentSelection()) : nullptr;
+}
+
+/// The body of a path that has the form of an edge's, whether or not the body has that edge.
+const Ks::BREP::Body* bodyOfEdgePath(const ObjectPath& path)
+{
+    return path.leafClientType() == Ks::kEdgeClientType ? Ks::interfaceCast<Ks::BREP::Body>(path.leaf()) : nullptr;
+}
+
+/// The ends of a sketch curve in the coordinates of its sketch.
+std::optional<EntityEnds> localCurveEnds(const ObjectPath& path)
+{
+    const auto* curve = Ks::interfaceCast<Ks::Geometry::Curve3D>(path.leaf());
+    return curve ? std::optional(EntityEnds{curve->start(), curve->end(), !curve->hasEndPoints()}) : std::nullopt;
+}
+
+/// The ends of an edge in the coordinates of its body.
+std::optional<EntityEnds> localEdgeEnds(const ObjectPath& path)
+{
+    using namespace Ks::GMKInterface;
+    const Ks::BREP::Body* body = bodyOfEdgePath(path);
+    const EDGE* edge = body ? body->edge(path.leafQualifier()) : nullptr;
+    return edge ? std::optional(EntityEnds{getEdgeStartPos(edge), getEdgeEndPos(edge), isEdgeClosedCurve(edge)})
+                : std::nullopt;
+}
+
+bool runsAwayFrom(const EntityEnds& first, EntityEnds second)
+{
+    if (second.start == first.start || second.end == first.end)
+        std::swap(second.start, second.end);
+    return !first.closed && !second.closed && first.start == second.end;
+}
+
+/// Whether the first entity that `endsOf` knows starts where it meets the second.
+bool firstRunsAway(const std::vector<ObjectPath>& paths, std::optional<EntityEnds> (*endsOf)(const ObjectPath&))
+{
+    std::optional<EntityEnds> first;
+    for (const ObjectPath& path : paths) {
+        const std::optional<EntityEnds> ends = endsOf(path);
+        if (first && ends)
+            return runsAwayFrom(*first, *ends);
+        if (ends)
+            first = ends;
+    }
+    return false;
+}
+
+bool isFirstEntryReversed(const std::vector<ObjectPath>& paths)
+{
+    return firstRunsAway(paths, localCurveEnds) || firstRunsAway(paths, localEdgeEnds);
+}
+
+} // namespace
+
+StrongRefCreator<ChainSelection> ChainSelection::makeFromEntity(const StrongRef<LogicalSelection>& entity,
+                                                                bool reversed)
+{
+    auto chain = std::make_unique<xChain>(ChainConnectivityBehavior::make(), /*coplanarRequired=*/false,
+                                          /*validator=*/nullptr);
+    chain->addFirstEntry(entity, reversed);
+
+    ObjectPath path = entity->logicalPath();
+    path.leafQualifier(kChainQualifier);
+    return make(std::move(chain), path);
+}
+
+StrongRefCreator<ChainSelection> ChainSelection::makeFromSelection(const std::vector<ObjectPath>& paths,
+                                                                   bool keepFirstDirection, bool appendOnly)
+{
+    StrongRef<ChainSelection> result;
+    for (const ObjectPath& path : paths) {
+        StrongRef<LogicalSelection> entity = Ks::Geometry::SketchCurveSelection::make(path);
+        if (!entity && !bodyOfEdgePath(path))
+            break;
+        if (!entity)
+            entity = Ks::BREP::EdgeSelection::make(path);
+        if (!entity)
+            continue;
+
+        if (!result) {
+            result = makeFromEntity(shared(entity), !keepFirstDirection && isFirstEntryReversed(paths));
+        } else {
+            const StrongRef<ChainSelection> piece = makeFromEntity(shared(entity), /*reversed=*/false);
+            piece->m_chain->clearSeed();
+            result->merge(piece, /*replace=*/false, /*takeOtherSeed=*/false, appendOnly);
+        }
+    }
+    return result;
+}
+
+StrongRefCreator<ChainSelection>
+ChainSelection::makeOrderedChainFromUnorderedSelection(const std::vector<ObjectPath>& paths,
+                                                       IChainingValidator* validator,
+                                                       const std::function<bool(const ObjectPath&)>& isPick)
+{
+    struct Piece {
+        const ObjectPath* path;
+        StrongRef<ChainSelection> chain;
+    };
+
+    StrongRef<ChainSelection> result;
+    std::vector<Piece> remaining;
+    const auto noGrowth = ChainConnectivityBehavior::make(EChainConnectivityBehavior::None);
+    for (const ObjectPath& path : paths) {
+        const StrongRef<LogicalSelection> curve = shared(Ks::Geometry::SketchCurveSelection::make(path));
+        if (curve && !result) {
+            result = makeFromEntity(curve, /*reversed=*/false);
+        } else if (curve) {
+            remaining.push_back({&path, makeFromSelection(curve, noGrowth, /*grow=*/false, /*coplanar=*/false,
+                                                          /*construction=*/true, validator)});
+        }
+    }
+
+    const auto takeNextPiece = [&] {
+        const auto next = std::ranges::find_if(
+            remaining, [&](const Piece& piece) { return result->m_chain->sharesEndWith(*piece.chain->m_chain); });
+        if (next == remaining.end())
+            return false;
+        result->mergeChain(next->chain, /*otherSeedWins=*/isPick && isPick(*next->path));
+        remaining.erase(next);
+        return true;
+    };
+    while (takeNextPiece()) {
+    }
+
+    if ((result ? result->entries().size() : 0) < paths.size())
+        Ks::bugAlertInternal(L"Multiple chains found", __PRETTY_FUNCTION__, __FILE__, __LINE__);
+    return result;
+}
+
+} // namespace Kv::Components

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Client/Components/Selections/ChainEntry.h"
+#include "Platform/Geometry/ZaGeCurve3d.h"
+
+#include <memory>
+#include <optional>
+
+// Where the entities of a chain lie. Everything is in model coordinates.
+namespace Kv::Components {
+
+/// The ends of an entity in its own direction. A closed one has the origin for both.
+struct EntityEnds {
+    ZaGePoint3d start = {};
+    ZaGePoint3d end = {};
+    bool closed = false;
+};
+
+/// Nothing unless the selection is of an edge or of a sketch curve that still exists.
+std::optional<EntityEnds> entityEnds(const Ks::Selection& selection);
+
+/// Nothing for a curve that lacks an end.
+std::optional<EntityEnds> curveEnds(const std::shared_ptr<ZaGeCurve3d>& curve);
+
+/// The curve of an edge or a sketch curve, running as the entity does. Null for any other selection.
+std::shared_ptr<ZaGeCurve3d> entityCurve(const Ks::Selection& selection);
+
+/// The curve that the selection's chaining handler gives, or null.
+std::shared_ptr<ZaGeCurve3d> handlerCurve(const Ks::StrongRef<Ks::Selection>& selection);
+
+/// The curve of an entry, running as the chain does. Null when it has none.
+std::shared_ptr<ZaGeCurve3d> entryCurve(const ChainEntry& entry);
+
+} // namespace Kv::Components

@@ -1,0 +1,147 @@
+#include "Client/Components/Selections/ChainNeighbours.h"
+#include "Client/Components/Selections/ChainSelection.h"
+#include "Client/Components/Selections/xChain.h"
+#include "Platform/Framework/SelectionMgr.h"
+
+#include <unordered_set>
+
+namespace Kv::Components {
+
+using Ks::Selection;
+using Ks::StrongRef;
+using Ks::BREP::FaceSelection;
+
+namespace {
+
+void stopShowing(const StrongRef<Selection>& member)
+{
+    if (SelectionMgr* manager = SelectionMgr::activeSessionSelectionMgr()) {
+        manager->selectionEnd(member);
+        manager->highlightSet()->remove(member, /*orEquivalent=*/false);
+    }
+}
+
+bool leavesGap(const ChainEntry& before, const ChainEntry& after)
+{
+    return before.hasEnds() != after.hasEnds() || before.end != after.start;
+}
+
+/// Whether both are faces of one body within one occurrence.
+bool shareBody(const ChainEntry& a, const ChainEntry& b)
+{
+    const auto first = Ks::interfaceCast<FaceSelection>(a.selection);
+    const auto second = Ks::interfaceCast<FaceSelection>(b.selection);
+    return first && second && first->isValid() && first->logicalPath().stack() == second->logicalPath().stack();
+}
+
+bool hasNeighbourAmong(const std::unordered_set<StrongRef<Selection>>& faces, const ChainEntry& entry,
+                       EChainConnectivityBehavior bits)
+{
+    const auto face = Ks::interfaceCast<FaceSelection>(entry.selection);
+    return face && std::ranges::any_of(computeFaceNeighbours(bits, *face, /*recursive=*/false),
+                                       [&](const auto& neighbour) { return faces.contains(neighbour); });
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<xChain>> xChain::removeAChainEntry(const StrongRef<Selection>& selection)
+{
+    const auto chain = Ks::interfaceCast<ChainSelection>(selection);
+    eraseEntries(chain ? chain->chainedSelections() : Ks::Selections{selection});
+    if (m_entries.empty()) {
+        m_start = m_end = ZaGePoint3d::kOrigin;
+        m_closed = false;
+        return {};
+    }
+    return isFaceChain() ? splitFaces() : splitCurves();
+}
+
+void xChain::eraseEntries(const Ks::Selections& selections)
+{
+    std::unordered_multiset<const Selection*> unwanted;
+    for (const StrongRef<Selection>& selection : selections) {
+        if (selection)
+            unwanted.insert(selection->uniqueSelection());
+    }
+
+    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+        if (const StrongRef<Selection> member = entry->selection; unwanted.extract(member.get())) {
+            entry = m_entries.erase(entry);
+            stopShowing(member);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+std::vector<std::unique_ptr<xChain>> xChain::splitCurves()
+{
+    // From the back, so that no entry moves twice.
+    std::vector<std::unique_ptr<xChain>> runs;
+    for (auto entry = std::prev(m_entries.end()); entry != m_entries.begin();) {
+        const auto next = entry--;
+        if (leavesGap(*entry, *next))
+            runs.push_back(splitOff(next));
+    }
+    std::ranges::reverse(runs);
+
+    const bool wasClosed = m_closed;
+    takeEndsFromEntries();
+
+    // The last run of a loop goes on into the first, unless the loop was opened just there.
+    if (wasClosed && !runs.empty() && join(*runs.back(), /*appendOnly=*/false))
+        runs.pop_back();
+    return runs;
+}
+
+std::vector<std::unique_ptr<xChain>> xChain::splitFaces()
+{
+    std::vector<std::unique_ptr<xChain>> runs;
+    if (std::exchange(m_closed, false))
+        return runs;
+    if (const auto rest = endOfConnectedFaces(); rest != m_entries.end())
+        runs.push_back(splitOff(rest));
+    return runs;
+}
+
+/// The position after the first face that has no neighbour further down the chain.
+UniqueChainEntryList::iterator xChain::endOfConnectedFaces()
+{
+    std::unordered_set<StrongRef<Selection>> later;
+    for (const ChainEntry& entry : m_entries)
+        later.insert(entry.selection);
+
+    for (auto next = m_entries.begin();;) {
+        const ChainEntry& entry = *next++;
+        later.erase(entry.selection);
+
+        // Listing all faces of the body for each of them would take quadratic time.
+        const bool connected =
+            hasAny(bits(), EChainConnectivityBehavior::AllFaces)
+                ? std::any_of(next, m_entries.end(), [&](const ChainEntry& other) { return shareBody(entry, other); })
+                : hasNeighbourAmong(later, entry, bits());
+        if (!connected)
+            return next;
+    }
+}
+
+/// Moves the entries from `first` on into a new chain.
+std::unique_ptr<xChain> xChain::splitOff(UniqueChainEntryList::iterator first)
+{
+    std::unique_ptr<xChain> run = makeEmptyLikeThis();
+    for (auto entry = first; entry != m_entries.end(); entry = m_entries.erase(entry))
+        run->m_entries.pushBack(*entry);
+    run->takeEndsFromEntries();
+    run->computeLineAndPlane();
+    return run;
+}
+
+void xChain::takeEndsFromEntries()
+{
+    m_start = m_entries.front().start;
+    m_end = m_entries.back().end;
+    if (hasEnds())
+        updateClosed();
+}
+
+} // namespace Kv::Components
