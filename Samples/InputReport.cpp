@@ -1,7 +1,10 @@
 #include "InputReport.h"
 
+#include "Client/Components/CommandInputs/ChainSelectionCommandInput.h"
 #include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
+#include "Client/Components/Geometry/CurveChainUtil.h"
 #include "Platform/Core/Strings.h"
+#include "Platform/Data/OnkMgr.h"
 #include "Platform/Framework/RealValueCommandInput.h"
 #include "Platform/Geometry/PointText.h"
 
@@ -20,12 +23,44 @@ void addPoint(const Components::PointOnPathManipulator& handle, Ks::JSONNode& re
         Ks::Types::Point3dToJSON(handle.currentPointPosition(), report, "point");
 }
 
+Ks::JSONNode reportOnChain(const Components::ChainSelection& chain)
+{
+    CurveChain curves;
+    chain.getChainCurves(curves);
+
+    Ks::JSONNode entries;
+    entries.makeEmptyArray();
+    for (const auto& selection : chain.chainedSelections()) {
+        const auto logical = Ks::interfaceCast<Ks::LogicalSelection>(selection);
+        Ks::JSONNode path;
+        path.value() = logical ? Ks::ToHString(Ks::OnkMgr::get()->objectPathToString(logical->logicalPath())) : "";
+        entries.push_back(path);
+    }
+
+    Ks::JSONNode report;
+    report["closed"] = chain.isClosed();
+    report["length"] = Components::CurveChainUtil::getTotalPathLength(curves);
+    report["entries"] = entries;
+    return report;
+}
+
+void addChains(const Components::ChainSelectionCommandInput& input, Ks::JSONNode& report)
+{
+    Ks::JSONNode chains;
+    chains.makeEmptyArray();
+    for (const auto& chain : input.collectSelectionsOfType<Components::ChainSelection>())
+        chains.push_back(reportOnChain(*chain));
+    report["chains"] = chains;
+}
+
 } // namespace
 
 Ks::JSONNode reportOn(CommandInputBase& input)
 {
     Ks::JSONNode report;
     report["valid"] = input.valid();
+    if (const auto* chains = Ks::interfaceCast<Components::ChainSelectionCommandInput>(&input))
+        addChains(*chains, report);
     if (const auto* number = Ks::interfaceCast<RealValueCommandInput>(&input))
         addValue(*number, report);
     if (const auto* owner = Ks::interfaceCast<UsesManipulator>(&input)) {

@@ -1,5 +1,5 @@
+#include "Client/Components/CommandInputs/ChainSelectionCommandInput.h"
 #include "Client/Components/CommandInputs/QuantityCommandInput.h"
-#include "Platform/Design/Designs.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
 #include "SampleCommandDefinition.h"
 
@@ -8,52 +8,76 @@ namespace {
 
 using namespace Components;
 
-/// Places a point on a path, and counts instances along it.
+/// Lets the user pick a path, places a point on it, and counts instances along it.
 class PathCommand final : public InteractiveCommandBase {
 public:
     PathCommand(CommandDefinition* definition, CommandContext* context) : InteractiveCommandBase(definition, context) {}
 
 private:
-    enum InputId : unsigned char { kPosition = 1, kCount };
+    enum InputId : unsigned char { kPath, kPosition, kCount };
 
     void onCreateInputs(CommandInputSet& inputs) override
     {
+        using enum EChainConnectivityBehavior;
+        m_path = ChainSelectionCommandInput::make(&inputs, kPath, &m_pathInfo, /*selectWholeChain=*/true);
+        m_path->connectedBehavior(ChainConnectivityBehavior::make(TangentModelEdges | TangentFreeEdges |
+                                                                  ConnectedSketchCurves | TangentFaces));
         m_position = PointOnPathCommandInput::make(&inputs, kPosition, &m_positionInfo, /*record=*/nullptr,
                                                    /*allowDraggingBeyondEnd=*/false,
                                                    PointOnPathCommandInput::ImageType::Default);
-        QuantityCommandInput::make(&inputs, kCount, &m_countInfo, /*record=*/nullptr, /*quantity=*/3,
-                                   /*minimumQuantity=*/1);
+        m_count = QuantityCommandInput::make(&inputs, kCount, &m_countInfo, /*record=*/nullptr, /*quantity=*/3,
+                                             /*minimumQuantity=*/1);
+    }
+
+    void onInputChanged(CommandInputBase& input) override
+    {
+        if (&input != m_path)
+            return;
+        placeAnew(*m_position);
+        placeAnew(*m_count);
+    }
+
+    void placeAnew(PointOnPathCommandInput& input) const
+    {
+        if (!path().empty()) {
+            input.requeryManipulatorPlacementData();
+            return;
+        }
+
+        // A handle keeps its path until it is given another, so the input starts over with one that has none.
+        input.end();
+        input.enable();
     }
 
     void onPlacementQuery(CommandInputBase& input, ManipulatorPlacementData& record) override
     {
         auto* placement = Ks::interfaceCast<PointOnPathManipulatorPlacementData>(&record);
-        if (!placement)
+        const CurveChain curves = path();
+        if (!placement || curves.empty())
             return;
 
         // The count's handle starts in the middle, from where it can be dragged either way.
-        placement->setCurveChain(path());
+        placement->setCurveChain(curves);
         placement->setIntialPositionParameterValue(&input == m_position ? m_position->parameterValue() : 0.5);
         placement->markAnswered();
     }
 
-    /// The curves of the first sketch.
+    /// The curves of the first chain. A chain of faces has none.
     CurveChain path() const
     {
-        const Ks::Comp::Component* root = Ks::Comp::rootComponentOf(asset());
-        if (!root || root->sketches().empty())
-            return {};
-
         CurveChain curves;
-        const Ks::Geometry::Sketch& sketch = *root->sketches().front();
-        for (const Ks::Geometry::Curve3D* curve : sketch.curves())
-            curves.emplace_back(curve->geometry().copy())->transformBy(sketch.coordinateSystem().transform());
+        if (const ChainSelections chains = m_path->collectSelectionsOfType<ChainSelection>(); !chains.empty())
+            chains.front()->getChainCurves(curves);
+        std::erase(curves, nullptr);
         return curves;
     }
 
+    Info m_pathInfo{L"Path", L"Path"};
     Info m_positionInfo{L"Position", L"Position"};
     Info m_countInfo{L"Count", L"Count"};
+    ChainSelectionCommandInput* m_path = nullptr;
     PointOnPathCommandInput* m_position = nullptr;
+    QuantityCommandInput* m_count = nullptr;
 };
 
 SampleCommandDefinition<PathCommand> definition(L"Path");
