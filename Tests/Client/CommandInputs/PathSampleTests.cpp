@@ -20,7 +20,7 @@ protected:
 
 TEST_F(PathSample, PositionAndHandleFollowEachOtherOverALineAnArcAndASpline)
 {
-    replay("Sample.Start Path");
+    replay("Sample.Start Path\nCommands.Select Sketch1/Curve2");
     auto& position = input<PointOnPathCommandInput>(L"Position");
     auto& mouse = *Samples::PathHandleDragger::of(position);
     const double total = position.getTotalPathLength();
@@ -45,6 +45,29 @@ TEST_F(PathSample, PositionAndHandleFollowEachOtherOverALineAnArcAndASpline)
     position.value(total / 2, /*silent=*/false);
     EXPECT_THAT(shownPoint("Count"), IsNear(shownPoint("Position")));
     EXPECT_THAT(replay("Sample.Show Count"), testing::StartsWith(R"({"valid":true,"value":3.0,"text":"3",)"));
+}
+
+TEST_F(PathSample, TheHandlesFollowTheFirstChainAndLeaveWithTheLast)
+{
+    replay("Sample.Start Path");
+    EXPECT_EQ(replay("Sample.Show Path"), R"({"valid":true,"chains":[]})");
+
+    replay("Commands.Select Sketch2/Curve1\nCommands.Select Sketch1/Curve1\nCommands.SetDouble Position 0.5");
+    EXPECT_THAT(
+        replay("Sample.Show Path"),
+        testing::ContainsRegex(R"("chains":.."closed":true,"length":62.8318[0-9]*,"entries":."Sketch2/Curve1")"));
+    EXPECT_THAT(shownPoint("Position"), IsNear({10, 15, 20}));
+
+    replay("Commands.Select Sketch2/Curve1 /UnSelect");
+    EXPECT_NEAR(shownPoint("Position").z, 0.0, 1e-9);
+    EXPECT_THAT(shownPoint("Count"), IsNear(shownPoint("Position")));
+
+    replay("Commands.Select Sketch1/Curve3 /UnSelect\nCommands.Select Body1/Face1");
+    for (const std::string key : {"Position", "Count"})
+        EXPECT_FALSE(Ks::JSONNode(replay("Sample.Show " + key)).exists("point")) << key;
+
+    replay("Commands.Select Body1/Face1 /UnSelect\nCommands.Select Sketch2/Curve1");
+    EXPECT_THAT(shownPoint("Position"), IsNear({10, 15, 20}));
 }
 
 } // namespace

@@ -1,0 +1,324 @@
+#include "Platform/Framework/TranscriptMgr.h"
+#include "Platform/Geometry/ZaGeLineSeg3d.h"
+#include "Tests/Support/ChainTest.h"
+
+#include <random>
+
+namespace Kv::Test {
+namespace {
+
+using namespace Components;
+using testing::ElementsAre;
+
+/// Works on a zigzag of seven sketch curves, which at first do not grow.
+class ChainInput : public ChainTest {
+protected:
+    ChainInput() : sketch(&openSketch(zigzag(7))) { start(); }
+
+    void start(bool selectWholeChain = true)
+    {
+        chains = &startChainInput(
+            Bits::ConnectedSketchCurves, [this](auto& event) { hear(event); }, selectWholeChain);
+        chains->needChainBehavior(false);
+    }
+
+    std::string pick(const std::vector<int>& numbers)
+    {
+        heard.clear();
+        for (const int number : numbers)
+            selections().click(curve(number));
+        return held();
+    }
+
+    std::string box(const std::vector<int>& numbers)
+    {
+        Ks::Selections picks;
+        std::ranges::transform(numbers, std::back_inserter(picks), [this](int number) { return curve(number); });
+        selections().selectArea(picks);
+        return held();
+    }
+
+    std::string highlightFor(int number)
+    {
+        selections().hover(curve(number));
+        const Ks::Selections& shown = selections().highlightSet()->selections();
+        return shown.empty() ? "" : outline(Ks::interfaceCast<ChainSelection>(shown.front()));
+    }
+
+    Ks::Geometry::Sketch* sketch;
+    ChainSelectionCommandInput* chains = nullptr;
+    std::vector<std::string> heard;
+    std::string vetoed;
+
+private:
+    void hear(CommandInputEvent& event)
+    {
+        if (auto* query = Ks::interfaceCast<SelectionInputQuerySelectPermittedEvent>(&event)) {
+            query->permitted(pathOf(query->selection()) != vetoed);
+        } else if (const auto* modified = Ks::interfaceCast<ChainSlectionModifiedEvent>(&event)) {
+            const bool grew = modified->context() == ChainSlectionModifiedEvent::EventContext::Extended;
+            heard.push_back((grew ? "extended " : "shortened ") +
+                            outline(Ks::interfaceCast<ChainSelection>(modified->chain())));
+        } else if (CommandInputValueChangeEvent::changedInput(&event)) {
+            const auto isModified = [this](const Chain& chain) {
+                return chains->lastChainModificationContext(chain) !=
+                       ChainSelectionCommandInput::ChainModificationContext::None;
+            };
+            const auto& sender = static_cast<ChainSelectionCommandInput&>(*event.commandInput());
+            const bool noted =
+                &sender == chains && std::ranges::any_of(sender.collectSelectionsOfType<ChainSelection>(), isModified);
+            heard.push_back(noted ? "changed, with a context" : "changed");
+        }
+    }
+};
+
+TEST_F(ChainInput, PicksCreateExtendShortenSplitAndUnselectChains)
+{
+    EXPECT_EQ(pick({3}), "3");
+    EXPECT_THAT(heard, ElementsAre("changed"));
+    EXPECT_EQ(pick({2}), "2 3");
+    EXPECT_THAT(heard, ElementsAre("extended 2 3", "changed"));
+    EXPECT_EQ(pathOf(chains->getPickSelelection()), "Sketch1/Curve2");
+    EXPECT_EQ(chains->text(), L"1 Chain");
+
+    EXPECT_EQ(pick({4, 5, 6, 2}), "3 4 5 6");
+    EXPECT_EQ(pick({4}), "3 | 5 6");
+    EXPECT_THAT(heard, ElementsAre("shortened 3", "changed, with a context"));
+    EXPECT_EQ(pick({4}), "3 | 4 5 6") << "the last chain has the first claim";
+    EXPECT_THAT(heard, ElementsAre("extended 4 5 6", "changed"));
+
+    std::vector<CurveChain> curves;
+    chains->getChainCurves(curves);
+    EXPECT_THAT(curves, ElementsAre(testing::SizeIs(3), testing::SizeIs(1)));
+    EXPECT_EQ(pick({3}), "4 5 6");
+}
+
+TEST_F(ChainInput, AGrownPickSwallowsTheChainsOnItsWayOrDropsThoseThatItLiesIn)
+{
+    pick({2, 4, 6});
+    chains->needChainBehavior(true);
+    EXPECT_EQ(pick({1}), "1 2 3 4 5 6 7");
+    EXPECT_THAT(heard, ElementsAre("extended 1 2 3 4 5 6 7", "changed, with a context"));
+    EXPECT_EQ(pick({5}), "");
+
+    chains->needChainBehavior(false);
+    pick({2, 4});
+    chains->needChainBehavior(true);
+    EXPECT_EQ(pick({2}), "");
+}
+
+TEST_F(ChainInput, PicksThatGoAgainstTheSettingsAreRefused)
+{
+    chains->needClosedChain(true);
+    EXPECT_EQ(pick({1}), "");
+    chains->needOpenChain(true);
+    chains->needMultiChain(false);
+    EXPECT_EQ(pick({1, 2, 3, 6}), "1 2 3");
+
+    chains->needMultiChain(true);
+    chains->allowSplittingOfChain(false);
+    EXPECT_EQ(pick({2}), "1 2 3");
+    click("Sketch1/Point1");
+    EXPECT_THAT(heard, ElementsAre());
+    EXPECT_EQ(pick({1}), "2 3");
+}
+
+TEST_F(ChainInput, AChainThatIsPickedCurveByCurveStaysInItsPlane)
+{
+    sketch->addCurve(ZaGeLineSeg3d(zigzag(7).front(), {0, 0, 5}));
+    chains->needCoplanar(true);
+    EXPECT_EQ(pick({1, 2, 8, 3}), "1 2 3 | 8");
+}
+
+TEST_F(ChainInput, AChainThatTookAPickIsAnnouncedThoughALaterOneIsStale)
+{
+    pick({1, 7});
+    sketch->curves().back()->deleteEntity();
+    heard.clear();
+    selections().click(curve(2));
+    EXPECT_THAT(heard, ElementsAre("extended 1 2", "changed"));
+    EXPECT_FALSE(chains->valid());
+}
+
+TEST_F(ChainInput, AHoverShowsTheOutcomeAndChangesNothing)
+{
+    pick({2, 3, 4});
+    heard.clear();
+    EXPECT_EQ(record([&] {
+                  EXPECT_EQ(highlightFor(5), "2 3 4 5");
+                  EXPECT_EQ(highlightFor(3), "3");
+                  EXPECT_EQ(highlightFor(7), "7");
+                  chains->needChainBehavior(true);
+                  EXPECT_EQ(highlightFor(7), "1 2 3 4 5 6 7");
+              }),
+              "");
+    EXPECT_EQ(held(), "2 3 4");
+    EXPECT_EQ(pathOf(chains->getPickSelelection()), "Sketch1/Curve4");
+    EXPECT_THAT(heard, ElementsAre());
+}
+
+TEST_F(ChainInput, TheSeedIsWhatWasClickedAndNotWhatWasHoveredFirst)
+{
+    chains->needChainBehavior(true);
+    highlightFor(2);
+    highlightFor(5);
+    pick({5});
+    EXPECT_EQ(pathOf(chains->getPickSelelection()), "Sketch1/Curve5");
+}
+
+TEST_F(ChainInput, ABoxAndAnEarlierSelectionOnlyEverAdd)
+{
+    EXPECT_EQ(box({1, 2, 5, 2}), "1 2 | 5");
+    EXPECT_EQ(box({5, 6, 1, 3}), "1 2 3 | 5 6");
+    chains->chainMergeBehavior(EChainingMergeBehavior::Never);
+    EXPECT_EQ(box({6, 7}), "1 2 3 | 5 6 | 7");
+
+    endCommand();
+    click("Sketch1/Curve3");
+    click("Sketch1/Curve6");
+    start();
+    EXPECT_EQ(held(), "1 2 3 4 5 6 7");
+}
+
+TEST_F(ChainInput, TheCommandVetoesPicksAndOnRequestEntries)
+{
+    vetoed = "Sketch1/Curve4";
+    chains->needCommandLevelFiltering(true);
+    chains->needChainBehavior(true);
+    EXPECT_EQ(pick({4}), "");
+    EXPECT_EQ(pick({1}), "1 2 3 4 5 6 7");
+
+    chains->updateSelectionFilters({});
+    chains->needValidationBeforeChainingEntries(true);
+    EXPECT_EQ(pick({1, 7}), "1 2 3 | 5 6 7");
+}
+
+TEST_F(ChainInput, TakesAChainAsAPickOrTheMembersInPlaceOfTheChain)
+{
+    selections().click(chainOfCurves({2, 3}));
+    EXPECT_EQ(held(), "2 3");
+
+    start(/*selectWholeChain=*/false);
+    chains->needChainBehavior(true);
+    EXPECT_EQ(pick({4}), "");
+    EXPECT_EQ(chains->text(), L"7 Sketch Curves");
+}
+
+TEST_F(ChainInput, IsValidWithinItsBoundsOnTheNumberOfChains)
+{
+    chains->minimumQuantityForNoChainItems(2);
+    chains->maximumQuantityForNoChainItems(2);
+    std::vector<bool> validity;
+    for (const int number : {1, 2, 4, 6}) {
+        pick({number});
+        validity.push_back(chains->valid());
+    }
+    EXPECT_THAT(validity, ElementsAre(false, false, true, false));
+}
+
+TEST_F(ChainInput, WritesItsLastPickOrElseWhatItHolds)
+{
+    const std::string enable = "Commands.EnableSelectionInput Chains \n";
+    EXPECT_EQ(record([&] { pick({1}); }), enable + "Commands.Select \"Sketch1/Curve1\" \n");
+    EXPECT_EQ(record([&] { pick({1}); }), enable + "Commands.Select \"Sketch1/Curve1\" /UnSelect\n");
+
+    pick({1});
+    highlightFor(3);
+    EXPECT_EQ(record([&] { chains->addSelections({curve(5)}); }),
+              enable + "Commands.Select  \"Sketch1/Curve5\" 0,0,0\n");
+    EXPECT_EQ(record([&] { chains->clearSelections(); }), "Commands.SetSelections Chains\n");
+
+    Ks::TranscriptMgr::get()->selectThroughOnk(false);
+    EXPECT_EQ(record([&] { pick({1}); }), "");
+}
+
+TEST_F(ChainInput, RecordedPicksReplayOnAFreshDocumentWhateverTheNames)
+{
+    for (const std::wstring name : {L"Plain", L"two words", L"a \"quoted\" / name", L"one\nCommands.Select x"}) {
+        const auto openFresh = [&] {
+            open(Ks::Comp::makeEmptyDesign());
+            auto* named = rootComponent().addChild<Ks::Geometry::Sketch>(Ks::Geometry::Sketch::make(name, {}));
+            start();
+            return drawPolyline(*named, zigzag(7));
+        };
+        const auto curves = openFresh();
+        const std::string transcript = record([&] {
+            for (const int number : {2, 3, 4, 5, 7, 3, 2}) {
+                const auto selection = Ks::LogicalSelection::make(Ks::ObjectPath::to(*curves[number - 1]));
+                selections().hover(selection);
+                selections().click(selection);
+            }
+        });
+        EXPECT_EQ(held(), "7 | 4 5");
+
+        openFresh();
+        replay(transcript);
+        EXPECT_EQ(held(), "7 | 4 5") << transcript;
+    }
+}
+
+TEST_F(ChainInput, RandomGesturesUnderRandomSettingsLeaveEveryChainSound)
+{
+    open(Ks::Comp::makeBuiltInDesign());
+    Ks::Geometry::Sketch& web = *rootComponent().addSketch();
+    drawPolyline(web, regularPolygon(6, /*radius=*/5), /*closed=*/true);
+    drawPolyline(web, {{5, 0, 0}, {0, 0, 0}, {0, 5, 0}, {0, 5, 10}, {5, 0, 0}, {9, -9, 0}});
+
+    // Picks are drawn from one object at a time, so that they often meet.
+    std::vector<Ks::Selections> pools;
+    for (const auto& [prefix, count] : {std::pair("Body1/Edge", 24),
+                                        {"Body1/Face", 10},
+                                        {"Body2/Edge", 4},
+                                        {"Sketch2/Curve", 1},
+                                        {"Sketch3/Curve", 4},
+                                        {"Sketch5/Curve", 11}}) {
+        pools.emplace_back();
+        for (int number = 1; number <= count; ++number)
+            pools.back().push_back(selectionOf(prefix + std::to_string(number)));
+    }
+
+    std::mt19937 random(20240607);
+    const auto oneIn = [&](unsigned n) { return random() % n == 0; };
+    for (int round = 0; round < 300 && !HasFailure(); ++round) {
+        start();
+        const std::size_t favourite = random() % pools.size();
+        const auto anyPick = [&] {
+            const Ks::Selections& pool = pools[oneIn(5) ? random() % pools.size() : favourite];
+            return pool[random() % pool.size()];
+        };
+        for (int step = 0; step < 30 && !HasFailure(); ++step) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", gesture " << step);
+            if (step == 0 || oneIn(5)) {
+                chains->connectedBehavior(ChainConnectivityBehavior::make(Bits((random() | random()) & 0x3333)));
+                chains->chainMergeBehavior(EChainingMergeBehavior(random() & random() & 0xE));
+                chains->needChainBehavior(oneIn(2));
+                chains->needMultiChain(!oneIn(4));
+                chains->needCoplanar(oneIn(4));
+                chains->needOpenChain(oneIn(8));
+                chains->needClosedChain(oneIn(8));
+                chains->allowSplittingOfChain(!oneIn(4));
+            }
+
+            const std::string before = held();
+            if (oneIn(3)) {
+                selections().hover(anyPick());
+                EXPECT_EQ(held(), before);
+            } else if (oneIn(5)) {
+                selections().selectArea({anyPick(), anyPick(), anyPick(), anyPick()});
+            } else {
+                selections().click(anyPick());
+            }
+
+            for (const Chain& chain : chains->collectSelectionsOfType<ChainSelection>()) {
+                expectSound(chain);
+                const Ks::Selections members = chain->chainedSelections();
+                EXPECT_FALSE(members.empty());
+                for (const auto& entity : pools[favourite])
+                    EXPECT_EQ(chain->contains(entity), std::ranges::count(members, entity->uniqueSelection()) == 1);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Kv::Test

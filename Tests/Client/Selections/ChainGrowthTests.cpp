@@ -1,0 +1,232 @@
+#include "Client/Components/Selections/ChainingManager.h"
+#include "Platform/Core/Strings.h"
+#include "Platform/Geometry/ZaGeLineSeg3d.h"
+#include "Platform/Kernel/Topology.h"
+#include "Tests/Support/ChainTest.h"
+#include "Tests/Support/Matchers.h"
+
+namespace Kv::Test {
+namespace {
+
+using namespace Components;
+using namespace Ks::GMKInterface;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class ChainGrowth : public ChainTest {
+protected:
+    static std::vector<int> numbersOf(const Chain& chain)
+    {
+        std::vector<int> numbers;
+        for (const auto& member : chain->chainedSelections())
+            numbers.push_back(Ks::interfaceCast<Ks::LogicalSelection>(member)->logicalPath().leafQualifier());
+        return numbers;
+    }
+
+    std::string topRimEdge()
+    {
+        const BODY& block = *rootComponent().bodies().front()->kernelBody();
+        return "Body1/Edge" + std::to_string(edgeBetween(block, {5, 0, 10}, {35, 0, 10})->number());
+    }
+};
+
+TEST_F(ChainGrowth, ARimEdgeOfTheBlockGivesTheWholeRim)
+{
+    const Chain rim = grow(topRimEdge());
+    expectSound(rim);
+    EXPECT_TRUE(rim->isClosed());
+    EXPECT_EQ(rim->chainedSelections().size(), 8u);
+    EXPECT_NEAR(lengthOf(rim), 131.4159, 1e-4);
+    EXPECT_EQ(pathOf(rim->getPickSelelection(/*fallback=*/false)), topRimEdge());
+    EXPECT_EQ(rim->typeName(), L"Chain");
+    EXPECT_EQ(grow(topRimEdge(), Bits::TangentFreeEdges)->userNamePlural(), L"Edges");
+}
+
+TEST_F(ChainGrowth, RealPartsGiveTheirKnownChains)
+{
+    openBody(realPart("bottle.brep"));
+    const Chain loop = grow("Body1/Edge21");
+    EXPECT_THAT(numbersOf(loop), UnorderedElementsAre(21, 24, 26, 29, 32, 35, 39, 47, 51, 59));
+    EXPECT_TRUE(loop->isClosed());
+    EXPECT_NEAR(lengthOf(loop), 172.7511, 1e-4);
+
+    openBody(realPart("CrankArm.brep"));
+    const Chain run = grow("Body1/Edge13");
+    EXPECT_THAT(numbersOf(run), testing::AnyOf(ElementsAre(13, 15, 17, 19, 21), ElementsAre(21, 19, 17, 15, 13)));
+    EXPECT_FALSE(run->isClosed());
+    EXPECT_NEAR(lengthOf(run), 29.3718, 1e-4);
+    EXPECT_THAT(numbersOf(grow("Body1/Face11")), UnorderedElementsAre(11, 13, 15, 17, 19, 31, 32, 34));
+}
+
+TEST_F(ChainGrowth, EveryEdgeAndFaceOfEveryRealPartCanBePicked)
+{
+    for (const std::string& name : realPartNames()) {
+        SCOPED_TRACE(name);
+        const std::shared_ptr<BODY> body = realPart(name);
+        openBody(body);
+        ChainSelectionCommandInput& chains = startChainInput();
+        const auto pickEach = [&](const std::string& kind, std::size_t count) {
+            for (std::size_t number = 1; number <= count && !HasFailure(); ++number) {
+                const std::string path = "Body1/" + kind + std::to_string(number);
+                click(path);
+                EXPECT_NE(held(), "") << path;
+                EXPECT_TRUE(chains.containsSelection(selectionOf(path))) << path;
+                chains.clearSelections();
+            }
+        };
+        pickEach("Edge", getEdgesFromBody(body.get()).size());
+        pickEach("Face", getFacesFromBody(body.get()).size());
+    }
+}
+
+TEST_F(ChainGrowth, TheBitsSayHowFarEachKindGrows)
+{
+    openBody(sheetBody({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {15, 0, 0}, {15, 5, 0}}));
+    EXPECT_EQ(outline(grow("Body1/Edge2", Bits::TangentFreeEdges)), "1 2 3");
+    EXPECT_EQ(outline(grow("Body1/Edge2", Bits::TangentFreeEdges | Bits::ConnectedFreeEdges)), "2 3 4 5 1 closed");
+    EXPECT_EQ(outline(grow("Body1/Edge2", Bits::TangentModelEdges | Bits::ConnectedModelEdges)), "2");
+
+    openBody(wallBody({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {3, 1, 0}}, /*height=*/1));
+    EXPECT_EQ(outline(grow("Body1/Face2", Bits::TangentFaces)), "2 1 3");
+    EXPECT_EQ(outline(grow("Body1/Face2", Bits::TangentFaces | Bits::AllFaces)), "2 1 3 4");
+
+    openSketch(zigzag(3));
+    EXPECT_EQ(outline(grow("Sketch1/Curve2", Bits::ConnectedSketchCurves)), "1 2 3");
+    EXPECT_EQ(outline(grow("Sketch1/Curve2", Bits::SingleSketchCurves)), "2");
+}
+
+TEST_F(ChainGrowth, ASketchWalkStopsAtBranchesAndKeepsConstructionCurvesApart)
+{
+    const Points p = zigzag(4);
+    Ks::Geometry::Sketch& sketch = openSketch(p);
+    sketch.addCurve(ZaGeLineSeg3d(p[3], {4, 9, 0}));                             // 5 branches off
+    sketch.addCurve(ZaGeLineSeg3d(p[0], {0, 9, 0}));                             // 6 runs against the others
+    sketch.addCurve(ZaGeLineSeg3d(p[1], {2, 9, 0}), /*construction=*/true);      // 7
+    sketch.addCurve(ZaGeLineSeg3d({2, 9, 0}, {3, 9, 0}), /*construction=*/true); // 8
+
+    const auto bits = ChainConnectivityBehavior::make(Bits::ConnectedSketchCurves);
+    const auto grown = [&](int pick, bool construction) {
+        return outline(ChainSelection::makeFromSelection(curve(pick), bits, /*grow=*/true, /*coplanar=*/false,
+                                                         construction, /*validator=*/nullptr));
+    };
+    EXPECT_EQ(grown(2, /*construction=*/false), "-6 1 2 3");
+    EXPECT_EQ(grown(2, /*construction=*/true), "-6 1 2 3");
+    EXPECT_EQ(grown(7, /*construction=*/false), "7");
+    EXPECT_EQ(grown(7, /*construction=*/true), "7 8");
+}
+
+TEST_F(ChainGrowth, ACoplanarChainGoesBothWaysRoundUpToWhereTheRimLeavesThePlane)
+{
+    const std::shared_ptr<BODY> wall = wallBody({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, /*height=*/1);
+    openBody(wall);
+    const std::string pick = "Body1/Edge" + std::to_string(edgeBetween(*wall, {4, 0, 0}, {4, 4, 0})->number());
+
+    EXPECT_NEAR(lengthOf(grow(pick, Bits::ConnectedFreeEdges)), 26.0, 1e-9);
+    const Chain flat = grow(pick, Bits::ConnectedFreeEdges, /*coplanar=*/true);
+    expectSound(flat);
+    EXPECT_NEAR(lengthOf(flat), 12.0, 1e-9);
+}
+
+TEST_F(ChainGrowth, ChainsLieWhereAMovedAndTurnedOccurrencePutsThem)
+{
+    const auto arm = Ks::Comp::Component::make(L"Arm");
+    arm->addBody(sheetBody({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}));
+    drawPolyline(*arm->addSketch(ZaGeMatrix3d().setToTranslation({0, 0, 7})), zigzag(3));
+    const ZaGeMatrix3d place = ZaGeMatrix3d().setToTranslation({9, 8, 7}) * ZaGeMatrix3d().setToRotation(1, {1, 2, 3});
+    rootComponent().addOccurrence(arm, ZaGeMatrix3d::kIdentity);
+    rootComponent().addOccurrence(arm, place);
+
+    ChainSelectionCommandInput& chains = startChainInput(Bits::ConnectedFreeEdges | Bits::SingleSketchCurves);
+    for (const char* pick :
+         {"Arm:2/Body1/Edge1", "Arm:2/Sketch1/Curve1", "Arm:2/Sketch1/Curve2", "Arm:1/Sketch1/Curve3"})
+        click(pick);
+    ASSERT_EQ(held(), "1 2 3 closed | 1 2 | 3");
+
+    const ChainSelections all = chains.collectSelectionsOfType<ChainSelection>();
+    EXPECT_EQ(pathOf(all[0]->chainedSelections().back()), "Arm:2/Body1/Edge3");
+    EXPECT_THAT(all[0]->getChainEntryList().front().end, IsNear(place * ZaGePoint3d(4, 0, 0)));
+    EXPECT_THAT(all[1]->getSuitablePtfromLastEntry(), IsNear(place * ZaGePoint3d(3, 1, 7)));
+}
+
+TEST_F(ChainGrowth, ADeadPickRaisesAnAlertAndDoesNotGrow)
+{
+    const Ks::Selections picks{selectionOf(topRimEdge()), selectionOf("Body1/Face1")};
+    rootComponent().bodies().front()->deleteEntity();
+    for (const auto& pick : picks) {
+        const Chain chain = ChainSelection::makeFromSelection(pick, ChainConnectivityBehavior::make(), /*grow=*/true,
+                                                              /*coplanar=*/true, /*construction=*/false, nullptr);
+        EXPECT_EQ(chain->chainedSelections().size(), 1u);
+    }
+    EXPECT_THAT(bugAlerts.take(),
+                ElementsAre(testing::Field(&Ks::BugAlert::message, L"Trying to fetch a dead entity (edge)."),
+                            testing::Field(&Ks::BugAlert::message, testing::HasSubstr(L"outdated selection"))));
+}
+
+/// Another module's kind of selection: one of three rails of length 1 along X, of which the second runs backwards.
+class Rail final : public Ks::LogicalSelection {
+public:
+    static Ks::StrongRef<Ks::Selection> make(Ks::ObjectPath path, Ks::Qualifier number)
+    {
+        path.leafQualifier(number);
+        return (new Rail(std::move(path)))->existingEquivalentSelection();
+    }
+
+private:
+    using LogicalSelection::LogicalSelection;
+
+    std::wstring onTypeName() const override { return L"Rail"; }
+};
+
+class RailHandler final : public IChainingHandler {
+    using Pick = Ks::StrongRef<Ks::Selection>;
+    using Context = Ks::StrongRef<ChainingContext>;
+
+    static const Ks::ObjectPath& pathTo(const Pick& rail) { return static_cast<Rail&>(*rail).logicalPath(); }
+
+    bool canHandleSelection(Pick pick, Context) override { return dynamic_cast<Rail*>(pick.get()); }
+
+    bool isInterestedInSelection(const Pick& pick, Ks::StrongRef<ChainConnectivityBehavior>, Context context) override
+    {
+        return canHandleSelection(pick, context);
+    }
+
+    bool getChainedSelections(const Pick& pick, Ks::Selections& chained, Context) override
+    {
+        for (const Ks::Qualifier number : {1, 2, 3})
+            chained.push_back(Rail::make(pathTo(pick), number));
+        return true;
+    }
+
+    bool getSelectionCurve(const Pick& pick, std::shared_ptr<ZaGeCurve3d>& curve, Context) override
+    {
+        const double x = pathTo(pick).leafQualifier();
+        curve = std::make_shared<ZaGeLineSeg3d>(ZaGePoint3d(x, 0, 0), ZaGePoint3d(x + 1, 0, 0));
+        if (x == 2)
+            curve->reverseParam();
+        return true;
+    }
+};
+
+TEST_F(ChainGrowth, AHandlerOfAnotherModuleChainsItsOwnKind)
+{
+    ChainingManager::getOnlyInstance().registerHandler(new RailHandler);
+    const auto* track =
+        rootComponent().addOccurrence(Ks::Comp::Component::make(L"Track"), ZaGeMatrix3d().setToTranslation({0, 5, 0}));
+    const auto pick = Rail::make(selectionOf(Ks::ToHString(track->name()))->logicalPath(), 2);
+
+    ChainSelectionCommandInput& chains = startChainInput(Bits::None);
+    click("Body1/Edge1");
+    selections().click(pick);
+    ASSERT_EQ(chains.value().size(), 1u);
+    EXPECT_EQ(chains.getPickSelelection(), pick);
+
+    std::vector<CurveChain> curves;
+    chains.getChainCurves(curves);
+    Points ends;
+    for (const auto& curve : curves.at(0))
+        curve->hasEndPoint(ends.emplace_back());
+    EXPECT_THAT(ends, ElementsAre(IsNear({2, 5, 0}), IsNear({3, 5, 0}), IsNear({4, 5, 0})));
+}
+
+} // namespace
+} // namespace Kv::Test
