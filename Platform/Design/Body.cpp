@@ -16,7 +16,7 @@ T* numbered(const std::vector<T*>& entities, Qualifier id)
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Ks::BREP::Body, Entity, ILogicalSelectionSource)
+KS_DEFINE_INTERFACE(Ks::BREP::Body, Entity, ILogicalSelectionSource, CommonData::IVisibilityToggle)
 
 StrongRefCreator<Body> Body::make(std::wstring name, std::shared_ptr<BODY> kernelBody)
 {

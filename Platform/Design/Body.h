@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Data/LogicalSelection.h"
+#include "Platform/Data/VisibilityToggle.h"
 #include "Platform/Design/ClientTypes.h"
 #include "Platform/Kernel/SafeEntityPtr.h"
 
@@ -8,7 +9,7 @@ namespace Ks::BREP {
 
 /// A kernel body as a named part of a design. A path names its faces and edges by client type and identifier, in text
 /// as `Face3` and `Edge12`. Deleting the body kills its kernel entities, unless another owner holds them too.
-class KS_API Body : public Entity, public ILogicalSelectionSource {
+class KS_API Body : public Entity, public ILogicalSelectionSource, public CommonData::VisibilitySwitch {
     KS_DECLARE_INTERFACE
 
 public:

@@ -7,7 +7,7 @@
 namespace Ks::Comp {
 
 KS_DEFINE_INTERFACE(Ks::Comp::Component, Entity)
-KS_DEFINE_INTERFACE(Ks::Comp::ComponentBaseInstance, Entity)
+KS_DEFINE_INTERFACE(Ks::Comp::ComponentBaseInstance, Entity, CommonData::IVisibilityToggle)
 KS_DEFINE_INTERFACE(Ks::Comp::ComponentInstance, ComponentBaseInstance, ILogicalSelectionSource)
 KS_DEFINE_INTERFACE(Ks::Comp::ComponentInstanceSelection, LogicalSelection)
 

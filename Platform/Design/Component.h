@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Design/Body.h"
+#include "Platform/Design/OccurrencePath.h"
 #include "Platform/Design/Sketch.h"
 #include "Platform/Design/WorkPlane.h"
 
@@ -29,6 +30,10 @@ public:
     std::vector<Geometry::Sketch*> sketches() const { return childrenOfType<Geometry::Sketch>(*this); }
     std::vector<ComponentInstance*> occurrences() const;
 
+    /// An external component belongs to another document, so that its content is read-only here.
+    bool isExternal() const { return m_external; }
+    void isExternal(bool external) { m_external = external; }
+
 protected:
     using Entity::Entity;
 
@@ -36,10 +41,11 @@ private:
     bool isOrContains(const Component& other) const;
 
     ChildNamer m_namer;
+    bool m_external = false;
 };
 
 /// A component put in a place. A path goes on from the instance to what its component holds.
-class KS_API ComponentBaseInstance : public Entity {
+class KS_API ComponentBaseInstance : public Entity, public CommonData::VisibilitySwitch {
     KS_DECLARE_INTERFACE
 
 public:
@@ -47,6 +53,12 @@ public:
 
     Entity* findChild(const std::wstring& name) const override { return m_component->findChild(name); }
     const ZaGeMatrix3d* occurrenceTransform() const override { return &m_transform; }
+
+    /// Whether every occurrence on the way to this one is set visible, and this one too.
+    bool isVisible(const BaseOccurrencePath& path) const { return isShown(path.occurrences()); }
+
+    /// Hiding a part of an assembly is a matter of viewing it, not of editing it.
+    bool isExemptFromReadOnly(const ObjectPath&) const override { return true; }
 
 protected:
     ComponentBaseInstance(std::wstring name, StrongRef<Component> component, const ZaGeMatrix3d& transform);

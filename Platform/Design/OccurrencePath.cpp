@@ -1,5 +1,7 @@
 #include "Platform/Design/OccurrencePath.h"
 
+#include "Platform/Design/Component.h"
+
 namespace Ks::Comp {
 
 BaseOccurrencePath::BaseOccurrencePath(const ObjectPath& path)
@@ -8,6 +10,14 @@ BaseOccurrencePath::BaseOccurrencePath(const ObjectPath& path)
         if (Entity* entity = step.getTarget(); entity && entity->occurrenceTransform())
             m_occurrences.push(*entity);
     }
+}
+
+bool BaseOccurrencePath::isXAssetPath() const
+{
+    return std::ranges::any_of(m_occurrences.stack(), [](const PassiveRef& step) {
+        const auto* occurrence = interfaceCast<ComponentBaseInstance>(step.getTarget());
+        return occurrence && occurrence->component().isExternal();
+    });
 }
 
 ZaGeMatrix3d BaseOccurrencePath::transform(bool inverse) const

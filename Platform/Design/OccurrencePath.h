@@ -11,6 +11,9 @@ public:
 
     const ObjectPath& occurrences() const { return m_occurrences; }
 
+    /// Whether one of them is an occurrence of an external component.
+    bool isXAssetPath() const;
+
     /// From the coordinates of the innermost component to those of the model, or with `inverse` the other way.
     ZaGeMatrix3d transform(bool inverse) const;
 

@@ -14,7 +14,7 @@ constexpr ZaGeVector3d kSortAxis(0.7548776662, 0.5698402910, 0.3141592654);
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Ks::Geometry::Sketch, Entity, ILogicalSelectionSource)
+KS_DEFINE_INTERFACE(Ks::Geometry::Sketch, Entity, ILogicalSelectionSource, CommonData::IVisibilityToggle)
 
 StrongRefCreator<Sketch> Sketch::make(std::wstring name, const ZaGeMatrix3d& transform)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Data/VisibilityToggle.h"
 #include "Platform/Design/Children.h"
 #include "Platform/Design/SketchGeometry.h"
 
@@ -21,7 +22,7 @@ private:
 
 /// A drawing of curves and points, named `Curve1`, `Point1` and so on. Curves that end at one place, to the kernel's
 /// resolution, share the point there.
-class KS_API Sketch : public Entity, public ILogicalSelectionSource {
+class KS_API Sketch : public Entity, public ILogicalSelectionSource, public CommonData::VisibilitySwitch {
     KS_DECLARE_INTERFACE
 
 public:

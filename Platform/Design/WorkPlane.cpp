@@ -2,7 +2,7 @@
 
 namespace Ks::Geometry {
 
-KS_DEFINE_INTERFACE(Ks::Geometry::WorkPlane, Entity, ILogicalSelectionSource)
+KS_DEFINE_INTERFACE(Ks::Geometry::WorkPlane, Entity, ILogicalSelectionSource, CommonData::IVisibilityToggle)
 KS_DEFINE_INTERFACE(Ks::Geometry::WorkPlaneSelection, LogicalSelection)
 
 StrongRefCreator<WorkPlane> WorkPlane::make(std::wstring name, const ZaGePlane& plane)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Platform/Data/LogicalSelection.h"
+#include "Platform/Data/VisibilityToggle.h"
 #include "Platform/Geometry/ZaGePlane.h"
 
 namespace Ks::Geometry {
 
 /// A plane to build on, given in its component's coordinates.
-class KS_API WorkPlane : public Entity, public ILogicalSelectionSource {
+class KS_API WorkPlane : public Entity, public ILogicalSelectionSource, public CommonData::VisibilitySwitch {
     KS_DECLARE_INTERFACE
 
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Analytics.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
 
 #include <memory>
@@ -21,9 +22,13 @@ public:
     /// Deletes the command with its inputs and handles, so it must not be called from within one of their events.
     void endActiveCommand(bool cancelled = true);
 
+    /// Those who collect the report of each Command that has run.
+    Ks::SubscriberMap<const Ks::Analytics::Report&>& analyticsSubscribers() { return m_analyticsSubscribers; }
+
 private:
     AssetSession& m_session;
     std::unique_ptr<InteractiveCommandBase> m_activeCommand;
+    Ks::SubscriberMap<const Ks::Analytics::Report&> m_analyticsSubscribers;
 };
 
 } // namespace Kv

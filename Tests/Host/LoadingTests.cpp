@@ -1,6 +1,8 @@
 #include "Platform/Core/AddInMgr.h"
 #include "Platform/Core/PythonTextCommandInfo.h"
 #include "Platform/Core/TextCommandInterpreter.h"
+#include "Platform/Core/UnitTest.h"
+#include "Platform/Framework/CommandDefinition.h"
 #include "Platform/Framework/SelectionSession.h"
 
 #include <dlfcn.h>
@@ -19,8 +21,12 @@ bool isInProcess(const char* library)
 
 std::vector<std::size_t> registrationCounts()
 {
-    return {Ks::InterfaceRegister::all().size(), Ks::TextCommand::all().size(), Ks::PythonTextCommandInfo::all().size(),
-            Ks::TextCommandSubjectArea::all().size(), AdornedSelectionSessionFactoryBase::all().size()};
+    return {Ks::InterfaceRegister::all().size(),
+            Ks::TextCommand::all().size(),
+            Ks::PythonTextCommandInfo::all().size(),
+            Ks::TextCommandSubjectArea::all().size(),
+            AdornedSelectionSessionFactoryBase::all().size(),
+            Ks::UnitTest::all().size()};
 }
 
 TEST(Loading, TheLibraryReallyLeavesTheProcessAndCanComeBack)
@@ -45,6 +51,7 @@ TEST(Loading, TheLibraryReallyLeavesTheProcessAndCanComeBack)
 
         EXPECT_FALSE(isInProcess(KV_ADD_IN));
         EXPECT_EQ(registrationCounts(), before);
+        EXPECT_EQ(CommandDefinition::find(L"VisibilityToggleCmd"), nullptr);
     }
 }
 

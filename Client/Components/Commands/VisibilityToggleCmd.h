@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Client/Components/Export.h"
+#include "Platform/Framework/Command.h"
+
+#include <vector>
+
+namespace Kv {
+
+/// Offers the show/hide command in designs, and in the context menu when the selection holds something to toggle.
+class KV_API VisibilityToggleCmdDef : public CommandDefinition {
+public:
+    VisibilityToggleCmdDef();
+    explicit VisibilityToggleCmdDef(Info* description);
+
+    static Info* info();
+
+protected:
+    bool onIsApplicable(CommandContext* context) override;
+    std::unique_ptr<CommandBase> onCreateCommand(CommandContext* context) override;
+    bool onAddToContextMenu(CommandContext* context) override;
+};
+
+/// Toggles the visibility of the selected objects, and warns when the display settings keep one of them hidden.
+class KV_API VisibilityToggleCmd : public Command {
+public:
+    VisibilityToggleCmd(CommandDefinition* definition, CommandContext* context);
+
+    bool processDefaultMeasure() const override { return false; }
+    const Ks::UniqueString* onStackingCategory() const override { return StackingCategory::visibilityCategory(); }
+    bool onAffectsParentTransaction() const override { return true; }
+
+protected:
+    void onExecute(Ks::Status& status) override;
+    void onPostExecute(Ks::Status& status) override;
+
+    /// Each value describes the first toggled object that has one.
+    void onPrepareAnalyticsReport(Ks::Analytics::Report& report, ETerminationReason reason) override;
+
+private:
+    /// Whether the command could switch the object, and it is now switched on.
+    bool isSwitchedOn(const Ks::ObjectPath& path) const;
+
+    std::vector<Ks::ObjectPath> m_toggledPaths;
+};
+
+} // namespace Kv

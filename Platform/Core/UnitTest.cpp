@@ -1,0 +1,37 @@
+#include "Platform/Core/UnitTest.h"
+
+#include "Platform/Core/LiveInstances.h"
+
+#include <utility>
+
+namespace Ks {
+
+UnitTest::UnitTest(std::wstring suite, std::string name, std::string sourceFile)
+    : m_suite(std::move(suite)), m_name(std::move(name)), m_sourceFile(std::move(sourceFile))
+{
+    liveInstances<UnitTest>().push_back(this);
+}
+
+UnitTest::~UnitTest()
+{
+    std::erase(liveInstances<UnitTest>(), this);
+}
+
+const std::vector<UnitTest*>& UnitTest::all()
+{
+    return liveInstances<UnitTest>();
+}
+
+std::vector<std::string> UnitTest::execute()
+{
+    run();
+    return std::exchange(m_failures, {});
+}
+
+void UnitTest::Assert(bool holds, std::string_view expression, std::string_view file, int line)
+{
+    if (!holds)
+        m_failures.push_back(std::string(file) + ':' + std::to_string(line) + ": " + std::string(expression));
+}
+
+} // namespace Ks
