@@ -25,6 +25,14 @@ private:
         m_distance->value(kInitialDistance, /*silent=*/true);
     }
 
+    /// A number that is typed or replayed takes the place of any other extent.
+    void onInputChanged(CommandInputBase&) override
+    {
+        const bool dragged = m_distance->findManipulator<Manipulator>()->changing();
+        if (!dragged && m_distance->extrudeExtentsType() != ExtrudeExtentType::Distance)
+            m_distance->extrudeExtentsType(ExtrudeExtentType::Distance);
+    }
+
     void onPlacementQuery(CommandInputBase&, ManipulatorPlacementData& record) override
     {
         if (auto* place = Ks::interfaceCast<ExtrudeDistanceManipulatorPlacementData>(&record)) {

@@ -4,9 +4,8 @@
 #include "Client/Components/CommandInputs/RevolveAngleCommandInput.h"
 #include "ExtentDrags.h"
 #include "Platform/Core/TextCommand.h"
-#include "Platform/Data/OnkMgr.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
-#include "Platform/Geometry/PointText.h"
+#include "Platform/Framework/TranscriptUtil.h"
 
 namespace Kv::Samples {
 namespace {
@@ -20,19 +19,6 @@ std::vector<CommandInputBase*> activeInputs()
                                                  : std::vector<CommandInputBase*>();
 }
 
-/// The object at `path`, hit at `point` in its own coordinates. Null when either text is wrong.
-Ks::StrongRef<Ks::LogicalSelection> hitObject(const Ks::Asset& asset, const std::wstring& path,
-                                              const std::wstring& point)
-{
-    const auto* root = dynamic_cast<const Ks::IScriptableRootObject*>(asset.adapter());
-    const auto object = Ks::LogicalSelection::make(Ks::OnkMgr::get()->stringToObjectPath(path, root));
-    ZaGePoint3d hit;
-    if (!object || !Ks::Types::StringToPoint3d(point, hit))
-        return nullptr;
-    object->hitInfo(hit, object->logicalPath().occurrenceTransform(), Ks::LogicalSelection::EHitInfoType::Selection);
-    return object;
-}
-
 /// Repeats the user's gesture on the input's handle.
 template <class Drag>
 Result snapHandle(const RealValueCommandInput& input, const std::wstring& path, const std::wstring& point)
@@ -41,8 +27,8 @@ Result snapHandle(const RealValueCommandInput& input, const std::wstring& path, 
     Drag* drag = handle ? handle->findCompanion<Drag>() : nullptr;
     if (!drag)
         return Result::failure(L"The input '" + input.key() + L"' has no handle.");
-    const auto target = hitObject(*input.assetSession()->asset(), path, point);
-    if (!target)
+    const auto target = Ks::LogicalSelection::make(TranscriptUtil::objectPathOf(path, *input.assetSession()));
+    if (!target || !TranscriptUtil::setHitPoint(*target, point))
         return Result::failure(L"There is no point '" + point + L"' on an object '" + path + L"'.");
     drag->snapTo(target);
     return Result::success();

@@ -25,6 +25,14 @@ private:
         m_angle->value(kInitialAngle, /*silent=*/true);
     }
 
+    /// A number that is typed or replayed takes the place of any other extent.
+    void onInputChanged(CommandInputBase&) override
+    {
+        const bool dragged = m_angle->findManipulator<Manipulator>()->changing();
+        if (!dragged && m_angle->revolveExtentType() != RevolveExtentType::Angle)
+            m_angle->revolveExtentType(RevolveExtentType::Angle);
+    }
+
     void onPlacementQuery(CommandInputBase&, ManipulatorPlacementData& record) override
     {
         if (auto* pivot = Ks::interfaceCast<RevolveAngleManipulatorPlacementData>(&record)) {

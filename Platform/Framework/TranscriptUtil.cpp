@@ -1,6 +1,10 @@
 #include "Platform/Framework/TranscriptUtil.h"
 
+#include "Platform/Core/Strings.h"
+#include "Platform/Data/OnkMgr.h"
+#include "Platform/Framework/AssetSession.h"
 #include "Platform/Framework/CommandInputBase.h"
+#include "Platform/Geometry/PointText.h"
 
 namespace Kv::TranscriptUtil {
 
@@ -23,6 +27,24 @@ std::wstring lineFor(const std::wstring& command, const CommandInputBase& input,
     for (const std::wstring& value : values)
         line += L' ' + Ks::TextCommandParameters::asParameter(value);
     return line;
+}
+
+Ks::ObjectPath objectPathOf(const std::wstring& text, const AssetSession& session)
+{
+    const Ks::AssetAdapter* adapter = session.asset() ? session.asset()->adapter() : nullptr;
+    const auto* root = dynamic_cast<const Ks::IScriptableRootObject*>(adapter);
+    return Ks::OnkMgr::get()->stringToObjectPath(Ks::Strings::unquote(text), root);
+}
+
+bool setHitPoint(Ks::LogicalSelection& selection, const std::wstring& text)
+{
+    constexpr auto kHit = Ks::LogicalSelection::EHitInfoType::Selection;
+
+    ZaGePoint3d point;
+    if (!Ks::Types::StringToPoint3d(text, point))
+        return false;
+    selection.hitInfo(point, selection.localToWorldTransform(kHit), kHit);
+    return true;
 }
 
 } // namespace Kv::TranscriptUtil

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Platform/Core/TextCommand.h"
+#include "Platform/Data/LogicalSelection.h"
 
 #include <initializer_list>
 
 namespace Kv {
 
+class AssetSession;
 class CommandInputBase;
 
 /// What the inputs that record lines and the text commands that replay them have in common.
@@ -20,6 +22,12 @@ KS_API Ks::TextCommandResult succeeded(const CommandInputBase* input, const std:
 /// The line that runs a command of the area "Commands" on `input`, with each of `values` as one parameter.
 KS_API std::wstring lineFor(const std::wstring& command, const CommandInputBase& input,
                             std::initializer_list<std::wstring> values);
+
+/// The path that a parameter names in the session's asset; empty when it names nothing.
+KS_API Ks::ObjectPath objectPathOf(const std::wstring& text, const AssetSession& session);
+
+/// Takes a parameter as the point, in the object's own coordinates, at which it was picked. False for no point.
+KS_API bool setHitPoint(Ks::LogicalSelection& selection, const std::wstring& text);
 
 } // namespace TranscriptUtil
 } // namespace Kv

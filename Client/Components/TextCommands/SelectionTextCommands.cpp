@@ -1,14 +1,11 @@
 #include "Client/Components/TextCommands/DescribedCommand.h"
 #include "Client/Components/TextCommands/InputLookup.h"
 #include "Platform/Core/Application.h"
-#include "Platform/Core/Strings.h"
-#include "Platform/Data/OnkMgr.h"
 #include "Platform/Framework/CommandMgr.h"
 #include "Platform/Framework/SelectionCommandInput.h"
 #include "Platform/Framework/SelectionMgr.h"
 #include "Platform/Framework/SessionMgr.h"
 #include "Platform/Framework/TranscriptUtil.h"
-#include "Platform/Geometry/PointText.h"
 
 #include <boost/format.hpp>
 
@@ -18,29 +15,12 @@ namespace {
 using Ks::LogicalSelection;
 using Ks::Selection;
 using Ks::StrongRef;
+using TranscriptUtil::objectPathOf;
+using TranscriptUtil::setHitPoint;
 using Result = Ks::TextCommandResult;
 
 constexpr const wchar_t* kNoActiveAsset = L"No active asset to work on, forgot to open a document?";
 constexpr const wchar_t* kNotAPoint = L"Parameter value is not qualified.";
-
-Ks::ObjectPath objectPathOf(const std::wstring& text, const AssetSession& session)
-{
-    const Ks::AssetAdapter* adapter = session.asset() ? session.asset()->adapter() : nullptr;
-    const auto* root = dynamic_cast<const Ks::IScriptableRootObject*>(adapter);
-    return Ks::OnkMgr::get()->stringToObjectPath(Ks::Strings::unquote(text), root);
-}
-
-/// False when the text is not a point.
-bool setHitPoint(LogicalSelection& selection, const std::wstring& text)
-{
-    constexpr auto kHit = LogicalSelection::EHitInfoType::Selection;
-
-    ZaGePoint3d point;
-    if (!Ks::Types::StringToPoint3d(text, point))
-        return false;
-    selection.hitInfo(point, selection.localToWorldTransform(kHit), kHit);
-    return true;
-}
 
 Ks::SelectionFilterContext transcriptContext()
 {

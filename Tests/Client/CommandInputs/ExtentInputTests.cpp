@@ -40,7 +40,8 @@ protected:
     Ks::StrongRef<Ks::LogicalSelection> hit(const std::string& path, const ZaGePoint3d& point)
     {
         const auto selection = selectionOf(path);
-        selection->hitInfo(point, ZaGeMatrix3d(), Ks::LogicalSelection::EHitInfoType::Selection);
+        selection->hitInfo(point, selection->logicalPath().occurrenceTransform(),
+                           Ks::LogicalSelection::EHitInfoType::Selection);
         return selection;
     }
 
@@ -131,14 +132,16 @@ TEST_F(Extrude, EachExtentHasItsTextAndItsValidity)
         const wchar_t* text;
         bool validAfterAChange;
     };
+    startAs(L"Rib");
+    extent->value(10.0, /*silent=*/true);
     extent->maximumValue(/*inForce=*/true, 5.0, /*inclusive=*/true);
 
-    for (const Step& step : {Step{Distance, "notified ", L"10 mm", false},
+    for (const Step& step : {Step{Distance, "notified ", L"10", false},
                              {To, "extent notified ", L"(To)", false},
                              {To, "notified ", L"(To)", false},
                              {All, "extent notified ", L"(All)", true},
                              {ToNext, "extent notified ", L"(To Next)", true},
-                             {Distance, "plain notified ", L"10 mm", false}}) {
+                             {Distance, "plain notified ", L"10", false}}) {
         SCOPED_TRACE(static_cast<int>(step.type));
         extent->extrudeExtentsType(step.type);
         EXPECT_EQ(heard(), step.heard);
@@ -200,6 +203,19 @@ TEST_F(Extrude, ARecordedToReplaysOnAFreshCommand)
           "Commands.SetInferSelection1 Height Body1 0,0,0", "Commands.SetInferSelection Body1 0,0,0"})
         EXPECT_FALSE(run(line).succeeded()) << line;
     EXPECT_EQ(pathOf(extent->toSelection()), "Body2/Face1");
+}
+
+TEST_F(Extrude, ADragOverAMovedComponentAndOffItReplaysStepByStep)
+{
+    const auto shelf = Ks::Comp::Component::make(L"Shelf");
+    shelf->addWorkPlane(ZaGePlane({0, 0, 2}, ZaGeVector3d::kZAxis));
+    rootComponent().addOccurrence(shelf, ZaGeMatrix3d().setToTranslation({0, 0, 30}));
+    const std::string onto = record([&] { drag->snapTo(hit("Shelf:1/WorkPlane1", {1, 1, 2})); });
+    const std::string off = record([&] { drag->moveTo(35.0); });
+
+    start();
+    EXPECT_EQ(replay(onto + "Sample.Show Distance"), R"j({"valid":true,"value":32.0,"text":"(To)"})j");
+    EXPECT_EQ(replay(off + "Sample.Show Distance"), R"({"valid":true,"value":35.0,"text":"35 mm"})");
 }
 
 TEST_F(Extrude, WritesTheToLineOnlyWhereItIsWanted)
@@ -276,6 +292,8 @@ TEST_F(Revolve, InputAndHandleFollowEachOtherWithinAFullTurn)
 
 TEST_F(Revolve, FullIsValidFromItsNextChangeAndShowsTheCurrentLabel)
 {
+    startCommand({[&](CommandInputSet& set) { RevolveAngleCommandInput::make(&set, 1, info(L"Sweep")); }});
+    listenTo(L"Sweep");
     extent->typeValue(L"400");
     heard();
     Ks::StringTable::setLocalizedString("KvClientComponents", "RevolveExtentFull", L"(Voll)");
@@ -317,6 +335,8 @@ TEST_F(Revolve, ARecordedToReplaysOnAFreshCommand)
     EXPECT_DOUBLE_EQ(extent->value(), 1.5 * pi);
     EXPECT_EQ(extent->text(), L"(To)");
 
+    replay("Commands.SetDouble Angle 0");
+    EXPECT_EQ(extent->text(), L"0 deg");
     extent->resetToSelection();
     EXPECT_FALSE(extent->toSelection() || handle->inferedSelection());
 }
