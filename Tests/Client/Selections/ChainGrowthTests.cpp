@@ -168,7 +168,7 @@ public:
     static Ks::StrongRef<Ks::Selection> make(Ks::ObjectPath path, Ks::Qualifier number)
     {
         path.leafQualifier(number);
-        return (new Rail(std::move(path)))->existingEquivalentSelection();
+        return Ks::StrongRef<Rail>(new Rail(std::move(path)))->existingEquivalentSelection();
     }
 
 private:
