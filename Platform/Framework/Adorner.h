@@ -2,9 +2,18 @@
 
 #include "Platform/Core/RefCounted.h"
 
+#include <functional>
+
+namespace Rhx::Graphics {
+class GroupNode;
+}
+
 namespace Kv {
 
 class AdornerMgr;
+
+/// The roots of the scene below which adorners draw.
+enum class AdormentScene { Selection = 3, Highlight = 4, Error = 7 };
 
 /// Draws something into the scene while it is active, which is while an adorner manager holds it.
 class KS_API Adorner : public Ks::RefCounted {
@@ -19,11 +28,14 @@ public:
 
     bool isActive() const { return m_active; }
 
-    /// Takes an active adorner out of the scene and draws it anew.
-    void reactivate();
+    /// Takes an active adorner out of the scene and draws it anew. Active or not, `change` runs while it is out of it.
+    void reactivate(const std::function<void()>& change = {});
 
 protected:
     explicit Adorner(AdornerMgr* manager) : m_manager(manager) {}
+
+    /// In the scene of its manager's session; null when there is none.
+    Rhx::Graphics::GroupNode* adornmentSceneRoot(AdormentScene which) const;
 
     virtual void onActivate() = 0;
     virtual void onDeactivate() = 0;

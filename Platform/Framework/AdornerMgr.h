@@ -33,9 +33,14 @@ public:
     void remove(Ks::StrongRef<Adorner> adorner);
     void removeAll();
 
+    /// Whether overlays that are written straight onto an occurrence are drawn over everything else.
+    bool drawsOnTop() const { return m_drawsOnTop; }
+    void drawsOnTop(bool onTop) { m_drawsOnTop = onTop; }
+
 private:
     AssetSession& m_session;
     std::vector<Ks::StrongRef<Adorner>> m_adorners;
+    bool m_drawsOnTop = false;
 };
 
 } // namespace Kv

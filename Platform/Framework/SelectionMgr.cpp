@@ -2,8 +2,11 @@
 
 #include "Platform/Core/ScopedValue.h"
 #include "Platform/Framework/CommandMgr.h"
+#include "Platform/Framework/SceneUtilities.h"
 #include "Platform/Framework/SelectionCommandInput.h"
+#include "Platform/Framework/SelectionEvent.h"
 #include "Platform/Framework/SessionMgr.h"
+#include "Platform/Scene/BatchNodeChangeManager.h"
 
 namespace Kv {
 
@@ -54,6 +57,11 @@ Ks::SelectionSet* SelectionMgr::activeSessionSelectionSet()
 {
     SelectionMgr* manager = activeSessionSelectionMgr();
     return manager ? manager->selectionSet() : nullptr;
+}
+
+bool SelectionMgr::supportDirectNodeChange() const
+{
+    return SceneUtilitiesDI::sceneOf(&m_session) != nullptr;
 }
 
 void SelectionMgr::click(const StrongRef<Selection>& pick)
@@ -131,9 +139,13 @@ void SelectionMgr::selectAll(const Ks::Selections& picks, Ks::EFilterPurpose pur
     m_selected.batchChange(context.acceptedSelections(), {});
 }
 
-void SelectionMgr::onSelectedChanged(const Ks::Selections& /*added*/, const Ks::Selections& /*removed*/)
+void SelectionMgr::onSelectedChanged(const Ks::Selections& added, const Ks::Selections& removed)
 {
     updateSessions(m_selected, SelectionSession::kSelected);
+    for (const StrongRef<Selection>& selection : removed)
+        SelectionEventSource::get()->fireUnselected({selection, SelectionEvent::ETiming::After});
+    for (const StrongRef<Selection>& selection : added)
+        SelectionEventSource::get()->fireSelected({selection, SelectionEvent::ETiming::After});
     if (m_state.m_activeInput)
         m_state.m_activeInput->value(m_selected, /*silent=*/false);
 }
@@ -145,6 +157,7 @@ void SelectionMgr::onHighlightedChanged(const Ks::Selections& /*added*/, const K
 
 void SelectionMgr::updateSessions(const Ks::SelectionSet& set, int stateBit)
 {
+    Ks::Scene::BatchNodeChangeManager batch;
     for (const StrongRef<Selection>& selection : set.selections())
         markWanted(selection, stateBit);
 

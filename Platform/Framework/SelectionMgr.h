@@ -55,6 +55,9 @@ public:
     Ks::SelectionSet* selectionSet() { return &m_selected; }
     Ks::SelectionSet* highlightSet() { return &m_highlighted; }
 
+    /// Whether overlays can be written straight onto the occurrences of the session's asset.
+    bool supportDirectNodeChange() const;
+
     /// Selects what the effective filter makes of the pick, or unselects it when it is selected.
     void click(const Ks::StrongRef<Ks::Selection>& pick);
 

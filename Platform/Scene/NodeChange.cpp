@@ -106,16 +106,24 @@ void NodeChange::markRemoved()
     popToRootNode();
 }
 
+void NodeChange::removeOverlay(const NodePath& path)
+{
+    pushReferenceNode(path);
+    pushRefInstance(kDefaultInstance);
+    if (m_instance)
+        markRemoved();
+}
+
 void NodeChange::clientType(ClientType type)
 {
     if (m_node)
         m_node->m_clientType = type;
 }
 
-void NodeChange::clearSource()
+void NodeChange::source(INodeSource* source)
 {
     if (m_node)
-        m_node->m_source = nullptr;
+        m_node->m_source = source;
 }
 
 void NodeChange::setGroupFlags(std::uint32_t flags)

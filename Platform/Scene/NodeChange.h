@@ -43,8 +43,12 @@ public:
     /// Takes the current instance, or else the current node, out of the scene, and returns to the root.
     void markRemoved();
 
+    /// Removes the default instance of the reference that `path` leads to from here, if there is one.
+    void removeOverlay(const NodePath& path);
+
     void clientType(ClientType type);
-    void clearSource();
+    void source(INodeSource* source);
+    void clearSource() { source(nullptr); }
     void setGroupFlags(std::uint32_t flags);
     void geometry(Mesh mesh, Rhx::Scene::ELevelOfDetail level);
 

@@ -26,13 +26,7 @@ protected:
         change.set(DepthPriority{depth});
     }
 
-    void erase(const NodePath& path)
-    {
-        NodeChange change(root.get());
-        change.pushReferenceNode(path);
-        change.pushRefInstance(kDefaultInstance);
-        change.markRemoved();
-    }
+    void erase(const NodePath& path) { NodeChange(root.get()).removeOverlay(path); }
 
     const StrongRef<GroupNode> root = group("Root");
     const StrongRef<GroupNode> body = group("Body");

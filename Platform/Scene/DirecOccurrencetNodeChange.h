@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/Scene/NodeChange.h"
+
+namespace Ks::Scene {
+
+/// Draws some of the children of an occurrence in another way, described first and then applied in one step.
+///
+/// Its overlays lie where those of a `NodeChange` do, so either can take away what the other added.
+class KS_API DirecOccurrencetNodeChange {
+public:
+    DirecOccurrencetNodeChange(Rhx::Graphics::GroupNode* root, OccurrenceOverride::EType type)
+        : m_root(root), m_type(type)
+    {}
+
+    /// Whether this route is to be taken where it is supported. It is not at first.
+    static bool UseDirectChange();
+    static void UseDirectChange(bool use);
+
+    void PushOccurrencePath(std::span<const NodePath::value_type> path);
+    void PushPartialOccurrence(bool onTop) { set(OccurrenceOverride{m_type, onTop}); }
+    void PopOccurrence();
+
+    void set(Attribute attribute, Precedence precedence = {}) { m_attributes.set({std::move(attribute), precedence}); }
+
+    void AddChildToPartialOccurrence(Rhx::Graphics::ARenderNode& child) { m_toAdd.emplace_back(&child); }
+    void AddOccurrence();
+
+    void RemoveChildFromPartialOccurrence(Rhx::Graphics::ARenderNode& child) { m_toRemove.emplace_back(&child); }
+    void RemoveOccurrence();
+
+private:
+    void pushOverlay(NodeChange& change, Rhx::Graphics::ARenderNode& child) const;
+
+    Rhx::Graphics::GroupNode* m_root;
+    OccurrenceOverride::EType m_type;
+    NodePath m_path;
+    AttributeSet m_attributes;
+    std::vector<StrongRef<Rhx::Graphics::ARenderNode>> m_toAdd;
+    std::vector<StrongRef<Rhx::Graphics::ARenderNode>> m_toRemove;
+};
+
+} // namespace Ks::Scene

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Platform/Core/Export.h"
+#include "Platform/Geometry/Color.h"
+
+#include <optional>
+
+namespace Ks::Scene {
+
+/// How faces and edges are drawn in one state of selection.
+struct ISelectEffectInfo {
+    Color faceColor;
+    float faceVisibleOpacity = 1.0f;
+    float faceOccludedOpacity = 1.0f;
+    Color plainEdgeColor; ///< That of an edge in no such state.
+    Color edgeColor;      ///< Its alpha tells how far it covers the plain colour.
+};
+
+/// The colour scheme.
+namespace IEnvironment {
+
+KS_API const ISelectEffectInfo& GetSelectParams();
+KS_API const ISelectEffectInfo& GetHighlightParams();
+
+/// Null while the scheme shows no errors.
+KS_API const ISelectEffectInfo* GetErrorHighlightParams();
+KS_API void SetErrorHighlightParams(const std::optional<ISelectEffectInfo>& params);
+
+KS_API Color DmBodyPreviewColor();
+KS_API Color DmEdgePreviewColor();
+
+} // namespace IEnvironment
+
+/// The user's choices for graphics.
+class KS_API GraphicsOptionGroup {
+public:
+    static GraphicsOptionGroup* get();
+
+    /// Whether bodies go through `BodyFaceter` rather than `BodyFaceter2`.
+    bool legacyFacetingAPI() const { return m_legacyFaceting; }
+    void legacyFacetingAPI(bool use) { m_legacyFaceting = use; }
+
+private:
+    GraphicsOptionGroup() = default;
+
+    bool m_legacyFaceting = false;
+};
+
+} // namespace Ks::Scene
