@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Client/Components/Export.h"
+#include "Platform/Data/Selection.h"
+#include "Platform/Framework/CommandPreview.h"
+#include "Platform/Scene/Node.h"
+
+namespace Kv::Components {
+
+/// Draws an edge, a face or an occurrence once more, in a colour of the command's choosing. Any other selection, and
+/// one that is no longer valid, shows nothing. What the setters change shows from the next activation on.
+class KV_API EntitySelectionPreview : public CommandPreview {
+    KS_DECLARE_INTERFACE
+
+public:
+    static Ks::StrongRefCreator<EntitySelectionPreview> make(Ks::StrongRef<Ks::Selection> selection, Ks::Color color,
+                                                             std::string name);
+
+    void depthPriority(int priority) { m_depthPriority = priority; }
+    void occludedOpacity(float opacity) { m_effect.occludedOpacity = opacity; }
+    void visibleOpacity(float opacity) { m_effect.visibleOpacity = opacity; }
+
+    /// These concern an edge only.
+    void dottedline(bool dotted) { m_dotted = dotted; }
+    void thickness(float weight) { m_thickness = weight; }
+
+protected:
+    EntitySelectionPreview(Ks::StrongRef<Ks::Selection> selection, Ks::Color color, std::string name);
+
+    void onActivate() override;
+    void onDeactivate() override;
+
+private:
+    Ks::Scene::LineStyle lineStyle() const;
+
+    Ks::StrongRef<Ks::Selection> m_selection;
+    Ks::StrongRef<Rhx::Graphics::GroupNode> m_group;
+    Ks::Scene::OccludedEffect m_effect;
+    bool m_dotted = false;
+    float m_thickness = 3.0f;
+    int m_depthPriority = 1;
+};
+
+} // namespace Kv::Components

@@ -1,0 +1,96 @@
+#include "Client/Components/Previews/JointOriginPreview.h"
+
+#include "Client/Components/Previews/ImageSymbol.h"
+#include "Platform/Design/ClientTypes.h"
+#include "Platform/Design/Resources.h"
+#include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/SceneUtilities.h"
+
+namespace Kv::Components {
+
+using namespace Ks::Scene;
+using Rhx::Graphics::ARenderNode;
+using Rhx::Scene::EWorldType;
+
+namespace {
+
+struct Axis {
+    ZaGePoint3d start;
+    ZaGeVector3d direction;
+    Ks::Color color;
+};
+
+constexpr Axis kAxes[] = {
+    {{20, 0, 0}, {1, 0, 0}, {0.87f, 0.13f, 0.13f, 1.0f}},
+    {{0, 20, 0}, {0, 1, 0}, {0.42f, 0.59f, 0.16f, 1.0f}},
+    {{0, 0, 0}, {0, 0, 1}, {0.09f, 0.35f, 0.66f, 1.0f}},
+};
+
+Ks::StrongRef<ARenderNode> createDisc()
+{
+    const auto side = [](const Ks::ImageResource& image) {
+        return ImageSymbol::texture(image, /*visibleOpacity=*/0.6f, /*occludedOpacity=*/0.4f);
+    };
+    const Ks::ImageResource& top = Ks::Comp::Resources::JointOriginTopImage();
+
+    NodeChange change;
+    const auto disc = ImageSymbol::createQuad(change, top, /*selectable=*/true);
+    change.set(TwoSidedFaceEffect{side(top), side(Ks::Comp::Resources::JointOriginBottomImage())});
+    return disc;
+}
+
+Ks::StrongRef<ARenderNode> createAxis(const Axis& axis)
+{
+    NodeChange change;
+    const auto rod = change.createCylinderNode(axis.start, axis.direction, /*length=*/30.0, /*radius=*/3.0);
+    change.clientType(Ks::kAxisClientType);
+    change.set(OccludedEffect{.color = axis.color, .visibleOpacity = 1.0f, .occludedOpacity = 0.5f});
+    return rod;
+}
+
+Ks::StrongRef<ARenderNode> createTriad()
+{
+    NodeChange change;
+    const auto triad = change.createGroupNode(/*source=*/nullptr, EWorldType::Own);
+    for (const Axis& axis : kAxes)
+        change.addChild(createAxis(axis));
+    change.set(ImageSymbol::kPixelScale);
+    change.set(Visibility{true});
+    return triad;
+}
+
+} // namespace
+
+KS_DEFINE_INTERFACE(Kv::Components::JointOriginPreview, CommandPreview)
+
+Ks::StrongRefCreator<JointOriginPreview> JointOriginPreview::make(std::string name)
+{
+    return new JointOriginPreview(std::move(name));
+}
+
+JointOriginPreview::JointOriginPreview(std::string name) : CommandPreview(std::move(name), /*transient=*/true) {}
+
+void JointOriginPreview::onActivate()
+{
+    if (AdornerMgr::getSessionAdornerManager())
+        m_symbol = CreateGeometryNode();
+}
+
+void JointOriginPreview::onDeactivate()
+{
+    removeFromScene(m_symbol);
+}
+
+Ks::StrongRef<Rhx::Graphics::GroupNode> JointOriginPreview::CreateGeometryNode() const
+{
+    NodeChange change;
+    auto symbol = change.createGroupNode(/*source=*/nullptr, EWorldType::Own);
+    change.addChild(createDisc());
+    change.addChild(createTriad());
+    change.set(Label{name()});
+    change.set(Transform{nodeTransform()});
+    NodeChange(SceneUtilitiesDI::getActiveEditNode()).addChild(symbol);
+    return symbol;
+}
+
+} // namespace Kv::Components

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Client/Components/Export.h"
+#include "Platform/Framework/CommandPreview.h"
+#include "Platform/Scene/Node.h"
+
+namespace Kv::Components {
+
+/// Shows a joint origin at the preview's placement: a disc with a top and a bottom side, and the three axes.
+class KV_API JointOriginPreview : public CommandPreview {
+    KS_DECLARE_INTERFACE
+
+public:
+    static Ks::StrongRefCreator<JointOriginPreview> make(std::string name);
+
+protected:
+    explicit JointOriginPreview(std::string name = {});
+
+    void onActivate() override;
+    void onDeactivate() override;
+
+    /// Builds the symbol below the active edit node.
+    Ks::StrongRef<Rhx::Graphics::GroupNode> CreateGeometryNode() const;
+
+private:
+    Ks::StrongRef<Rhx::Graphics::GroupNode> m_symbol;
+};
+
+} // namespace Kv::Components

@@ -1,0 +1,37 @@
+#include "Client/Components/Previews/JointPreview.h"
+
+#include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/SceneUtilities.h"
+
+namespace Kv::Components {
+
+using namespace Ks::Comp;
+
+KS_DEFINE_INTERFACE(Kv::Components::JointPreview, CommandPreview)
+
+Ks::StrongRefCreator<JointPreview> JointPreview::make(EJointRotation rotation, EJointTranslation translation,
+                                                      std::string name)
+{
+    return new JointPreview(rotation, translation, std::move(name));
+}
+
+JointPreview::JointPreview(EJointRotation rotation, EJointTranslation translation, std::string name)
+    : CommandPreview(std::move(name), /*transient=*/true), m_rotation(rotation), m_translation(translation)
+{}
+
+void JointPreview::onActivate()
+{
+    if (!AdornerMgr::getSessionAdornerManager())
+        return;
+    Ks::Scene::NodeChange change(SceneUtilitiesDI::getActiveEditNode());
+    JointOccurrence::createChildNodes(change, m_translation, m_rotation, m_symbols);
+    JointOccurrence::transformChildNodesForPreview(nodeTransform(), m_symbols);
+}
+
+void JointPreview::onDeactivate()
+{
+    for (auto& symbol : std::exchange(m_symbols, {}))
+        Ks::Scene::removeFromScene(symbol);
+}
+
+} // namespace Kv::Components

@@ -1,0 +1,255 @@
+#include "Client/Components/Adorners/EdgeAdorner.h"
+#include "Client/Components/Adorners/FaceAdorner.h"
+#include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Scene/DirecOccurrencetNodeChange.h"
+#include "Tests/Support/Models.h"
+#include "Tests/Support/SessionTest.h"
+
+namespace Kv::Test {
+namespace {
+
+using Components::EdgeAdorner;
+using Components::FaceAdorner;
+using Ks::BREP::EdgeSelection;
+using Ks::BREP::FaceSelection;
+using Ks::Scene::DirecOccurrencetNodeChange;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Adorners : public SessionTest {
+protected:
+    ~Adorners() override
+    {
+        run("Scene.Highlights /nofacets");
+        DirecOccurrencetNodeChange::UseDirectChange(false);
+        Ks::Scene::IEnvironment::SetErrorHighlightParams(m_errorParams);
+    }
+
+    static std::string scene() { return replay("Sample.Scene"); }
+
+    /// The outline of a scene with one overlay on a part of the block.
+    static std::string overlay(const std::string& root, const std::string& part, const std::string& look)
+    {
+        return root + "\n  " + part.substr(0, 4) + "s\n    Body1: object id\n      Body1/" + part +
+               " as Default: " + look;
+    }
+
+    Ks::StrongRef<EdgeSelection> edge(const std::string& path)
+    {
+        return Ks::interfaceCast<EdgeSelection>(selectionOf(path));
+    }
+
+    AdornerMgr& manager() { return *session().adornerManager(); }
+
+    template <class A>
+    Ks::StrongRef<A> activeAdorner(int style)
+    {
+        const Ks::StrongRef<A> adorner = A::make(&manager());
+        adorner->adornmentStyle(style);
+        manager().add(adorner);
+        return adorner;
+    }
+
+    std::vector<std::string> adornerIds()
+    {
+        std::vector<std::string> ids;
+        for (const auto& adorner : manager().adorners())
+            ids.push_back(adorner->id()->name());
+        return ids;
+    }
+
+private:
+    const Ks::Scene::ISelectEffectInfo m_errorParams = *Ks::Scene::IEnvironment::GetErrorHighlightParams();
+};
+
+TEST_F(Adorners, FollowTheUserThroughHoveringSelectingAndUnselecting)
+{
+    hover("Body1/Edge2");
+    EXPECT_THAT(adornerIds(), ElementsAre("HighlightedEdges"));
+    EXPECT_EQ(scene(),
+              overlay("Highlighted", "Edge2", "depth 1, visible, color (0.3 0.7 1 0.9) opacity 1/0.4, weight 1.4"));
+
+    for (const char* path : {"Body1/Edge2", "Body1/Edge5", "Body1/Face3", "WorkPlane1"})
+        click(path);
+    EXPECT_THAT(adornerIds(), ElementsAre("SelectedEdges", "SelectedAndHighlightedEdges", "SelectedFaces"));
+    EXPECT_EQ(scene(), R"(Selected
+  Edges
+    Body1: object id
+      Body1/Edge2 as Default: depth 1, visible, color (0.05 0.35 0.8 1) opacity 1/0.4
+      Body1/Edge5 as Default: depth 1, visible, color (0.05 0.35 0.8 1) opacity 1/0.4
+  Faces
+    Body1: object id
+      Body1/Face3 as Default: depth 2, visible, color (0.1 0.4 0.9 1) opacity 0.6/0.2 overriding at 15
+Highlighted
+  Edges
+    Body1: object id
+      Body1/Edge2 as Default: depth 2, visible, color (0.3 0.7 1 0.9) opacity 1/0.4, weight 1.4)");
+
+    hover("Body1/Face3");
+    EXPECT_THAT(adornerIds(), ElementsAre("SelectedEdges", "SelectedFaces", "SelectedAndHighlightedFaces"));
+
+    selections().selectionSet()->clear();
+    EXPECT_THAT(adornerIds(), ElementsAre("HighlightedFaces"));
+    EXPECT_EQ(scene(), overlay("Highlighted", "Face3",
+                               "depth 2, visible, color (0.5 0.8 1 1) opacity 0.5/0.1 overriding at 15"));
+
+    selections().hover(nullptr);
+    EXPECT_THAT(adornerIds(), IsEmpty());
+    EXPECT_EQ(scene(), "");
+}
+
+TEST_F(Adorners, EachOccurrenceOfABodyHasOverlaysOfItsOwn)
+{
+    const auto pin = Ks::Comp::Component::make(L"Pin");
+    pin->addBody(cylinderBody(1.0, 5.0));
+    rootComponent().addOccurrence(pin, ZaGeMatrix3d());
+    rootComponent().addOccurrence(pin, ZaGeMatrix3d().setToTranslation({9, 0, 0}));
+
+    for (const char* path : {"Pin:1/Body1/Edge1", "Pin:2/Body1/Edge1", "Pin:1/Body1/Edge1"})
+        click(path);
+    EXPECT_THAT(scene(), testing::StartsWith(R"(Selected
+  Edges
+    Pin:2
+      Pin:2/Body1: object id
+        Pin:2/Body1/Edge1 as Default)"));
+}
+
+TEST_F(Adorners, TheOverlaysOfADeletedBodyGoWithItsSelections)
+{
+    click("Body1/Edge2");
+    click("Body1/Face3");
+    rootComponent().bodies().front()->deleteEntity();
+    EXPECT_THAT(scene(), HasSubstr("Body1/(deleted)"));
+
+    selections().selectionSet()->clear();
+    EXPECT_EQ(scene(), "");
+}
+
+TEST_F(Adorners, ANewEdgeStyleOrColourLeavesNothingOfTheOld)
+{
+    const auto shown = edge("Body1/Edge2");
+    const auto adorner = activeAdorner<EdgeAdorner>(0);
+    adorner->add(shown.get());
+
+    const std::pair<int, std::string> cases[] = {
+        {4, ""},
+        {8, overlay("Errors", "Edge2", "depth 1, visible, color (0.8 0 0 1) opacity 1/0.4")},
+        {0, ""},
+        {2 | 4 | 8, overlay("Highlighted", "Edge2", "depth 1, visible, color (1 0 0 1) opacity 1/0.4, weight 1.4")},
+        {1 | 4 | 8, overlay("Selected", "Edge2", "depth 1, visible, color (1 0 0 1) opacity 1/0.4")},
+    };
+    for (const auto& [style, expected] : cases) {
+        adorner->adornmentStyle(style);
+        EXPECT_EQ(scene(), expected) << "style " << style;
+    }
+
+    adorner->color({0.0f, 1.0f, 0.0f, 0.5f});
+    EXPECT_THAT(scene(), EndsWith("color (0 1 0 0.5) opacity 1/0.4"));
+
+    Ks::Scene::IEnvironment::SetErrorHighlightParams(std::nullopt);
+    adorner->adornmentStyle(EdgeAdorner::kError);
+    EXPECT_EQ(scene(), "");
+}
+
+TEST_F(Adorners, FacesAreDrawnByStyleOnEitherRoute)
+{
+    const auto face = Ks::interfaceCast<FaceSelection>(selectionOf("Body1/Face3"));
+    const auto adorner = activeAdorner<FaceAdorner>(0);
+    adorner->color({0.0f, 1.0f, 0.0f, 0.5f});
+    adorner->add(face.get());
+    manager().drawsOnTop(true);
+
+    const struct {
+        bool direct;
+        int style;
+        std::string ending;
+    } cases[] = {
+        {false, 16,
+         overlay("Errors", "Face3", "depth 2, visible, color (0.9 0.1 0.1 1) opacity 0.7/0.3 overriding at 15")},
+        {false, 1 | 4 | 8, overlay("Selected", "Face3", "depth 2, visible, wireframe (0 1 0)")},
+        {true, 3, "direct 4 on top, object id, depth 2, color (0.5 0.8 1 1) opacity 0.5/0.1 overriding at 15"},
+        {true, 1 | 4, "direct 2 on top, object id, depth 2"},
+        {true, 16 | 8, "direct 5 on top, object id, depth 2, color (0 1 0 0.5) opacity 0.7/0.3 overriding at 15"},
+    };
+    for (const auto& [direct, style, ending] : cases) {
+        for (const bool removedDirectly : {false, true}) {
+            DirecOccurrencetNodeChange::UseDirectChange(direct);
+            adorner->adornmentStyle(style);
+            EXPECT_THAT(scene(), EndsWith(ending));
+
+            DirecOccurrencetNodeChange::UseDirectChange(removedDirectly);
+            adorner->adornmentStyle(0);
+            EXPECT_EQ(scene(), "") << "style " << style;
+        }
+    }
+}
+
+TEST_F(Adorners, TheHighlightsCommandChangesWhatTheNextFaceGets)
+{
+    const std::string normal = "Selection highlight method:  /nofacets (normal highlights)";
+    EXPECT_EQ(replay("Scene.Highlights"), normal);
+    click("Body1/Face1");
+    EXPECT_EQ(replay("Scene.Highlights /facets\nScene.Highlights other /words"),
+              "Selection highlight method:  /facets (show facets)");
+    click("Body1/Face2");
+
+    EXPECT_THAT(scene(), HasSubstr("Face1 as Default: depth 2, visible, color"));
+    EXPECT_THAT(scene(), HasSubstr("Face2 as Default: depth 2, visible, wireframe (0.1 0.4 0.9)"));
+    EXPECT_EQ(replay("Scene.Highlights /nofacets /facets"), normal);
+}
+
+TEST_F(Adorners, EqualSelectionsAreHeldOnceWhicheverIsShared)
+{
+    const auto adorner = activeAdorner<EdgeAdorner>(EdgeAdorner::kSelected);
+    const auto shared = edge("Body1/Edge1");
+    const auto sharedLater = edge("Body1/Edge2");
+    shared->existingEquivalentSelection();
+    adorner->add(shared.get());
+    adorner->add(sharedLater.get());
+    sharedLater->existingEquivalentSelection();
+
+    for (const auto& again : {shared, sharedLater, edge("Body1/Edge1"), edge("Body1/Edge2")})
+        adorner->add(again.get());
+    EXPECT_EQ(adorner->adornedUniqueSelections().size(), 1u);
+    EXPECT_EQ(adorner->adornedSelections().size(), 1u);
+
+    adorner->remove(edge("Body1/Edge1").get());
+    adorner->remove(sharedLater.get());
+    EXPECT_EQ(adorner->size(), 0u);
+    EXPECT_EQ(scene(), "");
+}
+
+TEST_F(Adorners, ASelectionIsObservedForExactlyAsLongAsItIsHeld)
+{
+    auto diesWhileInactive = edge("Body1/Edge1");
+    auto diesWhileActive = edge("Body1/Edge2");
+    const auto removedWhileInactive = edge("Body1/Edge3");
+    const auto outlivesTheAdorner = edge("Body1/Edge4");
+    diesWhileActive->existingEquivalentSelection();
+
+    Ks::StrongRef<EdgeAdorner> adorner = EdgeAdorner::make(&manager());
+    adorner->adornmentStyle(EdgeAdorner::kSelected);
+    for (const auto& selection : {diesWhileInactive, diesWhileActive, outlivesTheAdorner})
+        adorner->add(selection.get());
+    diesWhileInactive = nullptr;
+    EXPECT_EQ(adorner->size(), 2u);
+    EXPECT_THAT(adorner->adornedSelections(), IsEmpty());
+    EXPECT_EQ(scene(), "");
+
+    manager().add(adorner);
+    EXPECT_THAT(scene(), HasSubstr("Edge2"));
+    diesWhileActive = nullptr;
+    EXPECT_EQ(scene(), overlay("Selected", "Edge4", "depth 1, visible, color (0.05 0.35 0.8 1) opacity 1/0.4"));
+
+    // The two that are left die after the adorner, and must not call it.
+    adorner->add(removedWhileInactive.get());
+    manager().remove(adorner);
+    adorner->remove(edge("Body1/Edge3").get());
+    EXPECT_EQ(adorner->size(), 1u);
+    adorner = nullptr;
+}
+
+} // namespace
+} // namespace Kv::Test

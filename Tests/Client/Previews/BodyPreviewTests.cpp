@@ -1,0 +1,259 @@
+#include "Client/Components/Previews/BodyPreview.h"
+#include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/SceneUtilities.h"
+#include "Platform/Kernel/Measures.h"
+#include "Platform/Kernel/Topology.h"
+#include "Platform/Scene/Environment.h"
+#include "Platform/Scene/Outline.h"
+#include "Platform/Scene/SceneSelection.h"
+#include "Tests/Support/Models.h"
+#include "Tests/Support/SessionTest.h"
+
+namespace Kv::Test {
+namespace {
+
+using namespace Ks::GMKInterface;
+using namespace Ks::Scene;
+using namespace Rhx::Graphics;
+using Components::BodyPreview;
+using Rhx::Scene::ELevelOfDetail;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+ZaGeVector3d toVector(const Ks::Float3& v)
+{
+    return {v.x, v.y, v.z};
+}
+
+const Ks::Mesh& meshOf(const ARenderNode* node)
+{
+    return std::get<Ks::Mesh>(*dynamic_cast<const GeometryNode&>(*node).shape());
+}
+
+/// Right only when the triangles are in place and all face outwards, as their normals must.
+double enclosedVolume(const GroupNode& faces)
+{
+    double volume = 0.0;
+    double normalsAlongWinding = 0.0;
+    for (const ARenderNode* face : faces.children()) {
+        const Ks::Mesh& mesh = meshOf(face);
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto corner = [&](std::size_t k) { return toVector(mesh.vertices[mesh.indices[i + k]]); };
+            const ZaGeVector3d winding = (corner(1) - corner(0)).crossProduct(corner(2) - corner(0));
+            volume += corner(0).dotProduct(winding) / 6.0;
+            normalsAlongWinding += winding.dotProduct(toVector(mesh.normals[mesh.indices[i]]));
+        }
+        EXPECT_GT(std::exchange(normalsAlongWinding, 0.0), 0.0);
+    }
+    return volume;
+}
+
+class BodyPreviews : public SessionTest {
+protected:
+    ~BodyPreviews() override { GraphicsOptionGroup::get()->legacyFacetingAPI(false); }
+
+    static Ks::StrongRef<BodyPreview> plain(BODY* body)
+    {
+        return BodyPreview::make(body, "Result", /*transient=*/true, /*twoSided=*/false);
+    }
+
+    Ks::StrongRef<BodyPreview> withGridEntry(BODY* body, int id)
+    {
+        return BodyPreview::make(body, "Result", /*transient=*/true, /*twoSided=*/false, /*makePreviewBody=*/true,
+                                 /*showGridEntry=*/true, id, usedPoints);
+    }
+
+    static std::string scene() { return replay("Sample.Scene"); }
+    static std::string gridEntries() { return outlineBelow(*SceneUtilitiesDI::getActiveManipulatorSceneRoot()); }
+
+    static const GroupNode& root()
+    {
+        return dynamic_cast<GroupNode&>(*SceneUtilitiesDI::getActiveEditNode()->children().at(0));
+    }
+    static const GroupNode& group(const char* label) { return dynamic_cast<GroupNode&>(*root().findChild(label)); }
+
+    AdornerMgr& manager() { return *session().adornerManager(); }
+
+    /// The last name of each function that has reported a bug with this text.
+    std::vector<std::string> reporters(const std::wstring& text)
+    {
+        std::vector<std::string> functions;
+        for (const Ks::BugAlert& alert : bugAlerts.take()) {
+            EXPECT_EQ(alert.message,
+                      text + L" This may be a case of Bad Input. Please check the status of the Brep Body.");
+            functions.push_back(alert.function.substr(std::string_view("Kv::Components::").size()));
+        }
+        return functions;
+    }
+
+    std::shared_ptr<BODY> box = prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0);
+    const std::shared_ptr<Points> usedPoints = std::make_shared<Points>();
+};
+
+TEST_F(BodyPreviews, SettingsShowFromTheNextActivationOn)
+{
+    const auto triangle = sheetBody({{0, 0, 0}, {4, 0, 0}, {0, 3, 0}});
+    const auto preview = plain(triangle.get());
+    preview->nodeTransform(ZaGeMatrix3d().setToTranslation({1, 2, 3}));
+    manager().add(preview);
+    preview->color({1.0f, 0.5f, 0.0f, 0.7f});
+    preview->useOpacityFromColor(true);
+    preview->occludedOpacity(0.1f);
+    preview->twoSidedEffectForEntity(true);
+    preview->useDashedEdges(true);
+    preview->updatePreview(Ks::interfaceCast<Ks::BREP::BodySelection>(selectionOf("Body1")));
+
+    EXPECT_EQ(scene(), R"(Previews
+  Result: at (1 2 3)
+    Edges: color (0.1 0.2 0.4 1)
+      Geometry: polyline of 2 points, visible, depth 1 overriding at 0
+      Geometry: polyline of 2 points, visible, depth 1 overriding at 0
+      Geometry: polyline of 2 points, visible, depth 1 overriding at 0
+    Faces: front color (0.4 0.6 0.8 0.4) opacity 1/0.4
+      Geometry: 1 triangles, visible, depth 1 overriding at 0)");
+    EXPECT_THAT((std::vector{root().clientType(), group("Faces").clientType(), group("Edges").clientType()}),
+                ElementsAre(8, 16, 32));
+    EXPECT_EQ(group("Faces").flags(), 0x800000u);
+
+    preview->reactivate();
+    EXPECT_THAT(scene(), HasSubstr("Edges: color (0.1 0.2 0.4 1), weight 1 dotted 25\n"));
+    EXPECT_THAT(scene(), HasSubstr("Faces: both sides color (1 0.5 0 0.7) opacity 1/0.1\n"));
+
+    manager().remove(preview);
+    EXPECT_EQ(scene(), "");
+}
+
+TEST_F(BodyPreviews, BothFacetersDrawEveryFaceAndEveryEdgeThatIsNotDegenerate)
+{
+    const std::shared_ptr<BODY> bodies[] = {sphereBody(5.0), realPart("bottle.brep"), realPart("CrankArm.brep"),
+                                            wireBody(regularPolygon(5))};
+    for (const bool legacy : {false, true}) {
+        GraphicsOptionGroup::get()->legacyFacetingAPI(legacy);
+        for (const auto& body : bodies) {
+            manager().add(plain(body.get()));
+
+            const double volume = getMassProperties(body.get()).volume;
+            EXPECT_NEAR(enclosedVolume(group("Faces")), volume, 0.025 * volume);
+            EXPECT_EQ(group("Faces").children().size(), getFacesFromBody(body.get()).size());
+
+            const auto edges = group("Edges").children();
+            EXPECT_EQ(std::ssize(edges), std::ranges::count_if(getEdgesFromBody(body.get()), getEdgeCurve));
+            EXPECT_EQ(dynamic_cast<Rhx::Scene::LODGeometryNode&>(*edges.at(0)).levelOfDetail(),
+                      legacy ? ELevelOfDetail::Finest : ELevelOfDetail::Medium);
+            manager().removeAll();
+        }
+    }
+}
+
+TEST_F(BodyPreviews, ABodyThatDiesIsReportedAndNothingIsDrawn)
+{
+    const std::wstring dead = L"Attempting to fetch a DEAD ENTITY from BodyPreview.";
+    const auto preview = withGridEntry(box.get(), 1);
+    manager().add(preview);
+    box.reset();
+
+    preview->reactivate();
+    EXPECT_THAT(reporters(dead), ElementsAre("PreviewBody::realizeTransform", "BodyPreview::body"));
+    EXPECT_FALSE(group("Faces").hasChildren() || group("Edges").hasChildren());
+
+    GraphicsOptionGroup::get()->legacyFacetingAPI(true);
+    preview->reactivate();
+    EXPECT_THAT(reporters(dead), ElementsAre("PreviewBody::realizeTransform", "BodyPreview::onActivate"));
+
+    // One report for the click, although it has subscribed three times by now.
+    click("Body1");
+    EXPECT_FALSE(preview->getPreviewBody()->onCreateLogicalSelection({}));
+    EXPECT_THAT(reporters(dead),
+                ElementsAre("PreviewBody::onSelectionValueChanged", "PreviewBody::onCreateLogicalSelection"));
+
+    plain(nullptr)->setBody(nullptr);
+    EXPECT_THAT(reporters(L"Attempting to set a Invalid Entity."),
+                ElementsAre("BodyPreview::make", "BodyPreview::setBody"));
+
+    manager().removeAll();
+    EXPECT_EQ(scene(), "");
+}
+
+TEST_F(BodyPreviews, GridEntriesKeepOutOfEachOthersWayAndStayWhereTheyAre)
+{
+    const auto first = withGridEntry(box.get(), 1);
+    const auto second = withGridEntry(box.get(), 2);
+    for (int round = 0; round < 2; ++round) {
+        manager().add(first);
+        manager().add(second);
+        EXPECT_EQ(gridEntries(), "Grid entry 1: dot at (0 0 0) radius 1, hidden, at (2 1 3)\n"
+                                 "Grid entry 2: dot at (0 0 0) radius 1, hidden, at (2 0 3)");
+        EXPECT_EQ(usedPoints->size(), 2u);
+        manager().removeAll();
+        EXPECT_EQ(scene(), "");
+    }
+}
+
+TEST_F(BodyPreviews, APointThatIsAnsweredAlwaysBelongsToTheBody)
+{
+    const auto wire = wireBody({{2, 0, 0}, {4, 0, 0}});
+    const auto preview = withGridEntry(wire.get(), 1);
+    for (int round = 0; round < 2; ++round) {
+        ZaGePoint3d point(9, 9, 9);
+        EXPECT_TRUE(preview->getPreviewBody()->findUniquePoint(point));
+        EXPECT_EQ(point, ZaGePoint3d(3, 0, 0));
+        EXPECT_EQ(usedPoints->size(), 1u);
+    }
+
+    preview->setBody(box.get());
+    box.reset();
+    ZaGePoint3d point(9, 9, 9);
+    EXPECT_FALSE(preview->getPreviewBody()->findUniquePoint(point));
+    EXPECT_EQ(point, ZaGePoint3d::kOrigin);
+}
+
+TEST_F(BodyPreviews, SelectingThePreviewShowsItsGridEntryAndItsOwnColour)
+{
+    const auto preview = withGridEntry(box.get(), 1);
+    preview->setSelectionColor({0.0f, 1.0f, 0.0f, 1.0f});
+    manager().add(preview);
+    const std::string unselected = scene();
+
+    const auto pick = preview->getPreviewBody()->onCreateLogicalSelection(selectionOf("Body1/Face3")->logicalPath());
+    EXPECT_EQ(pathOf(pick), "Body1");
+    click("Body2");
+    SelectionEventSource::get()->fireSelected({pick, SelectionEvent::ETiming::Before});
+    EXPECT_EQ(scene(), unselected);
+    click("Body2");
+
+    {
+        NodeChange highlight(findFacesChild(SceneUtilitiesDI::sceneOf(&session())->selectionEffectScene()));
+        highlight.pushReferenceNode(LogicalToSceneSelectionFilter::filter(pick.get())->scenePath());
+        highlight.pushRefInstance(kDefaultInstance);
+    }
+    EXPECT_THAT(scene(), HasSubstr("Body1 as Default"));
+    selections().click(pick);
+    EXPECT_THAT(scene(), HasSubstr("Result: at (0 0 0), color (0 1 0 1) overriding at 1 for type 64\n"));
+    EXPECT_THAT(scene(), Not(HasSubstr("Body1 as Default")));
+    EXPECT_THAT(gridEntries(), HasSubstr("visible"));
+
+    selections().click(pick);
+    EXPECT_EQ(scene(), unselected);
+}
+
+TEST_F(BodyPreviews, OneShownInAnOccurrenceLeavesItEvenAfterItsPathHasChanged)
+{
+    rootComponent().addOccurrence(Ks::Comp::Component::make(L"Arm"), ZaGeMatrix3d());
+    Ks::StrongRef<BodyPreview> preview = withGridEntry(box.get(), 7);
+    preview->nodePath(LogicalToSceneSelectionFilter::filter(selectionOf("Arm:1").get())->scenePath());
+    manager().add(preview);
+    EXPECT_THAT(scene(), HasSubstr("Previews\n  Arm:1\n    Result"));
+    EXPECT_THAT(scene(), HasSubstr("Manipulators\n  Arm:1\n    Grid entry 7"));
+
+    Components::PreviewBody copy = *preview->getPreviewBody();
+    preview->nodePath({});
+    manager().remove(std::move(preview));
+    EXPECT_EQ(scene(), "");
+
+    copy.removeGridEntry();
+    click("Body1");
+}
+
+} // namespace
+} // namespace Kv::Test
