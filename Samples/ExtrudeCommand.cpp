@@ -1,5 +1,6 @@
 #include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
 #include "Client/Components/Manipulators/ExtrudeDistancemanipulator.h"
+#include "ExtrusionPreview.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
 #include "Platform/Framework/SessionMgr.h"
 #include "SampleCommandDefinition.h"
@@ -7,7 +8,7 @@
 namespace Kv::Samples {
 namespace {
 
-/// Asks how far to extrude from the XY plane, upwards.
+/// Asks how far to extrude from the XY plane, upwards, and previews the result.
 class ExtrudeCommand final : public InteractiveCommandBase {
 public:
     ExtrudeCommand(CommandDefinition* definition, CommandContext* context) : InteractiveCommandBase(definition, context)
@@ -43,7 +44,11 @@ private:
         }
     }
 
+    void onStarted() override { m_preview.emplace(*assetSession()->adornerManager(), *m_distance); }
+    void onEnding() override { m_preview.reset(); }
+
     ExtrudeDistanceCommandInput* m_distance = nullptr;
+    std::optional<ExtrusionPreview> m_preview;
 };
 
 SampleCommandDefinition<ExtrudeCommand> definition(L"Extrude");

@@ -255,5 +255,20 @@ TEST_F(BodyPreviews, OneShownInAnOccurrenceLeavesItEvenAfterItsPathHasChanged)
     click("Body1");
 }
 
+TEST_F(BodyPreviews, TheExtrudeSampleShowsItsProfileAtTheCurrentDistance)
+{
+    constexpr double kProfileArea = 150.0;
+    replay("Sample.Start Extrude");
+    EXPECT_NEAR(enclosedVolume(group("Faces")), kProfileArea * 10.0, 1e-3);
+
+    replay("Commands.SetDouble Distance 0");
+    EXPECT_EQ(scene(), "");
+
+    replay("Commands.SetDouble Distance -4");
+    EXPECT_NEAR(enclosedVolume(group("Faces")), kProfileArea * 4.0, 1e-3);
+
+    EXPECT_EQ(replay("Sample.End\nSample.Scene"), "");
+}
+
 } // namespace
 } // namespace Kv::Test
