@@ -92,6 +92,7 @@ void CommandInputBase::valid(bool isValid, bool announce)
 
 void CommandInputBase::changed()
 {
+    m_changedInDrag = true;
     Ks::TranscriptMgr* transcript = Ks::TranscriptMgr::get();
     {
         const auto consequences = transcript->pause();
@@ -107,12 +108,17 @@ void CommandInputBase::changed()
 
 void CommandInputBase::beginChange()
 {
+    m_changedInDrag = false;
     fire(CommandInputValueChangeEvent(this, EChangeKind::Begin));
 }
 
 void CommandInputBase::endChange()
 {
-    Ks::TranscriptMgr::get()->recordUnlessRepeated(entryToRecord());
+    // Only the drag's own last entry can stand for its end. An earlier one may read the same and mean another toggle.
+    if (m_changedInDrag)
+        Ks::TranscriptMgr::get()->recordUnlessRepeated(entryToRecord());
+    else
+        Ks::TranscriptMgr::get()->record(entryToRecord());
     fire(CommandInputValueChangeEvent(this, EChangeKind::End));
 }
 

@@ -130,6 +130,7 @@ private:
     Ks::Lifetime m_lifetime;
     bool m_begun = false;
     bool m_enabled = false;
+    bool m_changedInDrag = false;
     bool m_readOnly = false;
     bool m_suspended = false;
     bool m_visible = true;
