@@ -1,10 +1,12 @@
 #include "InputReport.h"
 
 #include "Client/Components/CommandInputs/ChainSelectionCommandInput.h"
+#include "Client/Components/CommandInputs/LoftPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Data/OnkMgr.h"
+#include "Platform/Framework/InteractiveCommandBase.h"
 #include "Platform/Framework/RealValueCommandInput.h"
 #include "Platform/Geometry/PointText.h"
 
@@ -53,7 +55,27 @@ void addChains(const Components::ChainSelectionCommandInput& input, Ks::JSONNode
     report["chains"] = chains;
 }
 
+void addMapping(const Components::LoftPointOnPathCommandInput& input, Ks::JSONNode& report)
+{
+    Ks::JSONNode points;
+    points.makeEmptyArray();
+    for (const ZaGePoint3d& point : input.getLoftPOPOutputData()) {
+        Ks::JSONNode element;
+        Ks::Types::Point3dToJSON(point, element);
+        points.push_back(element);
+    }
+    report["value"] = input.value();
+    report["points"] = points;
+}
+
 } // namespace
+
+CommandInputBase* activeInput(const std::wstring& key)
+{
+    const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
+    const CommandInputSet* inputs = command ? command->commandInputSet() : nullptr;
+    return inputs ? inputs->getInputMatchingKey(key, /*topLevelOnly=*/false) : nullptr;
+}
 
 Ks::JSONNode reportOn(CommandInputBase& input)
 {
@@ -67,6 +89,8 @@ Ks::JSONNode reportOn(CommandInputBase& input)
         if (const auto* handle = owner->findManipulator<Components::PointOnPathManipulator>())
             addPoint(*handle, report);
     }
+    if (const auto* mapping = Ks::interfaceCast<Components::LoftPointOnPathCommandInput>(&input))
+        addMapping(*mapping, report);
     return report;
 }
 

@@ -54,9 +54,7 @@ public:
 
     Result execute(const Ks::TextCommandParameters& parameters) const override
     {
-        const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
-        const CommandInputSet* inputs = command ? command->commandInputSet() : nullptr;
-        CommandInputBase* input = inputs ? inputs->getInputMatchingKey(parameters[0], /*topLevelOnly=*/false) : nullptr;
+        CommandInputBase* input = activeInput(parameters[0]);
         if (!input)
             return Result::failure(L"No active command has an input '" + parameters[0] + L"'.");
         return Result::success(Ks::ToIString(reportOn(*input).toString()));

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Client/Components/Export.h"
+#include "Platform/Framework/UsesManipulator.h"
+
+namespace Kv::Components {
+
+/// An input of the loft whose work is done by one multi-input handle. Its value only counts that handle's changes, and
+/// it records nothing: the points' own inputs do.
+template <class Handle>
+class KV_API LoftCommandInputBase : public CommandInput<double>, public UsesManipulator {
+public:
+    void childCommandInputs(std::vector<CommandInputBase*>& list, bool /*visibleOnly*/) override
+    {
+        if (const Handle* own = handle())
+            own->getCommandInputs(list);
+    }
+
+protected:
+    using CommandInput::CommandInput;
+
+    /// Null until the input is begun in an interactive command, and once it is ended.
+    Handle* handle() const { return findManipulator<Handle>(); }
+
+    void onBegin() override { beginUsingManipulator(/*showWhenEnabled=*/true); }
+
+    void onEnabled() override
+    {
+        UsesManipulator::onEnabled(/*requeryPlacement=*/true);
+        if (Handle* own = handle()) {
+            own->begin();
+            own->enable();
+        }
+    }
+
+    void onDisabled() override
+    {
+        if (Handle* own = handle())
+            own->disable();
+        UsesManipulator::onDisabled();
+    }
+
+    void onEnd() override
+    {
+        if (Handle* own = handle())
+            own->end();
+        endUsingManipulator();
+    }
+
+    void onValidate() override { setValid(!handle() || handle()->validateInputs()); }
+    void onChanged() override { onValidate(); }
+
+    void createManipulators(ManipulatorList& list) override
+    {
+        if (InteractiveCommandBase* command = interactiveCommand())
+            list.emplace_back(Handle::make(command));
+    }
+
+    void onManipulatorEventSink(ManipulatorEvent* event) override
+    {
+        if (Ks::isA<Handle>(ManipulatorChangeEvent::movedManipulator(event)))
+            value(value() + 1.0, /*silent=*/false);
+        else
+            bracketChange(event);
+    }
+};
+
+} // namespace Kv::Components

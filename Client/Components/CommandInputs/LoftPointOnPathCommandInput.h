@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Client/Components/CommandInputs/LoftCommandInputBase.h"
+#include "Client/Components/Manipulators/LoftPointOnPathManipulator.h"
+
+namespace Kv::Components {
+
+/// The user has let go of a point of the input's mapping.
+class KV_API LoftPointOnPathChangeEndEvent : public CommandInputEvent {
+    KS_DECLARE_INTERFACE
+
+public:
+    using CommandInputEvent::CommandInputEvent;
+};
+
+/// Lets the user map points between the profiles of a loft. The value rises by one with every move of a point.
+///
+/// The command supplies the profiles in answer to the handle's placement query, which is also the time to set the two
+/// lists of indices. The mapping lives in the handle, and disabling the input ends both: enabling it again starts over
+/// with the command's next answer. Without a handle there are no points, and the setters do nothing.
+class KV_API LoftPointOnPathCommandInput : public LoftCommandInputBase<LoftPointOnPathManipulator> {
+    KS_DECLARE_INTERFACE
+
+public:
+    static LoftPointOnPathCommandInput* make(CommandInputSet* set, unsigned char id, Info* info);
+
+    /// The mapped points, in the order of LoftPOPManipulatorPlacementData.
+    std::vector<ZaGePoint3d> getLoftPOPOutputData() const;
+
+    void setPointProfileIndices(const std::vector<std::size_t>& indices);
+    void setProfileIndicesDoNotNeedManipulators(const std::vector<std::size_t>& indices);
+
+    /// Removes the lines between the profiles, until the next redraw.
+    void clearAllCurvePreviews();
+
+protected:
+    LoftPointOnPathCommandInput(CommandInputSet* set, unsigned char id, Info* info);
+
+    void onEnabled() override;
+    void onDisabled() override;
+    void onManipulatorEventSink(ManipulatorEvent* event) override;
+};
+
+KV_DECLARE_COMPANION_REGISTRY(LoftPointOnPathCommandInput)
+
+} // namespace Kv::Components

@@ -1,0 +1,92 @@
+#include "Client/Components/CommandInputs/LoftProfilesHandler.h"
+
+#include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
+
+namespace Kv::Components {
+
+KS_DEFINE_INTERFACE(Kv::Components::LoftProfilesHandler, CommandInputBase)
+
+LoftProfilesHandler* LoftProfilesHandler::make(CommandInputSet* set, unsigned char id, Info* info)
+{
+    return created(new LoftProfilesHandler(set, id, info));
+}
+
+void LoftProfilesHandler::setPlacementData(const LoftPOPManipulatorPlacementData& record)
+{
+    if (record.answered)
+        takeProfiles(record);
+}
+
+void LoftProfilesHandler::childCommandInputs(std::vector<CommandInputBase*>& list, bool)
+{
+    list.insert(list.end(), profileInputs().begin(), profileInputs().end());
+}
+
+void LoftProfilesHandler::createCommandInputs()
+{
+    for (std::size_t profile = profileInputs().size(); profile < profileCount(); ++profile)
+        createSingleProfileInput(profile, /*beginNow=*/false);
+}
+
+void LoftProfilesHandler::addSingleLoftProfile()
+{
+    const PointsByProfile oldPoints = splitMappedPoints();
+    forgetProfileInputsFrom(profileCount());
+    m_sets.erase(m_sets.lower_bound(profileCount()), m_sets.end());
+
+    for (std::size_t profile = 0; profile < profileCount(); ++profile) {
+        if (profile >= profileInputs().size() || hasInputChanged(oldPoints, profileInputs()[profile]))
+            createSingleProfileInput(profile, /*beginNow=*/true);
+    }
+}
+
+bool LoftProfilesHandler::hasInputChanged(const PointsByProfile& oldPoints,
+                                          const LoftProfilePOPCommandInput* input) const
+{
+    const auto old = input ? oldPoints.find(input->getProfileIndex()) : oldPoints.end();
+    return old == oldPoints.end() || old->second != mappedPointsOf(old->first); // within the global tolerance
+}
+
+void LoftProfilesHandler::createSingleProfileInput(std::size_t profileIndex, bool beginNow)
+{
+    auto set = CommandInputSet::make(commandInputSet() ? commandInputSet()->command() : nullptr);
+    auto* input = makeProfileInput(*set, static_cast<unsigned char>(profileIndex + 1), profileIndex);
+    m_sets[profileIndex] = std::move(set);
+    if (beginNow)
+        start(*input);
+}
+
+void LoftProfilesHandler::start(LoftProfilePOPCommandInput& input)
+{
+    input.commandInputSet()->begin();
+    input.managesHUDAndManipulator(true);
+    CommandInputEventSource::get()->subscribe(this, &input);
+    if (input.enabled())
+        input.requeryManipulatorPlacementData();
+    else
+        input.enable();
+}
+
+void LoftProfilesHandler::onEnabled()
+{
+    createCommandInputs();
+    for (LoftProfilePOPCommandInput* input : profileInputs())
+        start(*input);
+}
+
+void LoftProfilesHandler::onDisabled()
+{
+    for (LoftProfilePOPCommandInput* input : profileInputs()) {
+        CommandInputEventSource::get()->unsubscribe(this, input);
+        input->disable();
+    }
+    onEnd();
+}
+
+void LoftProfilesHandler::onEnd()
+{
+    clearMapping();
+    m_sets.clear();
+}
+
+} // namespace Kv::Components

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Client/Components/Manipulators/LoftMapping.h"
+
+#include <memory>
+
+namespace Kv::Components {
+
+/// Hosts a loft's point mapping without a handle of its own, so that profiles can be added while it runs. The value
+/// rises by one with every move of a point.
+///
+/// The command sets the profiles and the two lists of indices before every enabling: disabling ends the handler, which
+/// then forgets them.
+class KV_API LoftProfilesHandler : public CommandInput<double>, public CommandInputEventSite, public LoftMapping {
+    KS_DECLARE_INTERFACE
+
+public:
+    static LoftProfilesHandler* make(CommandInputSet* set, unsigned char id, Info* info);
+
+    /// A record that is not answered, or has no profiles, changes nothing.
+    void setPlacementData(const LoftPOPManipulatorPlacementData& record);
+
+    /// The mapped points, in the order of the record.
+    std::vector<ZaGePoint3d> getLoftPOPOutputData() const { return mappedPoints(); }
+
+    /// Removes the lines between the profiles, until the next redraw.
+    void clearAllCurvePreviews() { removeLines(); }
+
+    /// Makes an input for every profile that has none. They start when the handler is enabled.
+    void createCommandInputs();
+
+    /// To follow a `setPlacementData` with one more profile at the end. The new profile gets its input at once. So does
+    /// every other whose points have changed, while the rest keep theirs.
+    void addSingleLoftProfile();
+
+    void childCommandInputs(std::vector<CommandInputBase*>& list, bool visibleOnly) override;
+
+protected:
+    using CommandInput::CommandInput;
+
+    /// An earlier input of the profile is ended and deleted.
+    void createSingleProfileInput(std::size_t profileIndex, bool beginNow);
+
+    bool hasInputChanged(const PointsByProfile& oldPoints, const LoftProfilePOPCommandInput* input) const;
+
+    void onEnabled() override;
+    void onDisabled() override;
+    void onEnd() override;
+    void onValidate() override { setValid(true); }
+    void onChanged() override { onValidate(); }
+    void onCommandInputEvent(CommandInputEvent* event) override { onProfileInputEvent(event); }
+
+private:
+    void onMappingChanged() override { value(value() + 1.0, /*silent=*/false); }
+    void start(LoftProfilePOPCommandInput& input);
+
+    /// By profile index. A set to each input lets it go without the others.
+    std::map<std::size_t, std::unique_ptr<CommandInputSet>> m_sets;
+};
+
+} // namespace Kv::Components

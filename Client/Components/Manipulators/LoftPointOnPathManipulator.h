@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Client/Components/Manipulators/CompanionRegistry.h"
+#include "Client/Components/Manipulators/LoftMapping.h"
+#include "Platform/Framework/MultiInputManipulator.h"
+
+namespace Kv::Components {
+
+/// The user has let go of a point of one of the handle's profiles.
+class KV_API LoftPointOnPathManipulatorChangeEndEvent : public ManipulatorEvent {
+    KS_DECLARE_INTERFACE
+
+public:
+    using ManipulatorEvent::ManipulatorEvent;
+};
+
+/// The handle that hosts a loft's point mapping. It asks its command for the profiles, makes an input for each, and
+/// reports every move of a point as a change of its own. Its lines go when it dies.
+class KV_API LoftPointOnPathManipulator : public MultiInputManipulator, private LoftMapping {
+    KS_DECLARE_INTERFACE
+
+public:
+    static LoftPointOnPathManipulator* make(InteractiveCommandBase* command);
+
+    void requeryPlacementData() override;
+    bool validateInputs() const { return true; }
+
+    /// The mapped points, in the order of LoftPOPManipulatorPlacementData.
+    std::vector<ZaGePoint3d> getLoftPOPManipulatorData() const { return mappedPoints(); }
+
+    void removeAllCurveAdornings() { removeLines(); }
+
+    using LoftMapping::setPointProfileIndices;
+    using LoftMapping::setProfileIndicesDoNotNeedManipulators;
+
+protected:
+    explicit LoftPointOnPathManipulator(InteractiveCommandBase* command);
+
+    void onFetchedPlacementData(ManipulatorPlacementData* record) override;
+    void createCommandInputs(CommandInputSet* set) override;
+    void onCommandInputEvent(CommandInputEvent* event) override;
+
+private:
+    void onMappingChanged() override { changed(/*byUser=*/true); }
+};
+
+KV_DECLARE_COMPANION_REGISTRY(LoftPointOnPathManipulator)
+
+} // namespace Kv::Components

@@ -1,0 +1,251 @@
+#include "Client/Components/Manipulators/LoftProfilePOPManipulator.h"
+
+#include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
+#include "Client/Components/Geometry/CurveChainUtil.h"
+#include "Platform/Core/ScopedValue.h"
+#include "Platform/Framework/CurvePreview.h"
+#include "Platform/Framework/PointPreview.h"
+
+namespace Kv::Components {
+namespace {
+
+using AdornContext = LoftProfileManipulatorAdornEventContext;
+
+constexpr Ks::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
+constexpr Ks::Color kYellow(1.0f, 1.0f, 0.0f, 1.0f);
+constexpr double kPointProfileRadius = 1.5;
+
+/// Brings a param that has passed the joint of a closed path back onto it. Both ends stay as they are.
+double wrapped(double param)
+{
+    if (param > 1.0)
+        return param - 1.0;
+    return param < 0.0 ? param + 1.0 : param;
+}
+
+} // namespace
+
+KS_DEFINE_INTERFACE(Kv::Components::LoftProfilePOPManipulator, MultiInputManipulator)
+KS_DEFINE_INTERFACE(Kv::Components::LoftProfileManipulatorAdornEvent, ManipulatorEvent)
+KS_DEFINE_INTERFACE(Kv::Components::LoftProfileManipulatorChangeEndEvent, ManipulatorEvent)
+KS_DEFINE_INTERFACE(Kv::Components::LoftProfileCustomTranscriptEntryEvent, ManipulatorEvent)
+KV_DEFINE_COMPANION_REGISTRY(LoftProfilePOPManipulator)
+
+LoftProfilePOPManipulator* LoftProfilePOPManipulator::make(InteractiveCommandBase* command)
+{
+    return created(new LoftProfilePOPManipulator(command));
+}
+
+LoftProfilePOPManipulator::LoftProfilePOPManipulator(InteractiveCommandBase* command) : MultiInputManipulator(command)
+{
+    CompanionClassFactoryForLoftProfilePOPManipulator::get()->deferCompanionsOf(this);
+}
+
+LoftProfilePOPManipulator::LoftProfilePOPManipulator(const LoftProfilePOPManipulator& other)
+    : MultiInputManipulator(other),
+      m_profile(other.m_profile),
+      m_draggedIndex(other.m_draggedIndex),
+      m_doubleClickActive(other.m_doubleClickActive)
+{}
+
+// The profile and its point inputs
+
+void LoftProfilePOPManipulator::requeryPlacementData()
+{
+    LoftProfilePOPManipPlacementData record;
+    queryPlacement(record);
+}
+
+void LoftProfilePOPManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)
+{
+    MultiInputManipulator::onFetchedPlacementData(record);
+    const auto* profile = Ks::interfaceCast<LoftProfilePOPManipPlacementData>(record);
+    if (profile && !profile->profileCurveChain.empty())
+        m_profile = *profile;
+}
+
+void LoftProfilePOPManipulator::createCommandInputs(CommandInputSet*)
+{
+    if (!m_profile.bCreatePOPManipulators)
+        return;
+    if (m_profile.isPointProfile) {
+        adornPoint();
+        return;
+    }
+    while (m_pointInputs.size() < m_profile.pointsOnProfile.size())
+        addPointInput();
+}
+
+void LoftProfilePOPManipulator::addPointInput()
+{
+    const std::size_t index = m_pointInputs.size();
+    const auto id = static_cast<unsigned char>(commandInputSet()->size() + 1);
+    auto* input = BoundedPointOnPathCommandInput::make(
+        commandInputSet(), id, makeLoftBoundedPOPInputInfo(index, m_profile.profileDataIndex), /*record=*/nullptr,
+        PointOnPathCommandInput::ImageType::LoftPoint, index);
+    CommandInputUIData::make(input)->setDontShowInCommandDialog();
+    input->minimumValue(/*inForce=*/true, 0.0, /*inclusive=*/true);
+    input->maximumValue(/*inForce=*/true, 1.0, /*inclusive=*/true);
+    m_pointInputs.push_back(input);
+}
+
+void LoftProfilePOPManipulator::onBegin()
+{
+    const Ks::ScopedValue placing(m_placingPoints, true);
+    MultiInputManipulator::onBegin();
+    if (m_doubleClickActive)
+        rememberStartParams();
+}
+
+void LoftProfilePOPManipulator::setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record) const
+{
+    record.markAnswered();
+    record.setCurveChain(m_profile.profileCurveChain);
+    if (const std::size_t index = indexOf(record.commandInput); index < m_profile.pointsOnProfile.size())
+        record.setInitialPosition(m_profile.pointsOnProfile[index]);
+}
+
+bool LoftProfilePOPManipulator::isAllChildInputsEnabled() const
+{
+    if (m_profile.isPointProfile || !m_profile.bCreatePOPManipulators)
+        return true;
+    return !m_pointInputs.empty() && std::ranges::all_of(m_pointInputs, &CommandInputBase::enabled);
+}
+
+/// `kNoLoftIndex` for anything but a point input.
+std::size_t LoftProfilePOPManipulator::indexOf(const CommandInputBase* input) const
+{
+    const auto found = std::ranges::find(m_pointInputs, input);
+    return found != m_pointInputs.end() ? (*found)->getInputIndex() : kNoLoftIndex;
+}
+
+/// A point that the command mapped off its profile has no place on it until the user gives it one.
+bool LoftProfilePOPManipulator::isPlaced(std::size_t index) const
+{
+    if (index >= m_pointInputs.size() || index >= m_profile.pointsOnProfile.size())
+        return false;
+    const PointOnPathManipulator* handle = m_pointInputs[index]->getPointOnPathManipulator();
+    return handle && handle->isPlaced();
+}
+
+double LoftProfilePOPManipulator::paramOf(std::size_t index) const
+{
+    return m_pointInputs[index]->getPathParameterValue().value();
+}
+
+// The user's gestures
+
+void LoftProfilePOPManipulator::onCommandInputEvent(CommandInputEvent* event)
+{
+    if (const auto* query = Ks::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event)) {
+        if (auto* record = Ks::interfaceCast<PointOnPathManipulatorPlacementData>(query->getManipulatorPlacementData()))
+            setBoundedPOPManipulatorData(*record);
+    } else if (const auto* change = Ks::interfaceCast<CommandInputValueChangeEvent>(event)) {
+        onPointValueChange(*change);
+    } else if (Ks::isA<PointOnPathManipulatorDoubleClickEvent>(event)) {
+        processDoubleClickEvent();
+    } else if (const auto* request = Ks::interfaceCast<BoundedPOPCustomTranscriptEntryEvent>(event)) {
+        fire(LoftProfileCustomTranscriptEntryEvent(this, request->getTranscriptEntryString()));
+    } else if (Ks::isA<PointOnPathManipulatorSelectEvent>(event)) {
+        onPointSelected(event->commandInput());
+    } else if (Ks::isA<PointOnPathManipulatorChangeEndEvent>(event)) {
+        fire(LoftProfileManipulatorChangeEndEvent(this));
+    }
+}
+
+void LoftProfilePOPManipulator::onPointValueChange(const CommandInputValueChangeEvent& change)
+{
+    if (change.changeKind() != EChangeKind::Changed) {
+        m_dragInProgress = change.changeKind() == EChangeKind::Begin;
+        return;
+    }
+    const std::size_t index = indexOf(change.commandInput());
+    if (m_placingPoints || !isPlaced(index) || !isAllChildInputsEnabled())
+        return;
+
+    m_draggedIndex = index;
+    updateProfilePointsData(index);
+    if (m_doubleClickActive)
+        moveOthersWithDraggedPoint();
+    changed(/*byUser=*/true);
+}
+
+void LoftProfilePOPManipulator::onPointSelected(const CommandInputBase* input)
+{
+    if (const std::size_t index = indexOf(input); index != kNoLoftIndex)
+        m_draggedIndex = index;
+    fire(LoftProfileManipulatorAdornEvent(this, AdornContext::PointSelected));
+}
+
+void LoftProfilePOPManipulator::updateProfilePointsData(std::size_t index)
+{
+    m_profile.pointsOnProfile[index] = m_pointInputs[index]->getCurrentPointPosition();
+}
+
+// The double-click mode
+
+void LoftProfilePOPManipulator::processDoubleClickEvent()
+{
+    if (!CurveChainUtil::isClosedChain(m_profile.profileCurveChain))
+        return;
+
+    m_doubleClickActive = !m_doubleClickActive;
+    if (m_doubleClickActive) {
+        AdornProfileCurves();
+        rememberStartParams();
+    } else {
+        removeSessionAdorners(m_curvePreviews);
+    }
+    fire(LoftProfileManipulatorAdornEvent(this, AdornContext::DoubleClickToggled));
+}
+
+void LoftProfilePOPManipulator::rememberStartParams()
+{
+    m_startParams.clear();
+    for (std::size_t index = 0; index < m_pointInputs.size(); ++index)
+        m_startParams.push_back(paramOf(index));
+}
+
+void LoftProfilePOPManipulator::moveOthersWithDraggedPoint()
+{
+    const Ks::ScopedValue placing(m_placingPoints, true);
+    const double shift = paramOf(m_draggedIndex) - m_startParams[m_draggedIndex];
+    for (std::size_t index = 0; index < m_pointInputs.size(); ++index) {
+        if (index == m_draggedIndex || !isPlaced(index))
+            continue;
+        m_pointInputs[index]->setCurrentPositionToParam(wrapped(m_startParams[index] + shift));
+        updateProfilePointsData(index);
+    }
+}
+
+// Transcripts
+
+void LoftProfilePOPManipulator::setTranscriptPermissionForChildInputs()
+{
+    for (BoundedPointOnPathCommandInput* input : m_pointInputs)
+        input->setDefaultTranscriptEntryPermission(!m_doubleClickActive);
+}
+
+std::wstring LoftProfilePOPManipulator::getTranscriptEntryForDraggedManipulator() const
+{
+    return m_draggedIndex < m_pointInputs.size() ? m_pointInputs[m_draggedIndex]->getTranscriptEntry() : std::wstring();
+}
+
+// Previews
+
+void LoftProfilePOPManipulator::adornPoint()
+{
+    if (m_profile.pointsOnProfile.empty())
+        return;
+    const auto dot = PointPreview::make(m_profile.pointsOnProfile.front(), /*name=*/{}, kWhite);
+    dot->radius(kPointProfileRadius);
+    m_pointPreview.add(dot);
+}
+
+void LoftProfilePOPManipulator::AdornProfileCurves()
+{
+    for (const auto& curve : m_profile.profileCurveChain)
+        m_curvePreviews.add(CurvePreview::make(curve, /*name=*/{}, kYellow, /*onTop=*/true, kLoftLineWeight));
+}
+
+} // namespace Kv::Components

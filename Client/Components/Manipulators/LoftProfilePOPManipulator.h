@@ -1,0 +1,135 @@
+#pragma once
+
+#include "Client/Components/Manipulators/CompanionRegistry.h"
+#include "Client/Components/Manipulators/LoftPlacementData.h"
+#include "Client/Components/Manipulators/LoftUtil.h"
+#include "Platform/Framework/MultiInputManipulator.h"
+
+#include <string>
+
+namespace Kv::Components {
+
+class BoundedPointOnPathCommandInput;
+struct PointOnPathManipulatorPlacementData;
+
+enum class LoftProfileManipulatorAdornEventContext { DoubleClickToggled = 0, PointSelected = 1 };
+
+/// The user did something on a profile that calls for other lines between the profiles.
+class KV_API LoftProfileManipulatorAdornEvent : public ManipulatorEvent {
+    KS_DECLARE_INTERFACE
+
+public:
+    using Context = LoftProfileManipulatorAdornEventContext;
+
+    LoftProfileManipulatorAdornEvent(Manipulator* manipulator, Context context)
+        : ManipulatorEvent(manipulator), m_context(context)
+    {}
+
+    Context getContext() const { return m_context; }
+
+private:
+    Context m_context;
+};
+
+/// The user has let go of a point of the handle's profile.
+class KV_API LoftProfileManipulatorChangeEndEvent : public ManipulatorEvent {
+    KS_DECLARE_INTERFACE
+
+public:
+    using ManipulatorEvent::ManipulatorEvent;
+};
+
+/// A point of the handle's profile asks the profile's input to write its transcript entry.
+class KV_API LoftProfileCustomTranscriptEntryEvent : public ManipulatorEvent {
+    KS_DECLARE_INTERFACE
+
+public:
+    LoftProfileCustomTranscriptEntryEvent(Manipulator* manipulator, std::wstring& entry)
+        : ManipulatorEvent(manipulator), m_entry(entry)
+    {}
+
+    void writeCustomTranscriptEntry(std::wstring entry) { m_entry = std::move(entry); }
+
+private:
+    std::wstring& m_entry;
+};
+
+/// Holds the points mapped on one profile of a loft, with a hidden point-on-path input for each. A profile that is a
+/// point shows a dot instead.
+///
+/// A drag moves one point. On a closed profile a double click switches to moving all points together, around the
+/// profile and across its joint, and a second one switches back.
+class KV_API LoftProfilePOPManipulator : public MultiInputManipulator {
+    KS_DECLARE_INTERFACE
+
+public:
+    static LoftProfilePOPManipulator* make(InteractiveCommandBase* command);
+
+    /// The copy has the profile and its points, but neither the inputs nor the previews.
+    LoftProfilePOPManipulator(const LoftProfilePOPManipulator& other);
+
+    void requeryPlacementData() override;
+    bool validateInputs() const { return true; }
+
+    /// The points on the profile.
+    std::vector<ZaGePoint3d> getLoftProfileManipulatorData() const { return m_profile.pointsOnProfile; }
+
+    /// The point last moved or selected, or `kNoLoftIndex`.
+    std::size_t getDraggedPointIndex() const { return m_draggedIndex; }
+
+    /// Whether a drag of a point has begun and not yet ended.
+    bool isDragInProgress() const { return m_dragInProgress; }
+
+    /// True as well for a profile that needs no point inputs.
+    bool isAllChildInputsEnabled() const;
+
+    bool isDoubleClickActive() const { return m_doubleClickActive; }
+
+    /// Switches the double-click mode on or off, if the profile is closed.
+    void processDoubleClickEvent();
+
+    /// Has the point inputs ask for custom entries if the double-click mode is on, and record their own if it is off.
+    void setTranscriptPermissionForChildInputs();
+
+    /// The line that sets the dragged point; empty when there is none.
+    std::wstring getTranscriptEntryForDraggedManipulator() const;
+
+protected:
+    explicit LoftProfilePOPManipulator(InteractiveCommandBase* command);
+
+    void onFetchedPlacementData(ManipulatorPlacementData* record) override;
+    void createCommandInputs(CommandInputSet* set) override;
+    void onBegin() override;
+    void onEnabled() override { onBegin(); }
+    void onCommandInputEvent(CommandInputEvent* event) override;
+
+private:
+    void addPointInput();
+    void setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record) const;
+    std::size_t indexOf(const CommandInputBase* input) const;
+    bool isPlaced(std::size_t index) const;
+    double paramOf(std::size_t index) const;
+
+    void onPointValueChange(const CommandInputValueChangeEvent& change);
+    void onPointSelected(const CommandInputBase* input);
+    void updateProfilePointsData(std::size_t index);
+    void rememberStartParams();
+    void moveOthersWithDraggedPoint();
+
+    void adornPoint();
+    void AdornProfileCurves();
+
+    LoftProfilePOPManipPlacementData m_profile;
+    std::vector<BoundedPointOnPathCommandInput*> m_pointInputs; ///< owned by the handle's set
+    std::vector<double> m_startParams;                          ///< of the points, as the double-click mode began
+    SessionAdorners m_pointPreview;
+    SessionAdorners m_curvePreviews;
+    std::size_t m_draggedIndex = kNoLoftIndex;
+    bool m_doubleClickActive = false;
+    bool m_dragInProgress = false;
+    bool m_placingPoints = false; ///< the points' changes are the handle's own doing, not the user's
+};
+
+KV_DECLARE_COMPANION_REGISTRY(LoftProfilePOPManipulator)
+
+} // namespace Kv::Components

@@ -1,0 +1,82 @@
+#include "Client/Components/Manipulators/LoftUtil.h"
+
+#include "Client/Components/LocalizedText.h"
+#include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/CurvePreview.h"
+#include "Platform/Geometry/ZaGeLineSeg3d.h"
+
+namespace Kv::Components {
+namespace {
+
+using ClientComponents::localizedText;
+
+constexpr Ks::Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
+
+Info* makeOwnedInfo(std::wstring key, std::wstring name)
+{
+    auto* info = new Info(std::move(key), std::move(name));
+    info->markAsNeedingDeletion(true);
+    return info;
+}
+
+} // namespace
+
+SessionAdorners::~SessionAdorners()
+{
+    removeSessionAdorners(*this);
+}
+
+void SessionAdorners::add(const Ks::StrongRef<Adorner>& preview)
+{
+    if (AdornerMgr* manager = AdornerMgr::getSessionAdornerManager()) {
+        manager->add(preview);
+        m_previews.push_back(preview);
+    }
+}
+
+void removeSessionAdorners(SessionAdorners& previews)
+{
+    // Each leaves the manager that holds it, as another document may be active by now.
+    for (const auto& preview : std::exchange(previews.m_previews, {})) {
+        if (preview->isActive())
+            preview->adornerManager()->remove(preview);
+    }
+}
+
+std::vector<ZaGePoint3d> pointsOfLoftProfile(const std::vector<ZaGePoint3d>& mappedPoints, std::size_t profileIndex,
+                                             std::size_t profileCount)
+{
+    std::vector<ZaGePoint3d> points;
+    for (std::size_t i = profileIndex; profileCount > 0 && i < mappedPoints.size(); i += profileCount)
+        points.push_back(mappedPoints[i]);
+    return points;
+}
+
+void adornPolylineThroughPoints(const std::vector<ZaGePoint3d>& points, SessionAdorners& previews)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        previews.add(CurvePreview::make(std::make_shared<ZaGeLineSeg3d>(points[i - 1], points[i]), /*name=*/{}, kRed,
+                                        /*onTop=*/false, kLoftLineWeight));
+    }
+}
+
+void adornPolylinesThroughPointSets(const std::vector<std::vector<ZaGePoint3d>>& pointSets, SessionAdorners& previews)
+{
+    for (const auto& points : pointSets)
+        adornPolylineThroughPoints(points, previews);
+}
+
+Info* makeLoftProfilePOPInputInfo(std::size_t profileIndex)
+{
+    return makeOwnedInfo(L"LOFT_PROFILE_POP_INPUT_" + std::to_wstring(profileIndex),
+                         localizedText("LoftProfilePOPCommandInput", "LoftProfilePOPInput"));
+}
+
+Info* makeLoftBoundedPOPInputInfo(std::size_t pointIndex, std::size_t profileIndex)
+{
+    return makeOwnedInfo(L"LOFT_BOUNDED_POP_INPUT_" + std::to_wstring(profileIndex) + L'_' +
+                             std::to_wstring(pointIndex),
+                         localizedText("BoundedPointOnPathCommandInput", "LoftBoundedPOPInput"));
+}
+
+} // namespace Kv::Components

@@ -1,0 +1,547 @@
+#include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
+#include "Client/Components/CommandInputs/LoftPointOnPathCommandInput.h"
+#include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
+#include "Client/Components/CommandInputs/LoftProfilesHandler.h"
+#include "Client/Components/Geometry/CurveChainUtil.h"
+#include "Platform/Core/ScopedValue.h"
+#include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/CurvePreview.h"
+#include "Platform/Geometry/PointText.h"
+#include "Tests/Support/PathTest.h"
+
+#include <random>
+
+namespace Kv::Components {
+namespace {
+
+using namespace Test;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+enum class Host { Handle, Handler };
+enum Profile : std::size_t { kCircle, kSlot, kApex };
+
+/// The params of each profile's points.
+using Params = std::vector<std::vector<double>>;
+
+constexpr Ks::Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
+constexpr Ks::Color kYellow(1.0f, 1.0f, 0.0f, 1.0f);
+constexpr ZaGePoint3d kApexPoint(1, 2, 40);
+
+CurveChain slot()
+{
+    const auto arc = [](double x, double fromY) {
+        return std::make_shared<ZaGeCircArc3d>(ZaGePoint3d(x, 0, 20), ZaGeVector3d::kZAxis, ZaGePoint3d(x, fromY, 20),
+                                               ZaGePoint3d(x, -fromY, 20));
+    };
+    return {linesThrough({{-10, -5, 20}, {10, -5, 20}})[0], arc(10, -5), linesThrough({{10, 5, 20}, {-10, 5, 20}})[0],
+            arc(-10, 5)};
+}
+
+auto AreNear(const Points& expected)
+{
+    std::vector<testing::Matcher<ZaGePoint3d>> matchers;
+    for (const ZaGePoint3d& point : expected)
+        matchers.emplace_back(IsNear(point));
+    return testing::ElementsAreArray(matchers);
+}
+
+/// A loft from a circle over a slot to a point. The last point of the slot lies at its start.
+class LoftTest : public SessionTest {
+protected:
+    LoftTest() { placement.markAnswered(); }
+    ~LoftTest() override { endCommand(); }
+
+    ZaGePoint3d pointAt(std::size_t profile, double param) const
+    {
+        ZaGePoint3d point;
+        CurveChainUtil::getPositionFromParamValue(profiles[profile], param, point);
+        return point;
+    }
+
+    /// The flat list for `params`.
+    Points points() const
+    {
+        Points flat;
+        for (std::size_t k = 0; k < params[0].size(); ++k) {
+            for (std::size_t profile = 0; profile < profiles.size(); ++profile) {
+                if (k < params[profile].size())
+                    flat.push_back(pointAt(profile, params[profile][k]));
+            }
+        }
+        return flat;
+    }
+
+    void describeLoft()
+    {
+        placement.profileCurveChains = profiles;
+        placement.allMappedPoints = points();
+    }
+
+    template <class Input>
+    void giveIndicesTo(Input& mapping)
+    {
+        mapping.setPointProfileIndices({kApex});
+        mapping.setProfileIndicesDoNotNeedManipulators(profilesWithoutHandles);
+    }
+
+    void feed(LoftProfilesHandler& mapping)
+    {
+        giveIndicesTo(mapping);
+        mapping.setPlacementData(placement);
+    }
+
+    void startWith(Host host)
+    {
+        startCommand({
+            .createInputs =
+                [=, this](CommandInputSet& set) {
+                    if (host == Host::Handle)
+                        LoftPointOnPathCommandInput::make(&set, 1, info(L"Mapping"));
+                    else
+                        feed(*LoftProfilesHandler::make(&set, 1, info(L"Mapping")));
+                },
+            .place =
+                [this](CommandInputBase& asking, ManipulatorPlacementData& record) {
+                    giveIndicesTo(dynamic_cast<LoftPointOnPathCommandInput&>(asking));
+                    dynamic_cast<LoftPOPManipulatorPlacementData&>(record) = placement;
+                },
+            .hear =
+                [this](CommandInputEvent& event) {
+                    dragEnds += Ks::isA<LoftPointOnPathChangeEndEvent>(&event);
+                    if (onChange && CommandInputValueChangeEvent::changedInput(&event))
+                        onChange();
+                },
+        });
+    }
+
+    CommandInput<double>& mapping() { return input<CommandInput<double>>(L"Mapping"); }
+
+    Points output()
+    {
+        const auto* handler = Ks::interfaceCast<LoftProfilesHandler>(&mapping());
+        return handler ? handler->getLoftPOPOutputData()
+                       : input<LoftPointOnPathCommandInput>(L"Mapping").getLoftPOPOutputData();
+    }
+
+    static std::vector<CommandInputBase*> childrenOf(CommandInputBase& parent)
+    {
+        std::vector<CommandInputBase*> children;
+        parent.childCommandInputs(children, /*visibleOnly=*/false);
+        return children;
+    }
+
+    BoundedPointOnPathCommandInput& point(std::size_t profile, std::size_t k)
+    {
+        return input<BoundedPointOnPathCommandInput>(L"LOFT_BOUNDED_POP_INPUT_" + std::to_wstring(profile) + L'_' +
+                                                     std::to_wstring(k));
+    }
+
+    Samples::PathHandleDragger& mouse(std::size_t profile, std::size_t k)
+    {
+        return *Samples::PathHandleDragger::of(point(profile, k));
+    }
+
+    /// One whole drag, by way of these params.
+    void drag(std::size_t profile, std::size_t k, const std::vector<double>& way)
+    {
+        mouse(profile, k).beginDrag();
+        for (const double param : way)
+            mouse(profile, k).dragTo(pointAt(profile, param));
+        mouse(profile, k).endDrag();
+    }
+
+    /// The start and the end of every curve that is drawn in this colour.
+    Points drawnIn(const Ks::Color& color)
+    {
+        Points ends;
+        for (const auto& adorner : session().adornerManager()->adorners()) {
+            const auto* preview = Ks::interfaceCast<CurvePreview>(adorner.get());
+            if (preview && preview->color() == color) {
+                preview->curve()->hasStartPoint(ends.emplace_back());
+                preview->curve()->hasEndPoint(ends.emplace_back());
+            }
+        }
+        return ends;
+    }
+
+    /// What `drawnIn` answers for the lines through these points of all profiles.
+    Points linesAt(const std::vector<std::size_t>& pointIndices) const
+    {
+        Points ends;
+        for (const std::size_t k : pointIndices) {
+            const ZaGePoint3d onSlot = pointAt(kSlot, params[kSlot][k]);
+            ends.insert(ends.end(), {pointAt(kCircle, params[kCircle][k]), onSlot, onSlot, kApexPoint});
+        }
+        return ends;
+    }
+
+    std::vector<CurveChain> profiles{circle(), slot(), linesThrough({kApexPoint, kApexPoint})};
+    Params params{{0.1, 0.3, 0.6, 0.9}, {0.2, 0.4, 0.7, 0.0}, {0.0, 0.0, 0.0, 0.0}};
+    std::vector<std::size_t> profilesWithoutHandles;
+    LoftPOPManipulatorPlacementData placement;
+    int dragEnds = 0;
+    std::function<void()> onChange;
+};
+
+class LoftHosts : public LoftTest, public testing::WithParamInterface<Host> {
+protected:
+    void start()
+    {
+        describeLoft();
+        startWith(GetParam());
+    }
+
+    void expectReplayOf(const std::function<void()>& gestures)
+    {
+        start();
+        const std::string transcript = record(gestures);
+        const Points recorded = output();
+        start();
+        replay(transcript);
+        EXPECT_THAT(output(), AreNear(recorded)) << transcript;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Both, LoftHosts, testing::Values(Host::Handle, Host::Handler),
+                         [](const auto& test) { return test.param == Host::Handle ? "Handle" : "Handler"; });
+
+TEST_P(LoftHosts, ADragMovesOnePointRaisesTheValueAndRedrawsItsLines)
+{
+    start();
+    EXPECT_THAT(output(), AreNear(points()));
+    EXPECT_EQ(mapping().value(), 0.0);
+    EXPECT_EQ(replay("Sample.Scene"), "Previews\n  Point: dot at (1 2 40) radius 1.5, at (0 0 0), color (1 1 1 1)");
+    EXPECT_FALSE(point(kSlot, 0).shownInCommandDialog());
+
+    double changes = 0.0;
+    for (const auto& [profile, k] : {std::pair<Profile, std::size_t>{kSlot, 1}, {kCircle, 3}}) {
+        drag(profile, k, {params[profile][k] = 0.45});
+        EXPECT_THAT(output(), AreNear(points()));
+        EXPECT_EQ(mapping().value(), ++changes);
+        EXPECT_THAT(drawnIn(kRed), AreNear(linesAt({k})));
+    }
+    EXPECT_EQ(dragEnds, GetParam() == Host::Handle ? 2 : 0);
+
+    mouse(kSlot, 2).select();
+    EXPECT_THAT(drawnIn(kRed), AreNear(linesAt({2})));
+    EXPECT_EQ(mapping().value(), changes);
+}
+
+TEST_P(LoftHosts, ADoubleClickMovesAllPointsOfAClosedProfileTogetherUntilTheNext)
+{
+    start();
+    mouse(kCircle, 2).doubleClick();
+    EXPECT_EQ(drawnIn(kYellow).size(), 2u);
+    drag(kCircle, 2, {0.7, 0.75});
+    params[kCircle] = {0.25, 0.45, 0.75, 0.05};
+    EXPECT_THAT(output(), AreNear(points()));
+    EXPECT_THAT(drawnIn(kRed), AreNear(linesAt({0, 1, 2, 3})));
+    EXPECT_EQ(mapping().value(), 2.0);
+
+    mouse(kCircle, 0).doubleClick();
+    EXPECT_THAT(drawnIn(kYellow), IsEmpty());
+    drag(kCircle, 0, {params[kCircle][0] = 0.3});
+    EXPECT_THAT(drawnIn(kRed), AreNear(linesAt({0})));
+
+    // Backwards, with the dragged point itself crossing the joint.
+    mouse(kSlot, 0).doubleClick();
+    drag(kSlot, 0, {0.1, 0.0, 0.9});
+    params[kSlot] = {0.9, 0.1, 0.4, 0.7};
+    EXPECT_THAT(output(), AreNear(points()));
+}
+
+TEST_P(LoftHosts, ADoubleClickOnAnOpenProfileChangesNothing)
+{
+    profiles[kSlot].pop_back();
+    start();
+    mouse(kSlot, 0).doubleClick();
+    drag(kSlot, 0, {params[kSlot][0] = 0.3});
+    EXPECT_THAT(output(), AreNear(points()));
+    EXPECT_THAT(drawnIn(kYellow), IsEmpty());
+}
+
+TEST_P(LoftHosts, ADoubleClickIsRecordedInFrontOfTheFirstMoveThatItBearsOn)
+{
+    start();
+    const std::string line = "Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0\n";
+    const auto moveTo = [](const char* param) {
+        return "Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 " + std::string(param) + '\n';
+    };
+    const auto toggleAndDrag = [&](const std::vector<double>& way) {
+        mouse(kCircle, 1).doubleClick();
+        return record([&] { drag(kCircle, 1, way); });
+    };
+    EXPECT_EQ(toggleAndDrag({0.25, 0.5}), line + moveTo("0.25") + moveTo("0.5"));
+    EXPECT_EQ(toggleAndDrag({0.25, 0.5}), line + moveTo("0.5"));
+    EXPECT_EQ(record([&] { drag(kCircle, 1, {0.25}); }), moveTo("0.25"));
+
+    // Before any point was dragged there is no move to go with it.
+    replay("Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_1");
+    std::wstring entry;
+    point(kSlot, 0).createTranscriptEntry(entry);
+    EXPECT_EQ(entry, L"Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_1");
+}
+
+TEST_P(LoftHosts, ARecordingReplaysToTheSamePointsWhateverTheOrderOfGestures)
+{
+    const auto toggle = [&](Profile profile) { mouse(profile, 0).doubleClick(); };
+    const std::pair<const char*, std::function<void()>> stories[] = {
+        {"on and off with no drag between",
+         [&] {
+             toggle(kSlot), toggle(kSlot), drag(kSlot, 1, {0.45, 0.5});
+         }},
+        {"one move after switching off",
+         [&] { toggle(kSlot), drag(kSlot, 0, {0.3}), toggle(kSlot), drag(kSlot, 2, {0.6}); }},
+        {"a typed value after switching off",
+         [&] { toggle(kSlot), drag(kSlot, 0, {0.3}), toggle(kSlot), point(kSlot, 2).typeValue(L"0.6"); }},
+        {"off and on with no drag between",
+         [&] { toggle(kSlot), drag(kSlot, 0, {0.3}), toggle(kSlot), toggle(kSlot), drag(kSlot, 0, {0.5}); }},
+        {"two profiles at once",
+         [&] { toggle(kSlot), toggle(kCircle), drag(kSlot, 0, {0.3}), drag(kCircle, 0, {0.8}); }},
+        {"another point without selecting it", [&] { toggle(kSlot), drag(kSlot, 0, {0.3}), drag(kSlot, 2, {0.1}); }},
+    };
+    for (const auto& [name, gestures] : stories) {
+        SCOPED_TRACE(name);
+        expectReplayOf(gestures);
+    }
+
+    std::mt19937 random;
+    const auto anyGesture = [&] {
+        const std::size_t profile = random() % 2;
+        const std::size_t k = random() % 2;
+        const double param = static_cast<double>(random() % 9) / 8;
+        const std::function<void()> gestures[] = {
+            [&] { mouse(profile, k).doubleClick(); },
+            [&] { replay("Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_" + std::to_string(profile)); },
+            [&] { drag(profile, k, {}); },
+            [&] { drag(profile, k, {param}); },
+            [&] {
+                drag(profile, k, {0.33, param});
+            },
+            [&] { point(profile, k).typeValue(std::to_wstring(param)); },
+        };
+        gestures[random() % std::size(gestures)]();
+    };
+    for (int story = 0; story < 200 && !HasFailure(); ++story) {
+        expectReplayOf([&] {
+            for (int step = 0; step < 12; ++step)
+                anyGesture();
+        });
+    }
+}
+
+TEST_P(LoftHosts, UnevenProfilesKeepTheLastGoodListAndGetNoLineThatLacksAPoint)
+{
+    params[kApex].pop_back();
+    start();
+    const Points before = output();
+    drag(kCircle, 3, {params[kCircle][3] = 0.8});
+    EXPECT_THAT(drawnIn(kRed), IsEmpty());
+    mouse(kCircle, 3).doubleClick();
+    EXPECT_THAT(drawnIn(kRed), AreNear(linesAt({0, 1, 2})));
+    EXPECT_THAT(output(), AreNear(before));
+}
+
+TEST_P(LoftHosts, APointOffItsProfileStaysThereAndCostsNoDrag)
+{
+    describeLoft();
+    Points expected = placement.allMappedPoints;
+    expected[9] = placement.allMappedPoints[9] = {50, 50, 50};
+    startWith(GetParam());
+
+    drag(kCircle, 0, {0.2});
+    expected[0] = pointAt(kCircle, 0.2);
+    EXPECT_THAT(output(), AreNear(expected));
+
+    mouse(kCircle, 0).doubleClick();
+    drag(kCircle, 0, {0.3});
+    EXPECT_THAT(output()[9], IsNear(expected[9]));
+}
+
+TEST_P(LoftHosts, AProfileThatNeedsNoHandlesGetsNoneButKeepsItsPoints)
+{
+    profilesWithoutHandles = {kCircle};
+    start();
+    EXPECT_THAT(childrenOf(*childrenOf(mapping())[kCircle]), IsEmpty());
+    drag(kSlot, 0, {params[kSlot][0] = 0.3});
+    EXPECT_THAT(output(), AreNear(points()));
+    EXPECT_THAT(drawnIn(kRed), AreNear(linesAt({0})));
+}
+
+TEST_P(LoftHosts, ProfilesWithoutCurvesOrPointsDoNothing)
+{
+    startWith(GetParam());
+    EXPECT_THAT(childrenOf(mapping()), IsEmpty());
+    EXPECT_TRUE(mapping().valid());
+
+    placement.profileCurveChains = {circle(), {}, profiles[kApex]};
+    startWith(GetParam());
+    for (const char* profile : {"1", "2"})
+        replay(std::string("Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_") + profile);
+    EXPECT_THAT(output(), IsEmpty());
+    EXPECT_THAT(drawnIn(kRed), IsEmpty());
+    EXPECT_THAT(replay("Sample.Scene"), testing::Not(HasSubstr("dot")));
+}
+
+TEST_P(LoftHosts, DisablingOrEndingLeavesNothingBehind)
+{
+    const std::function<void()> endings[] = {
+        [&] { mapping().disable(); },
+        [&] { endCommand(); },
+        [&] {
+            const Ks::ScopedValue<std::function<void()>> fromWithin(onChange, [&] { mapping().disable(); });
+            mouse(kSlot, 0).dragTo(pointAt(kSlot, 0.3));
+        },
+    };
+    for (const auto& end : endings) {
+        start();
+        mouse(kSlot, 0).doubleClick();
+        const Ks::Lifetime::Watch deepest = point(kSlot, 0).getPointOnPathManipulator()->watch();
+        end();
+        EXPECT_TRUE(deepest.expired());
+        EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+    }
+
+    EXPECT_THAT(output(), IsEmpty());
+    if (auto* handler = Ks::interfaceCast<LoftProfilesHandler>(&mapping()))
+        feed(*handler);
+    mapping().enable();
+    drag(kSlot, 0, {params[kSlot][0] = 0.5});
+    EXPECT_THAT(output(), AreNear(points()));
+}
+
+using LoftHandles = LoftTest;
+
+TEST_F(LoftHandles, GetTheirCompanionsAndKeepTheirPreviewsWhenACopyDies)
+{
+    const auto companion = [](auto*) { return Ks::StrongRefCreator<ScCompanionBase>(new ScCompanionBase); };
+    const CompanionRegistration<CompanionClassFactoryForLoftPointOnPathCommandInput> forInput(companion);
+    const CompanionRegistration<CompanionClassFactoryForLoftPointOnPathManipulator> forHandle(companion);
+    const CompanionRegistration<CompanionClassFactoryForLoftProfilePOPCommandInput> forProfile(companion);
+    const CompanionRegistration<CompanionClassFactoryForLoftProfilePOPManipulator> forProfileHandle(companion);
+    describeLoft();
+    startWith(Host::Handle);
+    mouse(kSlot, 0).doubleClick();
+    const std::string scene = replay("Sample.Scene");
+
+    const auto companionsOfCopy = [](auto copy) { return copy.companions().size(); };
+    auto& loft = input<LoftPointOnPathCommandInput>(L"Mapping");
+    auto& profile = input<LoftProfilePOPCommandInput>(L"LOFT_PROFILE_POP_INPUT_1");
+    EXPECT_EQ(companionsOfCopy(loft), 1u);
+    EXPECT_EQ(companionsOfCopy(*loft.findManipulator<LoftPointOnPathManipulator>()), 1u);
+    EXPECT_EQ(companionsOfCopy(profile), 1u);
+    EXPECT_EQ(companionsOfCopy(*profile.findManipulator<LoftProfilePOPManipulator>()), 1u);
+    EXPECT_EQ(replay("Sample.Scene"), scene);
+}
+
+using LoftHandler = LoftTest;
+
+TEST_F(LoftHandler, AddingAProfileKeepsTheInputsWhosePointsAreUnchanged)
+{
+    const CurveChain apex = profiles.back();
+    profiles.pop_back();
+    describeLoft();
+    startWith(Host::Handler);
+    drag(kCircle, 0, {params[kCircle][0] = 0.15});
+    const Ks::Lifetime::Watch circleInput = childrenOf(mapping())[kCircle]->watch();
+    const Ks::Lifetime::Watch slotInput = childrenOf(mapping())[kSlot]->watch();
+
+    profiles.push_back(apex);
+    params[kSlot][1] = 0.5;
+    describeLoft();
+    auto& handler = input<LoftProfilesHandler>(L"Mapping");
+    handler.setPlacementData(placement);
+    handler.addSingleLoftProfile();
+
+    EXPECT_FALSE(circleInput.expired());
+    EXPECT_TRUE(slotInput.expired());
+    EXPECT_EQ(handler.value(), 1.0);
+    EXPECT_NEAR(point(kSlot, 1).value(), 0.5, 1e-9);
+    drag(kSlot, 2, {params[kSlot][2] = 0.8});
+    drag(kCircle, 2, {params[kCircle][2] = 0.5});
+    EXPECT_THAT(output(), AreNear(points()));
+    EXPECT_THAT(drawnIn(kRed), AreNear(linesAt({2})));
+}
+
+TEST_F(LoftHandler, MakesEachInputOnceAndReleasesAllWhenDeletedWithoutAnEnd)
+{
+    describeLoft();
+    InteractiveCommandBase& command = startCommand({});
+    auto set = CommandInputSet::make(&command);
+    LoftProfilesHandler& handler = *LoftProfilesHandler::make(set.get(), 1, info(L"Mapping"));
+    feed(handler);
+    handler.createCommandInputs();
+    handler.createCommandInputs();
+    handler.addSingleLoftProfile();
+    handler.addSingleLoftProfile();
+    handler.adornAllCurvesBetweenMappedPoints();
+    ASSERT_EQ(childrenOf(handler).size(), 3u);
+    EXPECT_EQ(childrenOf(handler)[kApex]->id(), 3);
+    EXPECT_THAT(drawnIn(kRed), AreNear(linesAt({0, 1, 2, 3})));
+
+    // It was never begun, so its set does not end it.
+    const Ks::Lifetime::Watch profile = childrenOf(handler)[kSlot]->watch();
+    set.reset();
+    EXPECT_TRUE(profile.expired());
+    EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+}
+
+TEST_F(LoftHandler, EnablingKeepsInputsThatAreRunningAlready)
+{
+    describeLoft();
+    startWith(Host::Handler);
+    auto& handler = input<LoftProfilesHandler>(L"Mapping");
+    handler.disable();
+    feed(handler);
+    handler.addSingleLoftProfile();
+    const std::vector<CommandInputBase*> running = childrenOf(handler);
+    handler.enable();
+    EXPECT_EQ(childrenOf(handler), running);
+}
+
+TEST(LoftRecords, StoreTheirPointsAndFlagsAsJSON)
+{
+    const auto readAndWrite = [](auto record, const std::string& text) {
+        EXPECT_TRUE(record.onFromJSON(Ks::JSONNode(text)));
+        Ks::JSONNode node;
+        record.onToJSON(node);
+        return node.toString();
+    };
+    const std::string mapped = R"({"allMappedPoints":[[1.0,2.0,3.0],[4.0,5.0,6.0]]})";
+    const std::string fresh =
+        R"({"pointsOnProfile":[],"profileDataIndex":-1,"isPointProfile":false,"bCreatePOPManipulators":false})";
+    const std::string filled =
+        R"({"pointsOnProfile":[[1.0,2.0,3.0]],"profileDataIndex":2,"isPointProfile":true,"bCreatePOPManipulators":true})";
+    EXPECT_EQ(readAndWrite(LoftPOPManipulatorPlacementData(), mapped), mapped);
+    EXPECT_EQ(readAndWrite(LoftProfilePOPManipPlacementData(), "{}"), fresh);
+    EXPECT_EQ(readAndWrite(LoftProfilePOPManipPlacementData(), filled), filled);
+
+    LoftProfilePOPManipPlacementData record;
+    record.profileDataIndex = 0;
+    record.onFromJSON(Ks::JSONNode(fresh));
+    EXPECT_EQ(record.profileDataIndex, kNoLoftIndex);
+}
+
+using LoftSample = SessionTest;
+
+TEST_F(LoftSample, MapsTheClosedSketchesAndFollowsATranscript)
+{
+    const Ks::JSONNode shown(replay(R"(
+        Sample.Start Loft
+        Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0
+        Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.5
+        Sample.Show Mapping)"));
+    Points points(shown["points"].size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        Ks::Types::JSONToPoint3d(Ks::JSONNode(shown["points"][i]), points[i]);
+
+    ASSERT_EQ(points.size(), 12u);
+    points.resize(4);
+    EXPECT_THAT(points, AreNear({{20, 25, 20}, {10, 10, 40}, {20, 15, 60}, {10, 15, 20}}));
+    EXPECT_FALSE(run("Commands.LoftProfileDoubleClick Mapping").succeeded());
+    EXPECT_EQ(replay("Sample.End\nSample.Scene"), "");
+}
+
+} // namespace
+} // namespace Kv::Components
