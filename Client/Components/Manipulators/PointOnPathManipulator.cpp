@@ -407,9 +407,15 @@ std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeBeyond
 
 bool PointOnPathManipulator::standsAt(const Place& place, double tolerance) const
 {
-    // The length only tells apart two passes of the path through one point, so it may be as coarse as a projection is.
-    return isPlaced() && m_point.distanceTo(place.point) <= tolerance &&
-           std::abs(getCurrentPointPositionLength() - place.length) <= tolerance + Ks::GMKInterface::getResabs();
+    if (!isPlaced())
+        return false;
+
+    // A length and a point do not convert into each other exactly. Either may be the one that was read off the handle,
+    // and the other then only has to be near.
+    const double lengthApart = std::abs(getCurrentPointPositionLength() - place.length);
+    const double pointsApart = m_point.distanceTo(place.point);
+    return (lengthApart <= tolerance && pointsApart <= std::max(m_pointOnCurveTol, tolerance)) ||
+           (pointsApart <= tolerance && lengthApart <= tolerance + Ks::GMKInterface::getResabs());
 }
 
 void PointOnPathManipulator::prepareFor(const Place& place)

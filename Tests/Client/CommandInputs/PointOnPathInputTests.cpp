@@ -99,6 +99,17 @@ TEST_F(PointInput, HandsOutCopiesOfThePathUpToItsValue)
     }
 }
 
+TEST_F(PointInput, APreviewOfThePathDoesNotDisturbTheHandle)
+{
+    listener = [&](CommandInputEvent&) {
+        CurveChain preview;
+        point.getCurvesFromCurrentPosition(preview);
+    };
+    handle().updateCurrentPointPosition({5, 0.005, 0}, 0);
+    EXPECT_THAT(events, SizeIs(1));
+    EXPECT_THAT(point.getCurrentPointPosition(), IsNear({5, 0.005, 0}));
+}
+
 TEST_F(PointInput, RecordsItsStandardLineOnlyWithPermission)
 {
     EXPECT_EQ(record([&] { drag({{5, 0, 0}}); }), "Commands.SetDouble Point 0.25\n");
