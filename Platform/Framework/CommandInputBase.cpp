@@ -94,6 +94,7 @@ void CommandInputBase::changed()
 {
     m_changedInDrag = true;
     Ks::TranscriptMgr* transcript = Ks::TranscriptMgr::get();
+    const std::wstring entryAsSet = recordsValueAsSet() ? entryToRecord() : std::wstring();
     {
         const auto consequences = transcript->pause();
         const Ks::Lifetime::Watch life = watch();
@@ -103,7 +104,7 @@ void CommandInputBase::changed()
             return;
         onChanged();
     }
-    transcript->record(entryToRecord());
+    transcript->record(recordsValueAsSet() ? entryAsSet : entryToRecord());
 }
 
 void CommandInputBase::beginChange()

@@ -1,6 +1,9 @@
 #include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
 
 #include "Client/Components/Manipulators/PatternOnPathDistanceManipulator.h"
+#include "Platform/Core/Strings.h"
+#include "Platform/Framework/TranscriptMgr.h"
+#include "Platform/Framework/TranscriptUtil.h"
 #include "Platform/Kernel/Topology.h"
 
 namespace Kv::Components {
@@ -32,9 +35,28 @@ void PatternOnPathDistanceCommandInput::createManipulators(ManipulatorList& list
 void PatternOnPathDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
     if (Ks::isA<PointOnPathManipulatorReverseCurveEvent>(event))
-        fire(PointOnPathInputReverseCurveEvent(this));
+        onPathReversedByMove();
     else
         PointOnPathCommandInput::onManipulatorEventSink(event);
+}
+
+void PatternOnPathDistanceCommandInput::onPathReversedByMove()
+{
+    const bool byLength = isShowingPathLengthValue();
+    const double position = (byLength ? getPathLengthUptoCurrentPosition() : getPathParameterValue()).value();
+    const double formerPosition = (byLength ? getTotalPathLength() : 1.0) - position;
+
+    // The new value says nothing of the direction. Replaying the position as it was measured before turns the path.
+    Ks::TranscriptMgr* transcript = Ks::TranscriptMgr::get();
+    if (hasDefaultTranscriptEntryPermission())
+        transcript->record(TranscriptUtil::lineFor(L"SetDouble", *this, {Ks::Strings::fromNumber(formerPosition)}));
+
+    // A value that was left beyond the flip value would turn the path again whenever the handle is sent there.
+    clearTypedText();
+    value(position, /*silent=*/true);
+
+    const auto consequences = transcript->pause();
+    fire(PointOnPathInputReverseCurveEvent(this));
 }
 
 } // namespace Kv::Components

@@ -4,7 +4,8 @@
 
 namespace Kv::Components {
 
-/// A move of its handle has reversed a pattern-distance input's path. The new value follows.
+/// A move of its handle has reversed a pattern-distance input's path. The input holds its new value already, and the
+/// change event follows. What a listener does in answer is not recorded, since a replay fires this event again.
 class KV_API PointOnPathInputReverseCurveEvent : public CommandInputEvent {
     KS_DECLARE_INTERFACE
 
@@ -41,8 +42,11 @@ protected:
 
     void createManipulators(ManipulatorList& list) override;
     void onManipulatorEventSink(ManipulatorEvent* event) override;
+    bool recordsValueAsSet() const override { return true; }
 
 private:
+    void onPathReversedByMove();
+
     double m_minimumToFlip = kNoLimit;
     double m_maximumToFlip = kNoLimit;
     bool m_reversalNeeded = true;

@@ -86,6 +86,7 @@ public:
     void setNeedSnappingBehavoiur(bool needed) { m_snapping = needed; }
 
     /// Without the permission, the input records its custom entry in place of the standard line.
+    bool hasDefaultTranscriptEntryPermission() const { return m_defaultTranscriptEntry; }
     void setDefaultTranscriptEntryPermission(bool permitted) { m_defaultTranscriptEntry = permitted; }
 
     // The handle's position and path, as PointOnPathManipulator describes them

@@ -1,7 +1,6 @@
 #include "Client/Components/Manipulators/PatternOnPathDistanceManipulator.h"
 
 #include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
-#include "Platform/Core/Utility.h"
 
 namespace Kv::Components {
 
@@ -42,10 +41,13 @@ bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePo
     if (!param || !flipsAt(*param))
         return PointOnPathManipulator::onUpdateCurrentPointPosition(point, curveIndex);
 
+    setCurrentPointPosition(point, curveIndex);
     reverseCurveInput(/*announce=*/false);
+
+    const Ks::Lifetime::Watch life = watch();
     fire(PointOnPathManipulatorReverseCurveEvent(this));
-    setMirroredPosition(point, curveIndex, *param);
-    changed(/*byUser=*/true);
+    if (!life.expired())
+        changed(/*byUser=*/true);
     return true;
 }
 
@@ -64,7 +66,7 @@ bool PatternOnPathDistanceManipulator::flipsAt(double param) const
 void PatternOnPathDistanceManipulator::reverseCurveInput(bool announce)
 {
     returnToPath();
-    const double formerParam = getCurrentPointPositionParam();
+    const bool wasAtStart = getCurrentPointPositionParam() == 0.0;
 
     std::ranges::reverse(curveChain());
     for (const auto& curve : curveChain()) {
@@ -74,7 +76,8 @@ void PatternOnPathDistanceManipulator::reverseCurveInput(bool announce)
 
     if (!isPlaced())
         return;
-    setMirroredPosition(currentPointPosition(), currentPointCurveIndex(), formerParam);
+    setCurrentPointPosition(currentPointPosition(), getIndexOfLastUserInputCurve() - currentPointCurveIndex());
+    setCurrentPointIsEndPointOfSingleClosedCurve(wasAtStart);
     if (announce)
         changed(/*byUser=*/true);
 }
@@ -86,13 +89,6 @@ void PatternOnPathDistanceManipulator::returnToPath()
         curveChain().back()->hasStartPoint(point);
     removeExtendedCurve();
     setCurrentPointPosition(point, currentPointCurveIndex());
-}
-
-void PatternOnPathDistanceManipulator::setMirroredPosition(const ZaGePoint3d& point, int formerIndex,
-                                                           double formerParam)
-{
-    setCurrentPointPosition(point, getIndexOfLastUserInputCurve() - formerIndex);
-    setCurrentPointIsEndPointOfSingleClosedCurve(Ks::Utility::essentiallyZero(formerParam));
 }
 
 } // namespace Kv::Components

@@ -4,7 +4,8 @@
 
 namespace Kv::Components {
 
-/// A move has made a pattern-distance handle reverse its path. The report of the move follows.
+/// A move has made a pattern-distance handle reverse its path. It stands at its new place already, and the report of
+/// the move follows.
 class KV_API PointOnPathManipulatorReverseCurveEvent : public ManipulatorEvent {
     KS_DECLARE_INTERFACE
 
@@ -35,7 +36,6 @@ protected:
 private:
     bool flipsAt(double param) const;
     void returnToPath();
-    void setMirroredPosition(const ZaGePoint3d& point, int formerIndex, double formerParam);
 };
 
 KV_DECLARE_COMPANION_REGISTRY(PatternOnPathDistanceManipulator)

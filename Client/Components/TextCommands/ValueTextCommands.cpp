@@ -223,8 +223,12 @@ private:
         ValueRequest request = requestValue(input, number);
         request.set = [&input, number] {
             input.clearParameterValueExpression();
+
+            // Not every input takes a parameter value without an expression, so the number is stored and announced as
+            // well. It is stored first, for an input may answer it with another, as when its path turns round.
+            input.value(number, /*silent=*/true);
             input.parameterValue(ParameterValue(number));
-            input.value(number, /*silent=*/false);
+            input.changed();
         };
         return request;
     }

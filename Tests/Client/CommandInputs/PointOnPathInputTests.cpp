@@ -203,6 +203,60 @@ TEST_F(PatternInput, TurnsItsPathRoundWhenMovedPastAFlipValue)
     EXPECT_THAT(distance.getCurrentPointPosition(), IsNear({10, 9, 0}));
 }
 
+TEST_F(PatternInput, AReplayTurnsThePathRoundAsTheRecordedGestureDid)
+{
+    using Input = PatternOnPathDistanceCommandInput;
+    const std::pair<const char*, std::function<void(Input&, double)>> gestures[] = {
+        {"dragged",
+         [&](Input&, double) {
+             drag({{6, 0, 0}, {1, 0, 0}});
+         }},
+        {"typed", [](Input& distance, double position) { distance.typeValue(std::to_wstring(position)); }},
+        {"set", [](Input& distance, double position) { distance.value(position, /*silent=*/false); }}};
+
+    for (const auto& [name, gesture] : gestures) {
+        for (const double unit : {20.0, 1.0}) {
+            SCOPED_TRACE(testing::Message() << name << " in units of " << unit);
+            const auto startAfresh = [&]() -> Input& {
+                Input& distance = start(corner());
+                distance.setMinimumValueToFlipCurves(0.1);
+                distance.setMaximumValueToFlipCurves(0.9);
+                if (unit == 1.0)
+                    distance.showPathLengthValue();
+                return distance;
+            };
+            const auto expectReversed = [&](const Input& distance) {
+                EXPECT_DOUBLE_EQ(distance.value(), 19.0 / unit);
+                EXPECT_THAT(distance.getCurrentPointPosition(), IsNear({1, 0, 0}));
+                EXPECT_EQ(std::ranges::count(events, PointOnPathInputReverseCurveEvent::interfaceId()), 1);
+            };
+
+            Input& recorded = startAfresh();
+            const std::string transcript = record([&] { gesture(recorded, 1.0 / unit); });
+            expectReversed(recorded);
+
+            const Input& replayed = startAfresh();
+            replay(transcript);
+            expectReversed(replayed);
+        }
+    }
+}
+
+TEST_F(PatternInput, WhoeverHearsOfAReversalMayPreviewThePathOrEndTheInput)
+{
+    auto& distance = start(corner());
+    distance.setMinimumValueToFlipCurves(0.1);
+    CurveChain preview;
+    listener = [&](CommandInputEvent& event) {
+        if (Ks::isA<PointOnPathInputReverseCurveEvent>(&event)) {
+            distance.getCurvesFromCurrentPosition(preview);
+            distance.end();
+        }
+    };
+    distance.typeValue(L"0.05");
+    EXPECT_DOUBLE_EQ(CurveChainUtil::getTotalPathLength(preview), 19.0);
+}
+
 TEST_F(PatternInput, AReversalFirstBringsTheHandleBackToThePath)
 {
     auto& distance = start(corner());
@@ -260,6 +314,14 @@ TEST_F(QuantityInput, CountsUpAndDownAsItIsDragged)
     count.setCurrentPositionToLength(30.0);
     EXPECT_EQ(count.value(), 1.0);
     EXPECT_EQ(WorkspaceWindowUIAction::make()->repaint(), 0u);
+}
+
+TEST_F(QuantityInput, ARecordedDragReplaysItsCount)
+{
+    const std::string transcript = record([&] { countsAt({12, 20}); });
+    const auto& replayed = startOn<QuantityCommandInput>(lineOf(100), /*quantity=*/1, /*minimumQuantity=*/1);
+    replay(transcript);
+    EXPECT_EQ(replayed.value(), 4.0);
 }
 
 TEST_F(QuantityInput, OddCountsMayPassAnEvenMaximumByOne)
