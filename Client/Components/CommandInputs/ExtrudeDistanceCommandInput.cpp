@@ -86,7 +86,11 @@ void ExtrudeDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event
 
     bool restsOnObject = false;
     if (handle && ManipulatorChangeEvent::movedManipulator(event)) {
+        // Whoever hears of the new extent may end the input, and with it the handle.
+        const Ks::Lifetime::Watch life = handle->watch();
         extrudeExtentsType(handle->extrudeExtentsType());
+        if (life.expired())
+            return;
         restsOnObject = takeInferredSelection(handle->inferedSelection(), handle->distance());
     }
     if (handle)

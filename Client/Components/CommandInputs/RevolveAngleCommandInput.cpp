@@ -76,8 +76,10 @@ void RevolveAngleCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
     if (const auto* handle =
             Ks::interfaceCast<RevolveAngleManipulator>(ManipulatorChangeEvent::movedManipulator(event))) {
+        // Whoever hears of the new extent may end the input, and with it the handle.
+        const Ks::Lifetime::Watch life = handle->watch();
         revolveExtentType(handle->revolveExtentType());
-        if (takeInferredSelection(handle->inferedSelection(), handle->angle().value()))
+        if (life.expired() || takeInferredSelection(handle->inferedSelection(), handle->angle().value()))
             return;
     }
     AngleValueCommandInput::onManipulatorEventSink(event);

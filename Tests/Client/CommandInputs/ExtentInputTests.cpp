@@ -179,6 +179,13 @@ TEST_F(Extrude, TakesTheObjectThatTheHandleRestsOn)
     EXPECT_EQ(entry(), L"untouched");
 }
 
+TEST_F(Extrude, MayBeEndedByWhoeverHearsOfANewExtent)
+{
+    extent->changeNotification()->addSubscriber(&extent, [&](bool) { extent->end(); });
+    drag->snapTo(hit("WorkPlane1", {3, 4, 15}));
+    EXPECT_EQ(extent->value(), 10.0);
+}
+
 TEST_F(Extrude, TakesOverTheMissingTypeOfAFreshHandle)
 {
     handle->distance(3.0);
@@ -312,6 +319,13 @@ TEST_F(Revolve, FullIsValidFromItsNextChangeAndShowsTheCurrentLabel)
     EXPECT_EQ(extent->text(), L"400 deg");
     EXPECT_FALSE(extent->valid());
     EXPECT_EQ(extent->extentsLabel(RevolveExtentType::Full), L"(Full)");
+}
+
+TEST_F(Revolve, MayBeEndedByWhoeverHearsOfANewExtent)
+{
+    extent->changeNotification()->addSubscriber(&extent, [&](bool) { extent->end(); });
+    drag->snapTo(hit("Sketch1/Curve1", {0, -40, 0}));
+    EXPECT_EQ(extent->value(), pi / 2);
 }
 
 TEST_F(Revolve, TheMissingTypeOfAFreshHandleBehavesAsAPlainAngle)
