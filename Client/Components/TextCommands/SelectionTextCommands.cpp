@@ -35,6 +35,53 @@ StrongRef<Selection> filterPick(const AssetSession& session, const StrongRef<Sel
     return filter ? filter->filter(pick, context) : nullptr;
 }
 
+/// The groups among `selections` all of whose members are among `picks`.
+Ks::Selections groupsWithin(const Ks::Selections& picks, Ks::Selections selections)
+{
+    Ks::SelectionSet named;
+    named.batchChange(picks, /*toRemove=*/{});
+    const auto isNamed = [&](const StrongRef<Selection>& member) { return named.contains(member); };
+    std::erase_if(selections, [&](const StrongRef<Selection>& selection) {
+        const auto group = Ks::interfaceCast<Ks::GroupSelection>(selection);
+        return !group || !std::ranges::all_of(group->groupedSelections(), isNamed);
+    });
+    return selections;
+}
+
+/// What the filters make of a list of picks for one input.
+struct FilteredList {
+    Ks::Selections held; ///< by the input, before it saw a pick
+    Ks::Selections accepted;
+    bool someConsumed = false; ///< the input dealt with a pick by itself, and let nothing through for it
+};
+
+/// A pick is passed over when an accepted group has it already: each edge of a loop would grow into that loop again.
+FilteredList filterList(const Ks::Selections& picks, SelectionCommandInput& input, const AssetSession& session)
+{
+    FilteredList list{.held = input.value().selections(), .accepted = {}};
+    Ks::SelectionSet grouped;
+    const auto accept = [&](const StrongRef<Selection>& selection) {
+        list.accepted.push_back(selection);
+        if (const auto group = Ks::interfaceCast<Ks::GroupSelection>(selection))
+            grouped.batchChange(group->groupedSelections(), /*toRemove=*/{});
+    };
+    std::ranges::for_each(groupsWithin(picks, list.held), accept);
+
+    for (const StrongRef<Selection>& pick : picks) {
+        if (grouped.contains(pick))
+            continue;
+        Ks::SelectionFilterContext context = transcriptContext();
+        StrongRef<Selection> taken = filterPick(session, pick, context);
+        if (!taken)
+            taken = input.requiredFilter()->filter(pick, context);
+        if (taken)
+            accept(taken);
+        else
+            list.someConsumed |= context.selectionsProcessed();
+    }
+    return list;
+}
+
 /// `LABEL`
 class TextCmdCommandsEnableSelectionInput final : public Ks::TextCommand {
 public:
@@ -161,22 +208,20 @@ private:
     static void replaceSelections(SelectionCommandInput& input, const Ks::Selections& picks,
                                   const AssetSession& session)
     {
-        const Ks::Selections held = input.value().selections();
+        const bool wasEmpty = input.value().empty();
+        FilteredList list = filterList(picks, input, session);
 
-        Ks::SelectionFilterContext context = transcriptContext();
-        Ks::Selections accepted;
-        for (const StrongRef<Selection>& pick : picks) {
-            StrongRef<Selection> taken = filterPick(session, pick, context);
-            if (!taken)
-                taken = input.requiredFilter()->filter(pick, context);
-            if (taken)
-                accepted.push_back(std::move(taken));
+        // A chain input works a pick into a chain that it holds, or refuses it for that chain's sake. The list is to
+        // take the place of that chain, so it is put to an empty input instead.
+        if (list.someConsumed && !wasEmpty) {
+            input.clearSelections();
+            list = filterList(picks, input, session);
         }
 
         // What is in both lists stays where it is, so naming the held objects again is no change.
-        session.selectionManager()->selectionSet()->batchChange(accepted, held);
+        session.selectionManager()->selectionSet()->batchChange(list.accepted, list.held);
 
-        if (!picks.empty() && accepted.empty() && held.empty() && input.value().empty())
+        if (!picks.empty() && wasEmpty && input.value().empty())
             warnOfFilteredOut(input, *picks.back());
     }
 

@@ -1,6 +1,6 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Framework/SelectionCommandInput.h"
-#include "Tests/Support/SessionTest.h"
+#include "Tests/Support/ChainTest.h"
 
 namespace Kv::Test {
 namespace {
@@ -151,6 +151,74 @@ TEST_F(SelectionCommands, WithoutAnEffectiveFilterOnlySetSelectionsSelects)
     replay("Commands.SetSelections \"Sharp edges\" Body1/Face1 0,0,0 Body1/Edge1 0,0,0\nCommands.Select Body1/Edge2");
 
     EXPECT_THAT(held(edges), ElementsAre("Body1/Edge1"));
+}
+
+/// Works on a zigzag of seven sketch curves.
+class SetSelectionsOnChains : public ChainTest {
+protected:
+    SetSelectionsOnChains() { openSketch(zigzag(7)); }
+
+    static void setSelections(const std::vector<int>& curves)
+    {
+        std::string line = "Commands.SetSelections Chains";
+        for (const int number : curves)
+            line += " Sketch1/Curve" + std::to_string(number) + " 0,0,0";
+        replay(line);
+    }
+};
+
+TEST_F(SetSelectionsOnChains, TheListTakesThePlaceOfAChainThatItTouches)
+{
+    const struct {
+        std::vector<int> list;
+        const char* chains;
+        bool severalChains = true;
+    } cases[] = {
+        {{5}, "5"},
+        {{2}, "2"},
+        {{3}, "3"},
+        {{3, 3}, "3"},
+        {{7, 1}, "7 | 1"},
+        {{4, 2, 3, 7}, "2 3 4 | 7"},
+        {{7}, "7", /*severalChains=*/false},
+    };
+    for (const auto& [list, chains, severalChains] : cases) {
+        auto& input = startChainInput(Bits::ConnectedSketchCurves);
+        input.needChainBehavior(false);
+        input.needMultiChain(severalChains);
+        for (const int number : {2, 3, 4})
+            selections().click(curve(number));
+
+        setSelections(list);
+
+        EXPECT_EQ(held(), chains);
+    }
+}
+
+TEST_F(SetSelectionsOnChains, ALoopIsHeldOnceAndNamingItAgainIsNoChange)
+{
+    openSketch(regularPolygon(4), /*closed=*/true);
+    int changes = 0;
+    startChainInput(Bits::ConnectedSketchCurves, [&](CommandInputEvent& event) {
+        changes += CommandInputValueChangeEvent::changedInput(&event) != nullptr;
+    });
+
+    setSelections({1, 2, 3});
+    EXPECT_THAT(held(), testing::MatchesRegex("([1-4] ){4}closed"));
+    setSelections({3});
+    EXPECT_EQ(changes, 1);
+    endCommand();
+}
+
+TEST_F(SetSelectionsOnChains, MembersThatTheInputAddsItselfStayAndRaiseNoWarning)
+{
+    const auto& input = startChainInput(Bits::ConnectedSketchCurves, /*hear=*/{}, /*selectWholeChain=*/false);
+
+    for (const int number : {4, 1}) {
+        setSelections({number});
+        EXPECT_EQ(input.value().size(), 7u) << number;
+    }
+    EXPECT_THAT(session().alerts().standing(), IsEmpty());
 }
 
 } // namespace
