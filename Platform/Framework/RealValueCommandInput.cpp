@@ -3,6 +3,7 @@
 #include "Platform/Core/Strings.h"
 #include "Platform/Core/Utility.h"
 #include "Platform/Framework/LinearManipulator.h"
+#include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Framework/TranscriptUtil.h"
 
 #include <cmath>
@@ -66,6 +67,17 @@ void RealValueCommandInput::textRealValue(const std::wstring& label, bool announ
     m_label = label;
     if (announce)
         fire(CommandInputValueChangeEvent(this, EChangeKind::Changed));
+}
+
+void RealValueCommandInput::selectableRealValueState(bool checked)
+{
+    if (std::exchange(m_checked, checked) == checked)
+        return;
+
+    Ks::TranscriptMgr* transcript = Ks::TranscriptMgr::get();
+    transcript->record(TranscriptUtil::lineFor(L"SetSameLineCheckBox", *this, {std::to_wstring(checked)}));
+    const auto consequences = transcript->pause();
+    fire(CommandInputValueChangeEvent(this, EChangeKind::Changed));
 }
 
 std::wstring RealValueCommandInput::getTranscriptEntry() const

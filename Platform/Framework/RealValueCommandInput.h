@@ -56,9 +56,10 @@ public:
     /// Rounds every value to a whole number, and holds those below 1 to be invalid.
     void setPositiveIntValuesOnly(bool only) { m_positiveIntValuesOnly = only; }
 
-    /// The check box on the same line as the number.
+    /// The check box on the same line as the number. A new state goes out as a change, and is recorded by a line of its
+    /// own.
     bool selectableRealValueState() const { return m_checked; }
-    void selectableRealValueState(bool checked) { m_checked = checked; }
+    void selectableRealValueState(bool checked);
 
     /// Whether the dialog may offer `text` among the recently used values.
     virtual bool validForMRU(const std::wstring& text) const { return !text.empty(); }

@@ -205,6 +205,7 @@ TEST_F(ValueCommands, ReplayWhatEveryKindOfInputRecords)
     const std::wstring awkward = L"/a \"b\"\\n\n# c";
     const std::string transcript = record([&] {
         real->parameterValue({0.1, awkward, L"d 1"}, -0.1);
+        real->selectableRealValueState(true);
         for (CommandInput<bool>* input : {check, flip, button})
             input->value(true, /*silent=*/false);
         tabs->value(3, /*silent=*/false);
