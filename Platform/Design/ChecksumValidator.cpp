@@ -9,6 +9,7 @@
 #include <boost/crc.hpp>
 #include <boost/format.hpp>
 
+#include <cmath>
 #include <numeric>
 #include <set>
 
@@ -16,8 +17,8 @@ namespace Ks {
 
 bool ChecksumXML::validTagName(const std::wstring& name)
 {
-    constexpr std::wstring_view kTags[] = {L"Face",   L"Edge",     L"Vertex", L"Curve", L"Point",
-                                           L"Length", L"Position", L"Volume", L"Area",  L"Centroid"};
+    constexpr std::wstring_view kTags[] = {L"Face",     L"Edge",   L"Vertex", L"Curve", L"Point",   L"Length",
+                                           L"Position", L"Spread", L"Volume", L"Area",  L"Centroid"};
     return std::ranges::count(kTags, name) > 0;
 }
 
@@ -39,6 +40,7 @@ struct Measure {
 struct Item {
     std::wstring name;
     std::vector<Measure> measures;
+    std::vector<ZaGePoint3d> points = {}; ///< its vertices and one on each curve, in the model's coordinates
 };
 
 struct Inventory {
@@ -61,11 +63,9 @@ std::wstring textOf(const ZaGePoint3d& point)
 /// The size and the place of some curves and points, by which a change that keeps the topology shows.
 class Wireframe {
 public:
-    void add(const ZaGePoint3d& point)
-    {
-        m_sum = m_sum + point.asVector();
-        ++m_points;
-    }
+    explicit Wireframe(const ZaGeMatrix3d& toModel) : m_toModel(toModel) {}
+
+    void add(const ZaGePoint3d& point) { m_points.push_back(m_toModel * point); }
 
     void add(const ZaGeCurve3d* curve)
     {
@@ -75,24 +75,41 @@ public:
         add(curve->evalPoint(std::midpoint(curve->interval().lowerBound(), curve->interval().upperBound())));
     }
 
-    void appendTo(std::vector<Measure>& measures, const ZaGeMatrix3d& toModel) const
+    void appendTo(Item& item) const
     {
-        measures.push_back({L"Length", textOf(m_length)});
-        measures.push_back(
-            {L"Position", textOf(toModel * (ZaGePoint3d::kOrigin + m_sum * (1.0 / std::max(m_points, 1))))});
+        const ZaGePoint3d centre = mean([](const ZaGePoint3d& point) { return point.asVector(); });
+        const ZaGePoint3d variance = mean([&](const ZaGePoint3d& point) {
+            const ZaGeVector3d offset = point - centre;
+            return ZaGeVector3d{offset.x * offset.x, offset.y * offset.y, offset.z * offset.z};
+        });
+        const ZaGePoint3d spread{std::sqrt(variance.x), std::sqrt(variance.y), std::sqrt(variance.z)};
+
+        item.measures.push_back({L"Length", textOf(m_length)});
+        item.measures.push_back({L"Position", textOf(centre)});
+        item.measures.push_back({L"Spread", textOf(spread)});
+        item.points = m_points;
     }
 
 private:
+    template <class Term>
+    ZaGePoint3d mean(const Term& termOf) const
+    {
+        ZaGePoint3d sum = ZaGePoint3d::kOrigin;
+        for (const ZaGePoint3d& point : m_points)
+            sum = sum + termOf(point) * (1.0 / m_points.size());
+        return sum;
+    }
+
+    ZaGeMatrix3d m_toModel;
     double m_length = 0.0;
-    ZaGeVector3d m_sum;
-    int m_points = 0;
+    std::vector<ZaGePoint3d> m_points;
 };
 
-std::vector<Measure> measureBody(const BODY* body, const ZaGeMatrix3d& toModel, bool withMassProperties)
+Item measureBody(std::wstring name, const BODY* body, const ZaGeMatrix3d& toModel, bool withMassProperties)
 {
     using namespace GMKInterface;
 
-    Wireframe wireframe;
+    Wireframe wireframe(toModel);
     std::set<const VERTEX*> vertices;
     for (const EDGE* edge : getEdgesFromBody(body)) {
         wireframe.add(getEdgeCurve(edge));
@@ -102,32 +119,34 @@ std::vector<Measure> measureBody(const BODY* body, const ZaGeMatrix3d& toModel, 
         }
     }
 
-    std::vector<Measure> measures = {{L"Face", std::to_wstring(getFacesFromBody(body).size())},
-                                     {L"Edge", std::to_wstring(getEdgesFromBody(body).size())},
-                                     {L"Vertex", std::to_wstring(vertices.size())}};
-    wireframe.appendTo(measures, toModel);
+    Item item{std::move(name),
+              {{L"Face", std::to_wstring(getFacesFromBody(body).size())},
+               {L"Edge", std::to_wstring(getEdgesFromBody(body).size())},
+               {L"Vertex", std::to_wstring(vertices.size())}}};
+    wireframe.appendTo(item);
     if (withMassProperties) {
         const MassProperties mass = getMassProperties(body);
-        measures.push_back({L"Volume", textOf(mass.volume)});
-        measures.push_back({L"Area", textOf(mass.area)});
+        item.measures.push_back({L"Volume", textOf(mass.volume)});
+        item.measures.push_back({L"Area", textOf(mass.area)});
         if (ZaGePoint3d centroid; getCenterOfGravityOfBody(body, centroid, kRelativeAccuracy))
-            measures.push_back({L"Centroid", textOf(toModel * centroid)});
+            item.measures.push_back({L"Centroid", textOf(toModel * centroid)});
     }
-    return measures;
+    return item;
 }
 
-std::vector<Measure> measureSketch(const Geometry::Sketch& sketch, const ZaGeMatrix3d& toModel)
+Item measureSketch(std::wstring name, const Geometry::Sketch& sketch, const ZaGeMatrix3d& toModel)
 {
-    Wireframe wireframe;
+    Wireframe wireframe(toModel * sketch.coordinateSystem().transform());
     for (const Geometry::Curve3D* curve : sketch.curves())
         wireframe.add(&curve->geometry());
     for (const Geometry::Point3D* point : sketch.points())
         wireframe.add(point->position());
 
-    std::vector<Measure> measures = {{L"Curve", std::to_wstring(sketch.curves().size())},
-                                     {L"Point", std::to_wstring(sketch.points().size())}};
-    wireframe.appendTo(measures, toModel * sketch.coordinateSystem().transform());
-    return measures;
+    Item item{
+        std::move(name),
+        {{L"Curve", std::to_wstring(sketch.curves().size())}, {L"Point", std::to_wstring(sketch.points().size())}}};
+    wireframe.appendTo(item);
+    return item;
 }
 
 void collect(const ComponentInstance& instance, const ZaGeMatrix3d& parentToModel, const Options& options,
@@ -138,10 +157,10 @@ void collect(const ComponentInstance& instance, const ZaGeMatrix3d& parentToMode
     const auto nameOf = [&](const Entity& entity) { return options.names ? entity.name() : L""; };
 
     for (const BREP::Body* body : component.bodies())
-        inventory.bodies.push_back({nameOf(*body), measureBody(body->kernelBody(), toModel, options.massProperties)});
+        inventory.bodies.push_back(measureBody(nameOf(*body), body->kernelBody(), toModel, options.massProperties));
     if (options.sketches) {
         for (const Geometry::Sketch* sketch : component.sketches())
-            inventory.sketches.push_back({nameOf(*sketch), measureSketch(*sketch, toModel)});
+            inventory.sketches.push_back(measureSketch(nameOf(*sketch), *sketch, toModel));
     }
     if (options.occurrences) {
         for (const ComponentInstance* occurrence : component.occurrences())
@@ -186,9 +205,21 @@ std::wstring toXml(const Inventory& inventory, const Tolerances& tolerances)
     return toXml(L"Body", inventory.bodies, tolerances) + toXml(L"Sketch", inventory.sketches, tolerances);
 }
 
+std::wstring pointsOf(const std::vector<Item>& items)
+{
+    std::wstring text;
+    for (const Item& item : items) {
+        for (const ZaGePoint3d& point : item.points)
+            text += textOf(point) + L' ';
+    }
+    return text;
+}
+
+/// Covers every point, since a ring of holes can turn and leave all the measures as they were.
 std::wstring digestOf(const Inventory& inventory)
 {
-    const std::string bytes = ToHString(toXml(inventory, /*tolerances=*/{}));
+    const std::string bytes =
+        ToHString(toXml(inventory, /*tolerances=*/{}) + pointsOf(inventory.bodies) + pointsOf(inventory.sketches));
     boost::crc_32_type crc;
     crc.process_bytes(bytes.data(), bytes.size());
 

@@ -8,7 +8,7 @@
 namespace Ks::ChecksumXML {
 
 /// Whether the XML form of a checksum has nodes of this name: Face, Edge, Vertex, Curve, Point, Length, Position,
-/// Volume, Area or Centroid.
+/// Spread (the standard deviation about the position, along each axis), Volume, Area or Centroid.
 KS_API bool validTagName(const std::wstring& name);
 
 } // namespace Ks::ChecksumXML

@@ -69,6 +69,18 @@ TEST_F(Checksum, IsTheSameForTheSameModelAndChangesWithIt)
     EXPECT_EQ(distinct.size(), 6u);
 }
 
+TEST_F(Checksum, ShowsAChangeThatKeepsEverySizeAndTheCentre)
+{
+    const auto checksumOf = [&](const Points& corners) {
+        open(Ks::Comp::makeEmptyDesign());
+        rootComponent().addBody(prismBody(corners, /*height=*/1.0));
+        return checksum("v0 /MassProps");
+    };
+
+    EXPECT_NE(checksumOf({{5, 0, 0}, {0, 5, 0}, {-5, 0, 0}, {0, -5, 0}}),
+              checksumOf({{4, 3, 0}, {-3, 4, 0}, {-4, -3, 0}, {3, -4, 0}}));
+}
+
 TEST_F(Checksum, TheTolerantFormGivesEveryMeasureWithItsTolerance)
 {
     open(Ks::Comp::makeEmptyDesign());
@@ -84,6 +96,7 @@ TEST_F(Checksum, TheTolerantFormGivesEveryMeasureWithItsTolerance)
     <Vertex>8</Vertex>
     <Length tolerance="NotImportant">36</Length>
     <Position>2,1,1.5</Position>
+    <Spread>1.788854,0.894427,1.341641</Spread>
     <Volume>24</Volume>
     <Area>52</Area>
     <Centroid values="1,2,3">2,1,1.5</Centroid>
@@ -93,6 +106,7 @@ TEST_F(Checksum, TheTolerantFormGivesEveryMeasureWithItsTolerance)
     <Point>2</Point>
     <Length tolerance="1">10</Length>
     <Position>3,4,0</Position>
+    <Spread>2.44949,3.265986,0</Spread>
   </Sketch0>
 </Checksum>)");
 }
