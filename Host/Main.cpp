@@ -109,6 +109,9 @@ ExitStatus run(const Options& options)
 
 int main(int argc, char** argv)
 {
+    // Otherwise an error in reading standard input passes for its end.
+    std::ios::sync_with_stdio(false);
+
     const std::optional<Options> options = parseOptions(std::span(argv, argc).subspan(1));
     if (!options) {
         std::cerr << kUsage << '\n';

@@ -21,7 +21,7 @@ protected:
 
     Outcome run(const std::string& arguments, const std::string& input = "", const std::string& launcher = "")
     {
-        const std::string command = launcher + " '" KV_HOST "' " + arguments + " <" + folder.write("in", input) + " >" +
+        const std::string command = launcher + " '" KV_HOST "' <" + folder.write("in", input) + " " + arguments + " >" +
                                     folder.pathOf("out") + " 2>" + folder.pathOf("err");
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), contentOf(folder.pathOf("out")), contentOf(folder.pathOf("err"))};
@@ -65,6 +65,7 @@ TEST_F(Host, NamesWhatKeepsItFromRunning)
         {"- --model", "usage:"},
         {"no-such-transcript.txt", "no-such-transcript.txt"},
         {folder.pathOf(""), folder.pathOf("")},
+        {"- <" + folder.pathOf(""), "Cannot read the transcript -"},
         {"--model no-such-model.brep -", "no-such-model.brep"},
         {"--model " + folder.write("empty.brep", "") + " -", "empty.brep"},
     };
