@@ -2,8 +2,10 @@
 #include "Platform/Core/PythonTextCommandInfo.h"
 #include "Platform/Core/TextCommandInterpreter.h"
 #include "Platform/Core/UnitTest.h"
+#include "Platform/Design/Designs.h"
 #include "Platform/Framework/CommandDefinition.h"
 #include "Platform/Framework/SelectionSession.h"
+#include "Platform/Framework/SessionMgr.h"
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
@@ -52,6 +54,22 @@ TEST(Loading, TheLibraryReallyLeavesTheProcessAndCanComeBack)
         EXPECT_FALSE(isInProcess(KV_ADD_IN));
         EXPECT_EQ(registrationCounts(), before);
         EXPECT_EQ(CommandDefinition::find(L"VisibilityToggleCmd"), nullptr);
+    }
+}
+
+TEST(Loading, BothAddInsLeaveAfterACommandWasLeftRunning)
+{
+    for (int round = 0; round < 2; ++round) {
+        {
+            Ks::AddInMgr addIns;
+            addIns.load(KV_ADD_IN);
+            addIns.load(KV_SAMPLE_ADD_IN);
+            const DocumentSession document(Ks::Comp::makeBuiltInDesign());
+            for (const char* line : {"Sample.Start Extrude", "Sample.Start Path", "Commands.Select Body1/Edge1"})
+                EXPECT_TRUE(Ks::TextCommandInterpreter::execute(line).succeeded()) << line;
+        }
+        EXPECT_FALSE(isInProcess(KV_SAMPLE_ADD_IN));
+        EXPECT_FALSE(isInProcess(KV_ADD_IN));
     }
 }
 
