@@ -44,11 +44,14 @@ bool LoftProfilesHandler::hasInputChanged(const PointsByProfile& oldPoints,
                                           const LoftProfilePOPCommandInput* input) const
 {
     const auto old = input ? oldPoints.find(input->getProfileIndex()) : oldPoints.end();
-    return old == oldPoints.end() || old->second != mappedPointsOf(old->first); // within the global tolerance
+    return old == oldPoints.end() || old->second != mappedPointsOf(old->first);
 }
 
 void LoftProfilesHandler::createSingleProfileInput(std::size_t profileIndex, bool beginNow)
 {
+    if (profileIndex > profileInputs().size())
+        return;
+
     auto set = CommandInputSet::make(commandInputSet() ? commandInputSet()->command() : nullptr);
     auto* input = makeProfileInput(*set, static_cast<unsigned char>(profileIndex + 1), profileIndex);
     m_sets[profileIndex] = std::move(set);

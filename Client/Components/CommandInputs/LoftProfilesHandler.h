@@ -38,9 +38,11 @@ public:
 protected:
     using CommandInput::CommandInput;
 
-    /// An earlier input of the profile is ended and deleted.
+    /// An earlier input of the profile is ended and deleted. Does nothing while a profile before it has no input.
     void createSingleProfileInput(std::size_t profileIndex, bool beginNow);
 
+    /// Whether the mapped points give the input's profile other points than `oldPoints` did, within the global
+    /// tolerance.
     bool hasInputChanged(const PointsByProfile& oldPoints, const LoftProfilePOPCommandInput* input) const;
 
     void onEnabled() override;

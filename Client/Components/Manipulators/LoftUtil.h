@@ -27,6 +27,9 @@ private:
     std::vector<Ks::StrongRef<Adorner>> m_previews;
 };
 
+/// Takes the previews out of the scene, and empties the list.
+void removeSessionAdorners(SessionAdorners& previews);
+
 /// The weight of every curve that the loft draws.
 constexpr float kLoftLineWeight = 1.2f;
 
