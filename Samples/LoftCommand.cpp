@@ -29,7 +29,8 @@ CurveChain profileOf(const Sketch& sketch)
     std::vector<Ks::Geometry::Curve3D*> curves = sketch.curves();
     std::erase_if(curves, std::mem_fn(&Ks::Geometry::Curve3D::isConstruction));
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        if (curves[i]->endPoint() != curves[(i + 1) % curves.size()]->startPoint())
+        const Ks::Geometry::Curve3D* next = curves[(i + 1) % curves.size()];
+        if (curves[i]->hasEndPoints() ? curves[i]->endPoint() != next->startPoint() : curves.size() > 1)
             return {};
         profile.push_back(curves[i]->geometry().copy());
     }
