@@ -6,7 +6,9 @@
 #include "Platform/Core/ScopedValue.h"
 #include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/CurvePreview.h"
+#include "Platform/Framework/PointPreview.h"
 #include "Platform/Geometry/PointText.h"
+#include "Platform/Kernel/Topology.h"
 #include "Tests/Support/PathTest.h"
 
 #include <random>
@@ -226,6 +228,12 @@ TEST_P(LoftHosts, ADragMovesOnePointRaisesTheValueAndRedrawsItsLines)
     mouse(kSlot, 2).select();
     EXPECT_THAT(drawnIn(kRed), AreNear(linesAt({2})));
     EXPECT_EQ(mapping().value(), changes);
+
+    if (auto* handler = Ks::interfaceCast<LoftProfilesHandler>(&mapping()))
+        handler->clearAllCurvePreviews();
+    else
+        input<LoftPointOnPathCommandInput>(L"Mapping").clearAllCurvePreviews();
+    EXPECT_THAT(drawnIn(kRed), IsEmpty());
 }
 
 TEST_P(LoftHosts, ADoubleClickMovesAllPointsOfAClosedProfileTogetherUntilTheNext)
@@ -435,6 +443,44 @@ TEST_F(LoftHandles, GetTheirCompanionsAndKeepTheirPreviewsWhenACopyDies)
     EXPECT_EQ(replay("Sample.Scene"), scene);
 }
 
+TEST_F(LoftHandles, TurnAllPointsAroundTheClosedEdgesOfRealParts)
+{
+    int closedEdges = 0;
+    for (const std::string& name : realPartNames()) {
+        const auto part = realPart(name);
+        for (const EDGE* edge : Ks::GMKInterface::getEdgesFromBody(part.get())) {
+            const ZaGeCurve3d* curve = Ks::GMKInterface::getEdgeCurve(edge);
+            if (!curve || !CurveChainUtil::isClosedChain(profiles[kCircle] = {curve->copy()}))
+                continue;
+            SCOPED_TRACE(name + " " + std::to_string(edge->number()));
+            ++closedEdges;
+            params[kCircle] = {0.0, 0.25, 0.5, 0.75};
+            describeLoft();
+            startWith(Host::Handle);
+            mouse(kCircle, 0).doubleClick();
+            drag(kCircle, 0, {0.25, 0.4});
+            params[kCircle] = {0.4, 0.65, 0.9, 0.15};
+            EXPECT_THAT(output(), AreNear(points()));
+        }
+    }
+    EXPECT_GT(closedEdges, 0);
+}
+
+using LoftPreviews = SessionTest;
+
+TEST_F(LoftPreviews, NeedNoOpenDocument)
+{
+    const Ks::StrongRef<Adorner> dot = PointPreview::make(kApexPoint, /*name=*/{}, kRed);
+    SessionAdorners previews;
+    previews.add(dot);
+    ASSERT_TRUE(dot->isActive());
+
+    // The list outlives the manager that it added to.
+    close();
+    previews.add(dot);
+    EXPECT_FALSE(dot->isActive());
+}
+
 using LoftHandler = LoftTest;
 
 TEST_F(LoftHandler, AddingAProfileKeepsTheInputsWhosePointsAreUnchanged)
@@ -479,6 +525,12 @@ TEST_F(LoftHandler, MakesEachInputOnceAndReleasesAllWhenDeletedWithoutAnEnd)
     ASSERT_EQ(childrenOf(handler).size(), 3u);
     EXPECT_EQ(childrenOf(handler)[kApex]->id(), 3);
     EXPECT_THAT(drawnIn(kRed), AreNear(linesAt({0, 1, 2, 3})));
+
+    // No point has been dragged yet.
+    handler.adornCurvesBetweenMappedPoints(kSlot);
+    EXPECT_THAT(drawnIn(kRed), IsEmpty());
+    EXPECT_THAT(handler.getLoftPOPOutputData(), AreNear(points()));
+    handler.adornAllCurvesBetweenMappedPoints();
 
     // It was never begun, so its set does not end it.
     const Ks::Lifetime::Watch profile = childrenOf(handler)[kSlot]->watch();
