@@ -144,6 +144,10 @@ public:
     /// Removes a selection, or the members of a chain, and answers the runs that this cuts off: one for each gap.
     [[nodiscard]] ChainSelections removeSelection(const Ks::StrongRef<Ks::Selection>& selection);
 
+    /// The same for one entry or one run of them. `tail` is set only when a run is cut off. A removal that would cut
+    /// off several, for which `tail` has no room, changes nothing and answers false.
+    bool removeSelection(const Ks::StrongRef<Ks::Selection>& selection, Ks::StrongRef<ChainSelection>& tail);
+
     /// Whether the other chain is one run of this chain's entries, without the first and the last of them.
     bool canRemovalCauseSplit(const Ks::StrongRef<ChainSelection>& other) const;
 

@@ -169,6 +169,15 @@ ChainSelections ChainSelection::removeSelection(const StrongRef<Selection>& sele
     return tails;
 }
 
+bool ChainSelection::removeSelection(const StrongRef<Selection>& selection, StrongRef<ChainSelection>& tail)
+{
+    if (m_chain->countRunsCutOffBy(selection) > 1)
+        return false;
+    if (const ChainSelections tails = removeSelection(selection); !tails.empty())
+        tail = tails.front();
+    return true;
+}
+
 bool ChainSelection::canRemovalCauseSplit(const StrongRef<ChainSelection>& other) const
 {
     if (!other)

@@ -93,6 +93,9 @@ public:
     /// or several, are the answer. A loop that is opened once stays in one piece.
     [[nodiscard]] std::vector<std::unique_ptr<xChain>> removeAChainEntry(const Ks::StrongRef<Ks::Selection>& selection);
 
+    /// How many runs `removeAChainEntry` would answer.
+    std::size_t countRunsCutOffBy(const Ks::StrongRef<Ks::Selection>& selection) const;
+
 private:
     struct FaceNeighbours {
         EChainConnectivityBehavior bits = EChainConnectivityBehavior::None;
@@ -133,7 +136,8 @@ private:
     void reverse();
 
     // Removal
-    void eraseEntries(const Ks::Selections& selections);
+    Ks::Selections eraseEntries(const Ks::Selections& selections);
+    std::vector<std::unique_ptr<xChain>> split();
     std::vector<std::unique_ptr<xChain>> splitCurves();
     std::vector<std::unique_ptr<xChain>> splitFaces();
     UniqueChainEntryList::iterator endOfConnectedFaces();

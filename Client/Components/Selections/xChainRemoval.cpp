@@ -13,6 +13,12 @@ using Ks::BREP::FaceSelection;
 
 namespace {
 
+Ks::Selections membersOf(const StrongRef<Selection>& selection)
+{
+    const auto chain = Ks::interfaceCast<ChainSelection>(selection);
+    return chain ? chain->chainedSelections() : Ks::Selections{selection};
+}
+
 void stopShowing(const StrongRef<Selection>& member)
 {
     if (SelectionMgr* manager = SelectionMgr::activeSessionSelectionMgr()) {
@@ -46,17 +52,21 @@ bool hasNeighbourAmong(const std::unordered_set<StrongRef<Selection>>& faces, co
 
 std::vector<std::unique_ptr<xChain>> xChain::removeAChainEntry(const StrongRef<Selection>& selection)
 {
-    const auto chain = Ks::interfaceCast<ChainSelection>(selection);
-    eraseEntries(chain ? chain->chainedSelections() : Ks::Selections{selection});
-    if (m_entries.empty()) {
-        m_start = m_end = ZaGePoint3d::kOrigin;
-        m_closed = false;
-        return {};
-    }
-    return isFaceChain() ? splitFaces() : splitCurves();
+    const Ks::Selections erased = eraseEntries(membersOf(selection));
+    std::vector<std::unique_ptr<xChain>> runs = split();
+    std::ranges::for_each(erased, stopShowing);
+    return runs;
 }
 
-void xChain::eraseEntries(const Ks::Selections& selections)
+std::size_t xChain::countRunsCutOffBy(const StrongRef<Selection>& selection) const
+{
+    const std::unique_ptr<xChain> trial = clone();
+    trial->eraseEntries(membersOf(selection));
+    return trial->split().size();
+}
+
+/// Answers those of the selections that were in the chain.
+Ks::Selections xChain::eraseEntries(const Ks::Selections& selections)
 {
     std::unordered_multiset<const Selection*> unwanted;
     for (const StrongRef<Selection>& selection : selections) {
@@ -64,14 +74,27 @@ void xChain::eraseEntries(const Ks::Selections& selections)
             unwanted.insert(selection->uniqueSelection());
     }
 
+    Ks::Selections erased;
     for (auto entry = m_entries.begin(); entry != m_entries.end();) {
-        if (const StrongRef<Selection> member = entry->selection; unwanted.extract(member.get())) {
+        if (unwanted.extract(entry->selection.get())) {
+            erased.push_back(entry->selection);
             entry = m_entries.erase(entry);
-            stopShowing(member);
         } else {
             ++entry;
         }
     }
+    return erased;
+}
+
+/// Makes the chain whole again after entries were erased, and answers the runs that no longer belong to it.
+std::vector<std::unique_ptr<xChain>> xChain::split()
+{
+    if (m_entries.empty()) {
+        m_start = m_end = ZaGePoint3d::kOrigin;
+        m_closed = false;
+        return {};
+    }
+    return isFaceChain() ? splitFaces() : splitCurves();
 }
 
 std::vector<std::unique_ptr<xChain>> xChain::splitCurves()

@@ -167,6 +167,20 @@ TEST_F(Chains, ARemovalKeepsEveryOtherEntryHoweverManyGapsItOpens)
     }
 }
 
+TEST_F(Chains, ARemovalWithRoomForOneTailNeverCutsOffMore)
+{
+    openSketch(zigzag(7));
+    const Chain chain = chainOfCurves({1, 2, 3, 4, 5, 6, 7});
+    Chain tail;
+    EXPECT_FALSE(chain->removeSelection(bagOf({curve(2), curve(4)}), tail));
+    EXPECT_TRUE(chain->removeSelection(curve(7), tail));
+    EXPECT_EQ(outline(chain), "1 2 3 4 5 6");
+    EXPECT_FALSE(tail);
+
+    EXPECT_TRUE(chain->removeSelection(chainOfCurves({3, 4}), tail));
+    EXPECT_EQ(outline(chain) + " | " + outline(tail), "1 2 | 5 6");
+}
+
 TEST_F(Chains, TheAnalysisSaysHowAPickRelatesToAChain)
 {
     // Curves 1 to 4 grow into one run, which ends where 5 and 6 fork. Curve7 lies apart.
