@@ -2,6 +2,8 @@
 #include "Client/Components/Selections/ChainNeighbours.h"
 #include "Client/Components/Selections/xChain.h"
 
+#include <array>
+
 namespace Kv::Components {
 
 using Ks::BREP::FaceSelection;
@@ -27,12 +29,6 @@ ZaGePoint3d midPointOf(const xChain& chain)
 bool haveSameMidPoint(const xChain& a, const xChain& b)
 {
     return a.entries().size() == b.entries().size() && midPointOf(a) == midPointOf(b);
-}
-
-const FACE* faceOf(const Ks::StrongRef<Ks::Selection>& selection)
-{
-    const auto face = Ks::interfaceCast<FaceSelection>(selection);
-    return face ? face->face() : nullptr;
 }
 
 } // namespace
@@ -67,12 +63,12 @@ InterChainConnectionType xChain::curveConnectionType(const xChain& other) const
 
 InterChainConnectionType xChain::faceConnectionType(const xChain& other) const
 {
-    const FACE* const otherEnds[] = {faceOf(other.m_entries.front().selection),
-                                     faceOf(other.m_entries.back().selection)};
+    // Selections and not kernel faces, which all the occurrences of a component have in common.
+    const std::array otherEnds{other.m_entries.front().selection, other.m_entries.back().selection};
 
     InterChainConnectionType type = None;
     for (const auto& neighbour : faceNeighbours(m_entries.front())) {
-        if (std::ranges::count(otherEnds, faceOf(neighbour)) > 0)
+        if (std::ranges::count(otherEnds, neighbour) > 0)
             type = AtStart;
     }
     if (m_entries.front().selection == m_entries.back().selection)
@@ -80,8 +76,8 @@ InterChainConnectionType xChain::faceConnectionType(const xChain& other) const
 
     // A single face is both ends of its chain and so matches twice: it is appended, and closes nothing.
     for (const auto& neighbour : faceNeighbours(m_entries.back())) {
-        for (const FACE* otherEnd : otherEnds) {
-            if (faceOf(neighbour) == otherEnd)
+        for (const auto& otherEnd : otherEnds) {
+            if (neighbour == otherEnd)
                 type = type == AtStart ? BothEnds : AtEnd;
         }
     }

@@ -148,6 +148,19 @@ TEST_F(ChainGrowth, ChainsLieWhereAMovedAndTurnedOccurrencePutsThem)
     EXPECT_THAT(all[1]->getSuitablePtfromLastEntry(), IsNear(place * ZaGePoint3d(3, 1, 7)));
 }
 
+TEST_F(ChainGrowth, FacesOfTwoOccurrencesAreNoNeighbours)
+{
+    const auto wall = Ks::Comp::Component::make(L"Wall");
+    wall->addBody(wallBody({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, /*height=*/1));
+    rootComponent().addOccurrence(wall, ZaGeMatrix3d::kIdentity);
+    rootComponent().addOccurrence(wall, ZaGeMatrix3d().setToTranslation({0, 9, 0}));
+
+    startChainInput();
+    click("Wall:1/Body1/Face1");
+    click("Wall:2/Body1/Face1");
+    EXPECT_EQ(held(), "1 2 | 1 2");
+}
+
 TEST_F(ChainGrowth, ADeadPickRaisesAnAlertAndDoesNotGrow)
 {
     const Ks::Selections picks{selectionOf(topRimEdge()), selectionOf("Body1/Face1")};
