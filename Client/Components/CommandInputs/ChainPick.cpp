@@ -272,6 +272,10 @@ void ChainPick::addToInput(const ChainSelections& chains)
 
 void ChainPick::removeFromInput(const ChainSelections& chains)
 {
+    // Or the end of a box would bring them back.
+    for (const Chain& chain : chains)
+        m_context.withdraw(chain);
+
     if (std::ranges::none_of(chains, [this](const Chain& chain) { return m_input.value().contains(chain); }))
         m_input.changed();
     else

@@ -180,6 +180,13 @@ TEST_F(ChainInput, ABoxAndAnEarlierSelectionOnlyEverAdd)
     EXPECT_EQ(held(), "1 2 3 4 5 6 7");
 }
 
+TEST_F(ChainInput, AChainThatABoxTouchesAndThenSwallowsIsGone)
+{
+    pick({2, 4});
+    chains->needChainBehavior(true);
+    EXPECT_EQ(box({4, 1}), "1 2 3 4 5 6 7");
+}
+
 TEST_F(ChainInput, TheCommandVetoesPicksAndOnRequestEntries)
 {
     vetoed = "Sketch1/Curve4";
