@@ -62,7 +62,17 @@ bool ChainPick::addAcceptedChains()
 void ChainPick::rememberForTranscript(bool isInChain)
 {
     m_input.m_lastPickInChain = isInChain && !m_isHover;
-    m_input.m_lastPickOnkText = m_isHover ? L"" : getONKString(Ks::interfaceCast<Ks::LogicalSelection>(m_pick));
+    m_input.m_lastPickOnkText.clear();
+
+    // A box leaves alone a chain that it touches, whereas the replay of that pick would take from it.
+    if (m_isHover || (m_isBulk && isInChain))
+        return;
+
+    const std::wstring text = getONKString(Ks::interfaceCast<Ks::LogicalSelection>(m_pick));
+    if (!m_isBulk)
+        m_input.m_lastPickOnkText = text;
+    else if (!text.empty())
+        m_input.m_unrecordedBulkPicks.push_back({text, /*keptApart=*/!m_candidates.empty() && skipsAnalysis()});
 }
 
 bool ChainPick::skipsAnalysis() const

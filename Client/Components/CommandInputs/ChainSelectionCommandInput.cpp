@@ -8,6 +8,7 @@
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Kernel/Topology.h"
 
+#include <boost/algorithm/string/join.hpp>
 #include <boost/format.hpp>
 
 namespace Kv::Components {
@@ -30,6 +31,11 @@ std::optional<EChainConnectivityBehavior> bitsThatChain(const StrongRef<Selectio
     if (Ks::isA<Ks::BREP::FaceSelection>(selection))
         return AllFaces | TangentFaces;
     return std::nullopt;
+}
+
+std::wstring pickLine(const std::wstring& onkText, const wchar_t* flag)
+{
+    return str(boost::wformat(L"Commands.Select %1% ") % onkText) + flag;
 }
 
 /// One line for each selection that is no chain.
@@ -169,6 +175,8 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
         return;
 
     m_lastPickInChain = false;
+    if (context.acceptedSelections().empty())
+        m_unrecordedBulkPicks.clear();
     if (isChainInterestedSelection(query->selection()))
         ChainPick(*this, *query, pick).handle();
     else
@@ -204,24 +212,31 @@ void ChainSelectionCommandInput::onChanged()
 
 void ChainSelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
 {
-    const bool knowsPick = !m_lastPickOnkText.empty();
-    if (!Ks::TranscriptMgr::get()->selectThroughOnk() || (!knowsPick && preselectionInProgress()))
+    if (!Ks::TranscriptMgr::get()->selectThroughOnk())
+        return;
+    const std::wstring picks = takeLinesOfLastPicks();
+    if (picks.empty() && preselectionInProgress())
         return;
 
     const std::wstring label = Ks::TextCommandParameters::asParameter(key());
-    if (!knowsPick && value().empty()) {
+    if (picks.empty() && value().empty()) {
         entry = str(boost::wformat(L"Commands.SetSelections %1%") % label);
         return;
     }
-
     entry = str(boost::wformat(L"Commands.EnableSelectionInput %1% \n") % label);
-    if (!knowsPick) {
-        entry += selectLines(value().selections());
-        return;
-    }
-    entry += str(boost::wformat(L"Commands.Select %1% ") % m_lastPickOnkText);
-    if (m_lastPickInChain)
-        entry += L"/UnSelect";
+    entry += picks.empty() ? selectLines(value().selections()) : picks;
+}
+
+/// A box can change the input several times, and a pick that is replayed twice undoes itself: its picks are given once.
+std::wstring ChainSelectionCommandInput::takeLinesOfLastPicks()
+{
+    if (!m_lastPickOnkText.empty())
+        return pickLine(m_lastPickOnkText, m_lastPickInChain ? L"/UnSelect" : L"");
+
+    std::vector<std::wstring> lines;
+    for (const BulkPick& pick : std::exchange(m_unrecordedBulkPicks, {}))
+        lines.push_back(pickLine(pick.onkText, pick.keptApart ? L"/Area" : L""));
+    return boost::join(lines, L"\n");
 }
 
 } // namespace Kv::Components

@@ -93,6 +93,12 @@ protected:
 private:
     friend class ChainPick;
 
+    /// A pick of a box, or of what was selected before the command started, that lay in no chain.
+    struct BulkPick {
+        std::wstring onkText;
+        bool keptApart; ///< from the other chains, which a click would have tried to join
+    };
+
     static constexpr int kNoBound = -1;
 
     template <class T>
@@ -100,6 +106,7 @@ private:
 
     ChainSelections chains() const { return collectSelectionsOfType<ChainSelection>(); }
     void requireChains();
+    std::wstring takeLinesOfLastPicks();
     bool isChainInterestedSelection(const Ks::StrongRef<Ks::Selection>& selection) const;
     void throwChainSelectionModifiedEvent(ChainSlectionModifiedEvent::EventContext context,
                                           const Ks::StrongRef<Ks::Selection>& chain) const;
@@ -118,9 +125,10 @@ private:
     int m_minimumChains = kNoBound;
     int m_maximumChains = kNoBound;
 
-    // The last pick, for the transcript. There is no text after a hover, or a pick of something that does not chain.
+    // The last pick, for the transcript. There is no text after a hover, a box, or a pick that does not chain.
     std::wstring m_lastPickOnkText;
     bool m_lastPickInChain = false;
+    std::vector<BulkPick> m_unrecordedBulkPicks;
 
     std::map<Ks::StrongRef<ChainSelection>, ChainModificationContext> m_modificationContexts;
 };

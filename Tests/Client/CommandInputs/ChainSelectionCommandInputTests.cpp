@@ -30,11 +30,16 @@ protected:
         return held();
     }
 
-    std::string box(const std::vector<int>& numbers)
+    Ks::Selections curves(const std::vector<int>& numbers)
     {
         Ks::Selections picks;
         std::ranges::transform(numbers, std::back_inserter(picks), [this](int number) { return curve(number); });
-        selections().selectArea(picks);
+        return picks;
+    }
+
+    std::string box(const std::vector<int>& numbers)
+    {
+        selections().selectArea(curves(numbers));
         return held();
     }
 
@@ -261,6 +266,38 @@ TEST_F(ChainInput, RecordedPicksReplayOnAFreshDocumentWhateverTheNames)
         openFresh();
         replay(transcript);
         EXPECT_EQ(held(), "7 | 4 5") << transcript;
+    }
+}
+
+TEST_F(ChainInput, ARecordedBoxReplaysToTheSameChains)
+{
+    const struct {
+        Bits bits;
+        std::vector<int> clicked, boxed;
+        std::string chains;
+    } cases[] = {
+        {Bits::ConnectedSketchCurves, {}, {1, 3, 5}, "1 | 3 | 5"},
+        {Bits::ConnectedSketchCurves, {}, {1, 2, 2}, "1 2"},
+        {Bits::ConnectedSketchCurves, {6}, {1, 5, 3, 6}, "5 6 | 1 | 3"},
+        {Bits::SingleSketchCurves, {3}, {1, 2, 3}, "3 | 1 | 2"},
+    };
+    for (const auto& c : cases) {
+        const auto startAfresh = [&] {
+            start();
+            chains->connectedBehavior(ChainConnectivityBehavior::make(c.bits));
+        };
+        startAfresh();
+        const std::string transcript = record([&] {
+            pick(c.clicked);
+            Ks::Selections picks = curves(c.boxed);
+            picks.push_back(selectionOf("Sketch1/Point1"));
+            selections().selectArea(picks);
+        });
+        EXPECT_EQ(held(), c.chains);
+
+        startAfresh();
+        replay(transcript);
+        EXPECT_EQ(held(), c.chains) << transcript;
     }
 }
 
