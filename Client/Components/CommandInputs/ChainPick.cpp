@@ -225,10 +225,10 @@ ChainPick::Chain ChainPick::sharedInstanceOf(const Chain& chain) const
                              Ks::LogicalSelection::EHitInfoType::Selection);
     }
 
-    // The instance may stem from a hover over another entry, and have that one as its seed.
+    // The instance may stem from a hover over another entry or under other settings, and have that seed and those.
     const auto shared = Ks::interfaceCast<ChainSelection>(chain->existingEquivalentSelection());
     if (shared != chain)
-        shared->setSeedSelection(chain->getPickSelelection(/*fallback=*/false));
+        shared->merge(chain, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
     return shared;
 }
 

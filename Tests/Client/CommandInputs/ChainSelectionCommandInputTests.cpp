@@ -131,6 +131,7 @@ TEST_F(ChainInput, PicksThatGoAgainstTheSettingsAreRefused)
 TEST_F(ChainInput, AChainThatIsPickedCurveByCurveStaysInItsPlane)
 {
     sketch->addCurve(ZaGeLineSeg3d(zigzag(7).front(), {0, 0, 5}));
+    highlightFor(1); // leaves a chain of Curve1 about that knows nothing of planes
     chains->needCoplanar(true);
     EXPECT_EQ(pick({1, 2, 8, 3}), "1 2 3 | 8");
 }
