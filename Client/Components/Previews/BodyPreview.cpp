@@ -110,9 +110,10 @@ void BodyPreview::onActivate()
 
 void BodyPreview::onDeactivate()
 {
+    NodeChange root(m_root.get());
     if (m_previewBody)
-        m_previewBody->removeGridEntry();
-    NodeChange(m_root.get()).markRemoved();
+        m_previewBody->removeGridEntry(root);
+    root.markRemoved();
 }
 
 void BodyPreview::onCustomizeEdgeEffect(NodeChange& change)

@@ -89,12 +89,6 @@ bool PreviewBody::takeIfUnique(const ZaGePoint3d& point)
     return true;
 }
 
-void PreviewBody::giveBackGridPoint()
-{
-    if (const std::optional<ZaGePoint3d> point = std::exchange(m_gridPoint, std::nullopt))
-        std::erase(*m_usedPoints, *point);
-}
-
 void PreviewBody::realizeChildNodes(NodeChange& /*change*/)
 {
     if (!m_showGridEntry)
@@ -113,18 +107,11 @@ void PreviewBody::realizeTransform(NodeChange& /*change*/)
     if (!fetchBody(m_body, "Kv::Components::PreviewBody::realizeTransform") || !m_gridEntry)
         return;
 
-    // Or else the entry would give way to its own earlier place, and wander over the body with every activation.
-    giveBackGridPoint();
-    const std::size_t usedBefore = m_usedPoints ? m_usedPoints->size() : 0;
-    ZaGePoint3d point;
-    if (!findUniquePoint(point))
-        return;
-    if (m_usedPoints && m_usedPoints->size() > usedBefore)
-        m_gridPoint = point;
-    NodeChange(m_gridEntry->geometryNode()).set(Transform{ZaGeMatrix3d().setToTranslation(point.asVector())});
+    if (ZaGePoint3d point; findUniquePoint(point))
+        NodeChange(m_gridEntry->geometryNode()).set(Transform{ZaGeMatrix3d().setToTranslation(point.asVector())});
 }
 
-void PreviewBody::removeGridEntry()
+void PreviewBody::removeGridEntry(NodeChange& /*change*/)
 {
     if (m_gridEntry)
         m_gridEntry->removeEntryDisplay();

@@ -5,7 +5,8 @@
 #include "Platform/Framework/SelectionEvent.h"
 #include "Platform/Scene/NodeSource.h"
 
-#include <optional>
+#include <memory>
+#include <vector>
 
 namespace Kv {
 class GridEntry;
@@ -25,6 +26,7 @@ class KV_API PreviewBody : public Ks::Object,
 
 public:
     /// The points that grid entries have taken, shared by the previews of one command. Null to keep no account.
+    /// Every activation takes another point, so the command empties the list before it shows its previews anew.
     using UsedPoints = std::shared_ptr<std::vector<ZaGePoint3d>>;
 
     /// The id that the grid entry carries.
@@ -41,7 +43,7 @@ public:
 
     void realizeChildNodes(Ks::Scene::NodeChange& change) override;
     void realizeTransform(Ks::Scene::NodeChange& change) override;
-    virtual void removeGridEntry();
+    virtual void removeGridEntry(Ks::Scene::NodeChange& change);
 
     /// The shared instance of the body's selection under `path`; null once the body has died.
     Ks::StrongRef<Ks::LogicalSelection> onCreateLogicalSelection(const Ks::ObjectPath& path) override;
@@ -70,7 +72,6 @@ private:
     static void removeDefaultSelectionEffect(const Ks::BREP::BodySelection* selection);
 
     bool takeIfUnique(const ZaGePoint3d& point);
-    void giveBackGridPoint();
 
     Ks::GMKInterface::SafeEntityPtr m_body;
     Ks::StrongRef<Rhx::Graphics::GroupNode> m_sceneNode;
@@ -82,7 +83,6 @@ private:
     bool m_useSelectionColor = false;
     Ks::Scene::NodePath m_nodePath;
     UsedPoints m_usedPoints;
-    std::optional<ZaGePoint3d> m_gridPoint; ///< What the grid entry has added to the used points.
 };
 
 } // namespace Kv::Components

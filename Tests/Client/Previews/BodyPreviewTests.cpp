@@ -175,16 +175,17 @@ TEST_F(BodyPreviews, ABodyThatDiesIsReportedAndNothingIsDrawn)
     EXPECT_EQ(scene(), "");
 }
 
-TEST_F(BodyPreviews, GridEntriesKeepOutOfEachOthersWayAndStayWhereTheyAre)
+TEST_F(BodyPreviews, GridEntriesKeepOutOfEachOthersWayInWhateverOrderTheyAreShown)
 {
-    const auto first = withGridEntry(box.get(), 1);
-    const auto second = withGridEntry(box.get(), 2);
-    for (int round = 0; round < 2; ++round) {
+    const auto one = withGridEntry(box.get(), 1);
+    const auto two = withGridEntry(box.get(), 2);
+    for (const auto& [first, second] : {std::pair(one, two), std::pair(two, one)}) {
+        usedPoints->clear();
         manager().add(first);
         manager().add(second);
-        EXPECT_EQ(gridEntries(), "Grid entry 1: dot at (0 0 0) radius 1, hidden, at (2 1 3)\n"
-                                 "Grid entry 2: dot at (0 0 0) radius 1, hidden, at (2 0 3)");
-        EXPECT_EQ(usedPoints->size(), 2u);
+        EXPECT_THAT(*usedPoints, ElementsAre(ZaGePoint3d(2, 1, 3), ZaGePoint3d(2, 0, 3)));
+        EXPECT_THAT(gridEntries(), HasSubstr("hidden, at (2 1 3)\nGrid entry"));
+        EXPECT_THAT(gridEntries(), testing::EndsWith("hidden, at (2 0 3)"));
         manager().removeAll();
         EXPECT_EQ(scene(), "");
     }
@@ -251,7 +252,8 @@ TEST_F(BodyPreviews, OneShownInAnOccurrenceLeavesItEvenAfterItsPathHasChanged)
     manager().remove(std::move(preview));
     EXPECT_EQ(scene(), "");
 
-    copy.removeGridEntry();
+    NodeChange nowhere;
+    copy.removeGridEntry(nowhere);
     click("Body1");
 }
 
