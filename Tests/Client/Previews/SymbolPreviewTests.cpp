@@ -1,7 +1,4 @@
-#include "Client/Components/Previews/EntitySelectionPreview.h"
-#include "Client/Components/Previews/JointOriginPreview.h"
-#include "Client/Components/Previews/JointPreview.h"
-#include "Client/Components/Previews/SnapPointPreview.h"
+#include "Client/Components/Commands/ComponentCommandPreview.h"
 #include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/SceneUtilities.h"
 #include "Tests/Support/SessionTest.h"
