@@ -6,8 +6,11 @@
 
 namespace Ks {
 
-UnitTest::UnitTest(std::wstring suite, std::string name, std::string sourceFile)
-    : m_suite(std::move(suite)), m_name(std::move(name)), m_sourceFile(std::move(sourceFile))
+UnitTest::UnitTest(std::wstring suite, std::string name, std::string sourceFile, double expectedSeconds)
+    : m_suite(std::move(suite)),
+      m_name(std::move(name)),
+      m_sourceFile(std::move(sourceFile)),
+      m_expectedSeconds(expectedSeconds)
 {
     liveInstances<UnitTest>().push_back(this);
 }

@@ -11,7 +11,7 @@ namespace Ks {
 /// A test that a module brings along for the application to run, known for as long as this object lives.
 class KS_API UnitTest {
 public:
-    UnitTest(std::wstring suite, std::string name, std::string sourceFile);
+    UnitTest(std::wstring suite, std::string name, std::string sourceFile, double expectedSeconds);
     UnitTest(const UnitTest&) = delete;
     UnitTest& operator=(const UnitTest&) = delete;
     virtual ~UnitTest();
@@ -22,6 +22,9 @@ public:
     const std::wstring& suite() const { return m_suite; }
     const std::string& name() const { return m_name; }
     const std::string& sourceFile() const { return m_sourceFile; }
+
+    /// For a runner that leaves out the slow tests.
+    double expectedSeconds() const { return m_expectedSeconds; }
 
     /// Runs the test, and answers `FILE:LINE: EXPRESSION` for each assertion that failed.
     std::vector<std::string> execute();
@@ -36,6 +39,7 @@ private:
     std::wstring m_suite;
     std::string m_name;
     std::string m_sourceFile;
+    double m_expectedSeconds;
     std::vector<std::string> m_failures;
 };
 

@@ -28,7 +28,7 @@ void BodyFaceter2::facet(double size)
     if (!body)
         return;
     BodyFaceter faceter(m_client, getFacesFromBody(body), getEdgesFromBody(body));
-    faceter.facet(*body, m_level, size);
+    faceter.facet(*body, m_level, m_chordHeight, size);
     faceter.endFaceting();
 }
 
@@ -38,12 +38,12 @@ void BodyFaceter::beginFaceting()
     m_degenerateEdges.clear();
 }
 
-void BodyFaceter::facet(ELevelOfDetail level)
+void BodyFaceter::facet(ELevelOfDetail level, double chordHeight)
 {
     if (m_faces.empty() && m_edges.empty())
         return;
     const BODY& body = m_faces.empty() ? m_edges.front()->owner() : m_faces.front()->owner();
-    facet(body, level, 2.0 * entityBox(&body, EBoxStrategy::Quick).radius());
+    facet(body, level, chordHeight, 2.0 * entityBox(&body, EBoxStrategy::Quick).radius());
 }
 
 void BodyFaceter::endFaceting()
@@ -51,9 +51,9 @@ void BodyFaceter::endFaceting()
     m_client.removeDegenerateNodes(m_degenerateFaces, m_degenerateEdges);
 }
 
-void BodyFaceter::facet(const BODY& body, ELevelOfDetail level, double size)
+void BodyFaceter::facet(const BODY& body, ELevelOfDetail level, double chordHeight, double size)
 {
-    const BodyFacets facets(body, size * relativeChordHeight(level));
+    const BodyFacets facets(body, chordHeight == kChordHeightOfLevel ? size * relativeChordHeight(level) : chordHeight);
     const auto fillNodes = [&](const auto& entities, auto& degenerate) {
         for (auto* entity : entities) {
             if (const Mesh& mesh = facets.of(*entity); mesh.vertices.empty())

@@ -5,6 +5,9 @@
 
 namespace Ks::BREP {
 
+/// A chord height, which is how far facets may stray from the body, that is left to the level of detail.
+constexpr double kChordHeightOfLevel = 0.0;
+
 /// Gives a faceter the scene nodes to fill.
 class KS_API IBodyFaceterClient {
 public:
@@ -23,14 +26,17 @@ public:
 /// Facets the whole of its client's body.
 class KS_API BodyFaceter2 {
 public:
-    BodyFaceter2(IBodyFaceterClient& client, Rhx::Scene::ELevelOfDetail level) : m_client(client), m_level(level) {}
+    BodyFaceter2(IBodyFaceterClient& client, Rhx::Scene::ELevelOfDetail level, double chordHeight)
+        : m_client(client), m_level(level), m_chordHeight(chordHeight)
+    {}
 
-    /// As finely as the level of detail asks of an object that is `size` across.
+    /// The level of detail is that of an object that is `size` across.
     void facet(double size);
 
 private:
     IBodyFaceterClient& m_client;
     Rhx::Scene::ELevelOfDetail m_level;
+    double m_chordHeight;
 };
 
 /// The legacy faceter, for chosen faces and edges of one body.
@@ -42,8 +48,8 @@ public:
 
     void beginFaceting();
 
-    /// As finely as the level of detail asks of an object of the body's size.
-    void facet(Rhx::Scene::ELevelOfDetail level);
+    /// The level of detail is that of an object of the body's size.
+    void facet(Rhx::Scene::ELevelOfDetail level, double chordHeight);
 
     /// Tells the client what turned out degenerate.
     void endFaceting();
@@ -51,7 +57,7 @@ public:
 private:
     friend class BodyFaceter2;
 
-    void facet(const BODY& body, Rhx::Scene::ELevelOfDetail level, double size);
+    void facet(const BODY& body, Rhx::Scene::ELevelOfDetail level, double chordHeight, double size);
 
     IBodyFaceterClient& m_client;
     std::vector<FACE*> m_faces;

@@ -19,8 +19,12 @@ bool Command::isObjectPathReadonly(const Ks::ObjectPath& path) const
     return Ks::ComponentUtil::isObjectPathReadonly(asset(), path);
 }
 
-void Command::executeRequest(Ks::Request& request, Ks::Status& status)
+void Command::executeRequest(Ks::Request& request, EExecutionOption option, Ks::Status& status)
 {
+    if (option == EExecutionOption::Recorded) {
+        request.execute(status);
+        return;
+    }
     const auto consequences = Ks::TranscriptMgr::get()->pause();
     request.execute(status);
 }

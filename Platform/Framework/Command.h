@@ -34,8 +34,9 @@ protected:
     bool hasValidAsset() const { return asset() && asset()->adapter(); }
     bool isObjectPathReadonly(const Ks::ObjectPath& path) const;
 
-    /// What the request brings about is not recorded.
-    static void executeRequest(Ks::Request& request, Ks::Status& status);
+    /// Whether what a request brings about goes into the transcript, beside the line of the command itself.
+    enum class EExecutionOption { Recorded = 0, Unrecorded = 1 };
+    static void executeRequest(Ks::Request& request, EExecutionOption option, Ks::Status& status);
 
     /// Each is called once, in this order.
     virtual void onExecute(Ks::Status& status) = 0;

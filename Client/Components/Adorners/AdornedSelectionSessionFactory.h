@@ -15,7 +15,7 @@ struct SharedAdornerIds {
 
 /// Keeps a selection of type T in the shared adorners of type A that suit its state. A shared adorner is made for its
 /// first selection and dropped with its last.
-template <class T, class A>
+template <class T, class A, int SelectedStyle>
 class TemplatizedAdornedSelectionSession final : public AdornedSelectionSession {
 public:
     TemplatizedAdornedSelectionSession(SelectionMgr* manager, T* adorned, const SharedAdornerIds& ids)
@@ -38,9 +38,9 @@ private:
         Ks::StrongRef<A> forSelection;
         Ks::StrongRef<A> forHighlight;
         if (selected)
-            forSelection = sharedAdorner(*manager, m_ids.selected, A::kSelected);
+            forSelection = sharedAdorner(*manager, m_ids.selected, SelectedStyle);
         if (highlighted && selected)
-            forHighlight = sharedAdorner(*manager, m_ids.selectedAndHighlighted, A::kSelected | A::kHighlighted);
+            forHighlight = sharedAdorner(*manager, m_ids.selectedAndHighlighted, SelectedStyle | A::kHighlighted);
         else if (highlighted)
             forHighlight = sharedAdorner(*manager, m_ids.highlighted, A::kHighlighted);
 
@@ -81,7 +81,7 @@ private:
 };
 
 /// For as long as it lives, has every selected or highlighted T drawn by adorners of type A.
-template <class T, class A>
+template <class T, class A, int SelectedStyle = A::kSelected>
 class AdornedSelectionSessionFactory final : public AdornedSelectionSessionFactoryBase {
 public:
     AdornedSelectionSessionFactory(std::string_view selectedId, std::string_view highlightedId, std::string_view bothId)
@@ -92,8 +92,9 @@ public:
     std::unique_ptr<AdornedSelectionSession> createSession(SelectionMgr* manager,
                                                            const Ks::StrongRef<Ks::Selection>& selection) override
     {
+        using Session = TemplatizedAdornedSelectionSession<T, A, SelectedStyle>;
         T* adorned = Ks::interfaceCast<T>(selection.get());
-        return adorned ? std::make_unique<TemplatizedAdornedSelectionSession<T, A>>(manager, adorned, m_ids) : nullptr;
+        return adorned ? std::make_unique<Session>(manager, adorned, m_ids) : nullptr;
     }
 
 private:

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kDepthPriority = 2;
 constexpr Precedence kOverOwnAppearance{.overrides = true, .rank = 15};
+constexpr float kOpaque = 1.0f;
 constexpr float kWireframeShininess = 5.0f;
 
 bool highlightsShowFacets = false;
@@ -134,7 +135,7 @@ void FaceAdorner::addByNodeChange(const SceneSelection& target, const OccludedEf
 
 OccludedEffect FaceAdorner::tintOf(const ISelectEffectInfo& effect) const
 {
-    return {.color = hasStyle(kCustomColor) ? color() : effect.faceColor.withAlpha(1.0f),
+    return {.color = hasStyle(kCustomColor) ? color() : effect.faceColor.withAlpha(kOpaque),
             .visibleOpacity = effect.faceVisibleOpacity,
             .occludedOpacity = effect.faceOccludedOpacity};
 }

@@ -208,7 +208,7 @@ void VisibilityToggleCmd::onExecute(Ks::Status& status)
         if (Ks::ObjectPath path = pathOf(selection); !path.empty())
             m_toggledPaths.push_back(std::move(path));
     }
-    executeRequest(*Ks::VisibilityToggleRequest::make(asset(), selected), status);
+    executeRequest(*Ks::VisibilityToggleRequest::make(asset(), selected), EExecutionOption::Unrecorded, status);
     smudgeDesignOfMachine(*asset());
 }
 

@@ -178,8 +178,8 @@ void BodyPreview::createEdgesGroup()
 void BodyPreview::facet()
 {
     if (const BODY* shown = body()) {
-        const double size = 2.0 * entityBox(shown, EBoxStrategy::Quick).radius();
-        Ks::BREP::BodyFaceter2(*this, ELevelOfDetail::Medium).facet(size);
+        const double diameter = 2.0 * entityBox(shown, EBoxStrategy::Quick).radius();
+        Ks::BREP::BodyFaceter2(*this, ELevelOfDetail::Medium, Ks::BREP::kChordHeightOfLevel).facet(diameter);
     }
 }
 
@@ -190,7 +190,7 @@ void BodyPreview::facetWithLegacyFaceter()
         return;
     Ks::BREP::BodyFaceter faceter(*this, getFacesFromBody(shown), getEdgesFromBody(shown));
     faceter.beginFaceting();
-    faceter.facet(ELevelOfDetail::Finest);
+    faceter.facet(ELevelOfDetail::Finest, Ks::BREP::kChordHeightOfLevel);
     faceter.endFaceting();
 }
 

@@ -20,9 +20,12 @@ struct Axis {
     Ks::Color color;
 };
 
+/// The two axes in the plane of the disc start this far out, to leave it clear.
+constexpr double kClearance = 20.0;
+
 constexpr Axis kAxes[] = {
-    {{20, 0, 0}, {1, 0, 0}, {0.87f, 0.13f, 0.13f, 1.0f}},
-    {{0, 20, 0}, {0, 1, 0}, {0.42f, 0.59f, 0.16f, 1.0f}},
+    {{kClearance, 0, 0}, {1, 0, 0}, {0.87f, 0.13f, 0.13f, 1.0f}},
+    {{0, kClearance, 0}, {0, 1, 0}, {0.42f, 0.59f, 0.16f, 1.0f}},
     {{0, 0, 0}, {0, 0, 1}, {0.09f, 0.35f, 0.66f, 1.0f}},
 };
 

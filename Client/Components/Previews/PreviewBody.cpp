@@ -19,6 +19,7 @@ using Rhx::Scene::EAttributeType;
 namespace {
 
 constexpr double kCenterAccuracy = 0.01;
+constexpr float kOpaque = 1.0f;
 constexpr Precedence kOverPreviewColor{.overrides = true, .rank = 1};
 
 class PreviewBodyGridEntry final : public GridEntry {
@@ -48,7 +49,7 @@ PreviewBody::PreviewBody(SafeEntityPtr body, Ks::Color defaultColor, bool showGr
       m_showGridEntry(showGridEntry),
       m_qualifierId(static_cast<std::uint64_t>(qualifierId)),
       m_defaultColor(defaultColor),
-      m_selectionColor(IEnvironment::GetSelectParams().faceColor.withAlpha(1.0f)),
+      m_selectionColor(IEnvironment::GetSelectParams().faceColor.withAlpha(kOpaque)),
       m_usedPoints(std::move(usedPoints))
 {}
 

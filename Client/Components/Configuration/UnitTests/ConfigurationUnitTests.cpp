@@ -10,7 +10,7 @@ namespace {
 class TestkvClientComponentsAddInConfigureUnitTests final : public Ks::UnitTest {
 public:
     TestkvClientComponentsAddInConfigureUnitTests()
-        : UnitTest(L"KorvaneCore", "kvClientComponentsAddInConfigureUnitTests", __FILE__)
+        : UnitTest(L"KorvaneCore", "kvClientComponentsAddInConfigureUnitTests", __FILE__, /*expectedSeconds=*/0.0)
     {}
 
 private:
