@@ -10,29 +10,46 @@
 namespace Kv::Test {
 namespace {
 
+namespace fs = boost::filesystem;
 using testing::HasSubstr;
 
-// One test, since it edits the build's own copy of the configuration.
-TEST(Configuration, TheRegisteredTestPassesUntilTheFileBreaksTheSchema)
+TEST(Configuration, TheRegisteredTestPasses)
 {
     ASSERT_EQ(Ks::UnitTest::all().size(), 1u);
     Ks::UnitTest& test = *Ks::UnitTest::all().front();
     EXPECT_EQ(test.suite(), L"KorvaneCore");
     EXPECT_EQ(test.name(), "kvClientComponentsAddInConfigureUnitTests");
     EXPECT_THAT(test.execute(), testing::IsEmpty());
+}
 
-    const std::string file = Ks::PathInfo::coreAddInDirectory(/*withTrailingSeparator=*/true).string() +
-                             "Korvane/Client/Components/Configuration/KvClientComponents10.xml";
-    const std::string shipped = contentOf(file);
-    std::ofstream(file) << boost::replace_first_copy(shipped, "</AddIn>", "<Colour/></AddIn>");
-    const std::vector<std::string> withForbiddenElement = test.execute();
-    boost::filesystem::remove(file);
-    const std::vector<std::string> withoutFile = test.execute();
-    std::ofstream(file) << shipped;
+// Runs the test above in a process that finds the platform library, and so the add-ins' files, in a folder of its own.
+TEST(Configuration, TheRegisteredTestFailsOnAFileThatBreaksTheSchemaOrIsMissing)
+{
+    const TemporaryFolder folder;
+    const fs::path addIns = Ks::PathInfo::coreAddInDirectory(/*withTrailingSeparator=*/false);
+    for (const fs::path& built : fs::directory_iterator(addIns.parent_path())) {
+        const fs::path moved = folder.pathOf(built.filename().string());
+        if (built == addIns)
+            fs::copy(built, moved, fs::copy_options::recursive);
+        else
+            fs::create_symlink(built, moved);
+    }
+    const auto outcome = [&] {
+        const std::string command =
+            "LD_LIBRARY_PATH='" + folder.pathOf("") + "'${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} '" +
+            fs::read_symlink("/proc/self/exe").string() + "' --gtest_filter=Configuration.TheRegisteredTestPasses >'" +
+            folder.pathOf("out") + "' 2>&1";
+        return std::system(command.c_str()) == 0 ? "passed" : contentOf(folder.pathOf("out"));
+    };
+    const auto failsOnItsAssertion = HasSubstr(":13: XMLUtility::schemaValidator(addInConfigure, addInSchema)");
+    const std::string file = "KvAddIns/Korvane/Client/Components/Configuration/KvClientComponents10.xml";
+    EXPECT_EQ(outcome(), "passed");
 
-    EXPECT_THAT(withForbiddenElement,
-                testing::ElementsAre(HasSubstr("XMLUtility::schemaValidator(addInConfigure, addInSchema)")));
-    EXPECT_EQ(withoutFile, withForbiddenElement);
+    folder.write(file, boost::replace_first_copy(contentOf(folder.pathOf(file)), "</AddIn>", "<Colour/></AddIn>"));
+    EXPECT_THAT(outcome(), failsOnItsAssertion);
+
+    fs::remove(folder.pathOf(file));
+    EXPECT_THAT(outcome(), failsOnItsAssertion);
 }
 
 TEST(Configuration, ValidationNeverFetchesFromTheNetwork)
