@@ -12,6 +12,8 @@
 #include <Poly_Triangulation.hxx>
 #include <TopExp.hxx>
 
+#include <numbers>
+
 namespace Ks::GMKInterface {
 namespace {
 
@@ -26,7 +28,14 @@ Float3 placed(const Triple& local, const TopLoc_Location& location)
 TopoDS_Shape meshedCopyOf(const TopoDS_Shape& shape, double chordHeight)
 {
     const TopoDS_Shape copy = BRepBuilderAPI_Copy(shape, /*copyGeom=*/false).Shape();
-    const BRepMesh_IncrementalMesh mesher(copy, std::max(chordHeight, getResabs()));
+    IMeshTools_Parameters limits;
+    limits.Deflection = std::max(chordHeight, getResabs());
+
+    // Left to itself, the mesher follows each ripple of a rough surface, however far below the chord height.
+    limits.MinSize = limits.Deflection;
+    limits.AngleInterior = std::numbers::pi / 2.0;
+
+    const BRepMesh_IncrementalMesh mesher(copy, limits);
     return copy;
 }
 

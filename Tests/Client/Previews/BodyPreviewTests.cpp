@@ -146,6 +146,13 @@ TEST_F(BodyPreviews, BothFacetersDrawEveryFaceAndEveryEdgeThatIsNotDegenerate)
     }
 }
 
+TEST_F(BodyPreviews, ARoughSurfaceIsFacetedNoFinerThanItsSizeAsks)
+{
+    const auto terrain = realPart("terrain.brep");
+    manager().add(plain(terrain.get()));
+    EXPECT_LT(meshOf(group("Faces").children().at(0)).vertices.size(), 20'000u);
+}
+
 TEST_F(BodyPreviews, ABodyThatDiesIsReportedAndNothingIsDrawn)
 {
     const std::wstring dead = L"Attempting to fetch a DEAD ENTITY from BodyPreview.";
