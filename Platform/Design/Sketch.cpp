@@ -8,10 +8,6 @@ namespace {
 
 constexpr ZaGeTol kSharingTol(GMKInterface::getResabs(), ZaGeContext::gTol.equalVector());
 
-/// Points are sorted along this axis. It is oblique, so that the rows of a drawing do not fall on one spot of it, and
-/// shorter than 1, so that it never makes two points seem farther apart than they are.
-constexpr ZaGeVector3d kSortAxis(0.7548776662, 0.5698402910, 0.3141592654);
-
 } // namespace
 
 KS_DEFINE_INTERFACE(Ks::Geometry::Sketch, Entity, ILogicalSelectionSource, CommonData::IVisibilityToggle)
@@ -35,14 +31,12 @@ Curve3D* Sketch::addCurve(const ZaGeCurve3d& geometry, bool construction)
 
 Point3D* Sketch::addPoint(const ZaGePoint3d& position)
 {
-    const double key = position.asVector().dotProduct(kSortAxis);
-    const auto last = m_pointsAlongAxis.upper_bound(key + kSharingTol.equalPoint());
-    for (auto near = m_pointsAlongAxis.lower_bound(key - kSharingTol.equalPoint()); near != last; ++near) {
-        if (Point3D* point = near->second.get(); point->isAlive() && point->position().isEqualTo(position, kSharingTol))
-            return point;
+    for (const StrongRef<Point3D>& point : m_points.around(position, kSharingTol.equalPoint())) {
+        if (point->isAlive() && point->position().isEqualTo(position, kSharingTol))
+            return point.get();
     }
     Point3D* point = addChild(Point3D::make(m_namer.next(*this, L"Point"), position));
-    m_pointsAlongAxis.emplace(key, point);
+    m_points.add(position, point);
     return point;
 }
 

@@ -3,8 +3,7 @@
 #include "Platform/Data/VisibilityToggle.h"
 #include "Platform/Design/Children.h"
 #include "Platform/Design/SketchGeometry.h"
-
-#include <map>
+#include "Platform/Geometry/PointIndex.h"
 
 namespace Ks::Geometry {
 
@@ -47,7 +46,7 @@ protected:
 private:
     CoordinateSystem m_coordinateSystem;
     ChildNamer m_namer;
-    std::multimap<double, StrongRef<Point3D>> m_pointsAlongAxis;
+    PointIndex<StrongRef<Point3D>> m_points;
 };
 
 } // namespace Ks::Geometry

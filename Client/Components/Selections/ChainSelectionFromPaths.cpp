@@ -2,6 +2,7 @@
 #include "Platform/Core/BugAlert.h"
 #include "Platform/Design/BodySelections.h"
 #include "Platform/Design/SketchSelections.h"
+#include "Platform/Geometry/PointIndex.h"
 #include "Platform/Kernel/Topology.h"
 
 namespace Kv::Components {
@@ -67,6 +68,52 @@ bool isFirstEntryReversed(const std::vector<ObjectPath>& paths)
     return firstRunsAway(paths, localCurveEnds) || firstRunsAway(paths, localEdgeEnds);
 }
 
+/// Chains of one curve each that wait to be joined to a longer one, and are found by their ends.
+class LoosePieces {
+public:
+    struct Piece {
+        const ObjectPath* path;
+        StrongRef<ChainSelection> chain; ///< null once it is taken
+    };
+
+    /// One without ends can join nothing, and is dropped.
+    void add(Piece piece)
+    {
+        const UniqueChainEntryList& entries = piece.chain->getChainEntryList();
+        if (entries.empty() || !entries.front().hasEnds())
+            return;
+        m_numbers.add(entries.front().start, m_pieces.size());
+        m_numbers.add(entries.front().end, m_pieces.size());
+        m_pieces.push_back(std::move(piece));
+    }
+
+    /// Of those that share an end with `chain`, the one that was added first.
+    std::optional<Piece> takeNextTo(const xChain& chain)
+    {
+        std::size_t first = m_pieces.size();
+        if (chain.hasEnds())
+            first = std::min(firstEndingAt(chain.startPoint()), firstEndingAt(chain.endPoint()));
+        return first < m_pieces.size() ? std::optional(std::exchange(m_pieces[first], {})) : std::nullopt;
+    }
+
+private:
+    /// The number of pieces when none ends there.
+    std::size_t firstEndingAt(const ZaGePoint3d& point) const
+    {
+        const auto endsThere = [&](const ChainEntry& entry) { return entry.start == point || entry.end == point; };
+        std::size_t first = m_pieces.size();
+        for (const std::size_t number : m_numbers.around(point, Ks::GMKInterface::getResabs())) {
+            const StrongRef<ChainSelection>& chain = m_pieces[number].chain;
+            if (chain && endsThere(chain->getChainEntryList().front()))
+                first = std::min(first, number);
+        }
+        return first;
+    }
+
+    std::vector<Piece> m_pieces;
+    Ks::PointIndex<std::size_t> m_numbers;
+};
+
 } // namespace
 
 StrongRefCreator<ChainSelection> ChainSelection::makeFromEntity(const StrongRef<LogicalSelection>& entity,
@@ -110,35 +157,21 @@ ChainSelection::makeOrderedChainFromUnorderedSelection(const std::vector<ObjectP
                                                        IChainingValidator* validator,
                                                        const std::function<bool(const ObjectPath&)>& isPick)
 {
-    struct Piece {
-        const ObjectPath* path;
-        StrongRef<ChainSelection> chain;
-    };
-
     StrongRef<ChainSelection> result;
-    std::vector<Piece> remaining;
+    LoosePieces remaining;
     const auto noGrowth = ChainConnectivityBehavior::make(EChainConnectivityBehavior::None);
     for (const ObjectPath& path : paths) {
         const StrongRef<LogicalSelection> curve = shared(Ks::Geometry::SketchCurveSelection::make(path));
         if (curve && !result) {
             result = makeFromEntity(curve, /*reversed=*/false);
         } else if (curve) {
-            remaining.push_back({&path, makeFromSelection(curve, noGrowth, /*grow=*/false, /*coplanar=*/false,
-                                                          /*construction=*/true, validator)});
+            remaining.add({&path, makeFromSelection(curve, noGrowth, /*grow=*/false, /*coplanar=*/false,
+                                                    /*construction=*/true, validator)});
         }
     }
 
-    const auto takeNextPiece = [&] {
-        const auto next = std::ranges::find_if(
-            remaining, [&](const Piece& piece) { return result->m_chain->sharesEndWith(*piece.chain->m_chain); });
-        if (next == remaining.end())
-            return false;
+    while (const auto next = result ? remaining.takeNextTo(*result->m_chain) : std::nullopt)
         result->mergeChain(next->chain, /*otherSeedWins=*/isPick && isPick(*next->path));
-        remaining.erase(next);
-        return true;
-    };
-    while (takeNextPiece()) {
-    }
 
     if ((result ? result->entries().size() : 0) < paths.size())
         Ks::bugAlertInternal(L"Multiple chains found", __PRETTY_FUNCTION__, __FILE__, __LINE__);

@@ -314,5 +314,14 @@ TEST_F(Chains, AreOrderedFromShuffledPaths)
     expectMultipleChainsAlert();
 }
 
+TEST_F(Chains, AreOrderedThroughAForkByTheBranchThatIsListedFirst)
+{
+    drawPolyline(openSketch(zigzag(2)), {{2, 5, 0}, {2, 2, 0}});
+    EXPECT_EQ(outline(ordered({1, 2, 3})), "1 2");
+    expectMultipleChainsAlert();
+    EXPECT_EQ(outline(ordered({1, 3, 2})), "1 -3");
+    expectMultipleChainsAlert();
+}
+
 } // namespace
 } // namespace Kv::Test
