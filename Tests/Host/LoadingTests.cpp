@@ -6,20 +6,13 @@
 #include "Platform/Framework/CommandDefinition.h"
 #include "Platform/Framework/SelectionSession.h"
 #include "Platform/Framework/SessionMgr.h"
+#include "Tests/Host/Process.h"
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
 namespace Kv::Test {
 namespace {
-
-bool isInProcess(const char* library)
-{
-    void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-        dlclose(handle);
-    return handle != nullptr;
-}
 
 std::vector<std::size_t> registrationCounts()
 {
