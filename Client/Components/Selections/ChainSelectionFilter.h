@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Client/Components/Export.h"
 #include "Platform/Data/SelectionFilter.h"
 
 namespace Kv::Components {
 
 /// Lets chain selections through, and nothing else.
-class KV_API ChainSelectionFilter : public Ks::SelectionFilter {
+class ChainSelectionFilter : public Ks::SelectionFilter {
     KS_DECLARE_INTERFACE
 
 public:
