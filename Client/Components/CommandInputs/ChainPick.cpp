@@ -72,7 +72,7 @@ void ChainPick::rememberForTranscript(bool isInChain)
     if (!m_isBulk)
         m_input.m_lastPickOnkText = text;
     else if (!text.empty())
-        m_input.m_unrecordedBulkPicks.push_back({text, /*keptApart=*/!m_candidates.empty() && skipsAnalysis()});
+        m_input.m_unrecordedBulkPicks.push_back(text);
 }
 
 bool ChainPick::skipsAnalysis() const

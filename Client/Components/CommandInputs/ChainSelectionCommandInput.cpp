@@ -33,9 +33,9 @@ std::optional<EChainConnectivityBehavior> bitsThatChain(const StrongRef<Selectio
     return std::nullopt;
 }
 
-std::wstring pickLine(const std::wstring& onkText, const wchar_t* flag)
+std::wstring pickLine(const std::wstring& onkText)
 {
-    return str(boost::wformat(L"Commands.Select %1% ") % onkText) + flag;
+    return str(boost::wformat(L"Commands.Select %1% ") % onkText);
 }
 
 /// One line for each selection that is no chain.
@@ -231,11 +231,10 @@ void ChainSelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
 std::wstring ChainSelectionCommandInput::takeLinesOfLastPicks()
 {
     if (!m_lastPickOnkText.empty())
-        return pickLine(m_lastPickOnkText, m_lastPickInChain ? L"/UnSelect" : L"");
+        return pickLine(m_lastPickOnkText) + (m_lastPickInChain ? L"/UnSelect" : L"");
 
     std::vector<std::wstring> lines;
-    for (const BulkPick& pick : std::exchange(m_unrecordedBulkPicks, {}))
-        lines.push_back(pickLine(pick.onkText, pick.keptApart ? L"/Area" : L""));
+    std::ranges::transform(std::exchange(m_unrecordedBulkPicks, {}), std::back_inserter(lines), pickLine);
     return boost::join(lines, L"\n");
 }
 

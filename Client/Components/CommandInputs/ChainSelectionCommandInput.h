@@ -93,12 +93,6 @@ protected:
 private:
     friend class ChainPick;
 
-    /// A pick of a box, or of what was selected before the command started, that lay in no chain.
-    struct BulkPick {
-        std::wstring onkText;
-        bool keptApart; ///< from the other chains, which a click would have tried to join
-    };
-
     static constexpr int kNoBound = -1;
 
     template <class T>
@@ -128,7 +122,9 @@ private:
     // The last pick, for the transcript. There is no text after a hover, a box, or a pick that does not chain.
     std::wstring m_lastPickOnkText;
     bool m_lastPickInChain = false;
-    std::vector<BulkPick> m_unrecordedBulkPicks;
+
+    // The picks of a box, or of what was selected before the command started, that lay in no chain.
+    std::vector<std::wstring> m_unrecordedBulkPicks;
 
     std::map<Ks::StrongRef<ChainSelection>, ChainModificationContext> m_modificationContexts;
 };

@@ -101,8 +101,8 @@ public:
     }
 };
 
-/// `PATH [POINT] [/UnSelect] [/Area]`, the last for a pick that was one of a box. A pick that the filter refuses is no
-/// failure: a chain input, for one, refuses every pick that it has worked into a chain of its own.
+/// `PATH [POINT] [/UnSelect]`. A pick that the filter refuses is no failure: a chain input, for one, refuses every pick
+/// that it has worked into a chain of its own.
 class TextCmdCommandsSelect final : public Ks::TextCommand {
 public:
     TextCmdCommandsSelect()
@@ -122,8 +122,6 @@ public:
             return Result::failure(kNotAPoint);
 
         Ks::SelectionFilterContext context = transcriptContext();
-        if (parameters.hasFlag(L"Area"))
-            context = {Ks::EFilterPurpose::AreaSelection, /*processed=*/false};
         if (const StrongRef<Selection> taken = filterPick(*session, pick, context)) {
             Ks::SelectionSet* selected = session->selectionManager()->selectionSet();
             if (parameters.hasFlag(L"UnSelect"))

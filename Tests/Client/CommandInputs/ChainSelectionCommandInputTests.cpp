@@ -280,7 +280,7 @@ TEST_F(ChainInput, ARecordedBoxReplaysToTheSameChains)
         {Bits::ConnectedSketchCurves, {}, {1, 3, 5}, "1 | 3 | 5"},
         {Bits::ConnectedSketchCurves, {}, {1, 2, 2}, "1 2"},
         {Bits::ConnectedSketchCurves, {6}, {1, 5, 3, 6}, "5 6 | 1 | 3"},
-        {Bits::SingleSketchCurves, {3}, {1, 2, 3}, "3 | 1 | 2"},
+        {Bits::SingleSketchCurves, {3}, {1, 5, 3}, "3 | 1 | 5"},
     };
     for (const auto& c : cases) {
         const auto startAfresh = [&] {
