@@ -16,7 +16,6 @@ public:
 
     const std::shared_ptr<const ZaGeCurve3d>& curve() const { return m_curve; }
     const Ks::Color& color() const { return m_color; }
-    bool isOnTop() const { return m_onTop; }
     float lineWeight() const { return m_lineWeight; }
 
 protected:

@@ -8,7 +8,6 @@ public:
     ZaGePlane() = default;
     ZaGePlane(const ZaGePoint3d& point, const ZaGeVector3d& normal) : m_point(point), m_normal(normal.normal()) {}
 
-    const ZaGePoint3d& pointOnPlane() const { return m_point; }
     const ZaGeVector3d& normal() const { return m_normal; }
 
     double signedDistanceTo(const ZaGePoint3d& point) const { return (point - m_point).dotProduct(m_normal); }

@@ -38,7 +38,6 @@ public:
     {
         return isZeroLength(tol) ? *this : *this / length();
     }
-    ZaGeVector3d& normalize(const ZaGeTol& tol = ZaGeContext::gTol) { return *this = normal(tol); }
 
     /// Some unit vector at a right angle to this one.
     ZaGeVector3d perpVector() const { return crossProduct(std::abs(x) < std::abs(y) ? kXAxis : kYAxis).normal(); }

@@ -103,6 +103,7 @@ protected:
 TEST_F(Extrude, InputAndHandleFollowEachOther)
 {
     EXPECT_TRUE(handle->hasPlacement() && handle->visible());
+    EXPECT_EQ(std::pair(handle->arrowStyle(), handle->dragStyle()), std::pair(0, 0));
     EXPECT_EQ(handle->distance(), 10.0);
 
     const std::string transcript = record([&] {

@@ -139,8 +139,9 @@ TEST_F(BodyPreviews, BothFacetersDrawEveryFaceAndEveryEdgeThatIsNotDegenerate)
 
             const auto edges = group("Edges").children();
             EXPECT_EQ(std::ssize(edges), std::ranges::count_if(getEdgesFromBody(body.get()), getEdgeCurve));
-            EXPECT_EQ(dynamic_cast<Rhx::Scene::LODGeometryNode&>(*edges.at(0)).levelOfDetail(),
-                      legacy ? ELevelOfDetail::Finest : ELevelOfDetail::Medium);
+            const auto& edge = dynamic_cast<Rhx::Scene::LODGeometryNode&>(*edges.at(0));
+            EXPECT_EQ(edge.levelOfDetail(), legacy ? ELevelOfDetail::Finest : ELevelOfDetail::Medium);
+            EXPECT_TRUE(edge.usesClosestLOD());
             manager().removeAll();
         }
     }

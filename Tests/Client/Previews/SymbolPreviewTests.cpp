@@ -116,6 +116,7 @@ TEST_F(SymbolPreviews, OnlyAnEdgeIsRedrawnWithALineStyle)
 TEST_F(SymbolPreviews, AnEdgeIsNoLongerRedrawnOnceItsBodyIsGone)
 {
     const auto preview = EntitySelectionPreview::make(selectionOf("Body1/Edge2"), kGreen, "Pick");
+    EXPECT_FALSE(preview->isTransient());
     EXPECT_EQ(shown(preview), R"(Previews
   Pick: depth 1, weight 3, at (1 2 3)
     Body1

@@ -110,6 +110,7 @@ TEST_F(ValueCommands, AreRegisteredWithTheirHelpAndTheirPythonDescriptions)
     for (const Ks::TextCommand* command : Ks::TextCommand::all()) {
         if (!command->fullName().starts_with(L"Commands."))
             continue;
+        EXPECT_EQ(command->listing(), Ks::TextCommand::Listing());
         std::string row = Ks::ToHString(command->fullName().substr(9)) + '|' + command->parameterFormat() + '|' +
                           Ks::ToHString(command->helpText());
         if (const Ks::PythonTextCommandInfo* python = command->pythonInfo()) {
