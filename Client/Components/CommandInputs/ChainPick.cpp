@@ -26,9 +26,9 @@ void ChainPick::handle()
     }
 
     const auto holder = std::ranges::find_if(m_candidates, [this](const Chain& c) { return c->contains(m_pick); });
-    const bool isInChain = holder != m_candidates.end();
-    rememberForTranscript(isInChain);
-    if (m_isBulk && isInChain) {
+    m_isInChain = holder != m_candidates.end();
+    rememberForTranscript();
+    if (m_isBulk && m_isInChain) {
         offer(*holder);
         return;
     }
@@ -59,13 +59,13 @@ bool ChainPick::addAcceptedChains()
     return true;
 }
 
-void ChainPick::rememberForTranscript(bool isInChain)
+void ChainPick::rememberForTranscript()
 {
-    m_input.m_lastPickInChain = isInChain && !m_isHover;
+    m_input.m_lastPickInChain = m_isInChain && !m_isHover;
     m_input.m_lastPickOnkText.clear();
 
     // A box leaves alone a chain that it touches, whereas the replay of that pick would take from it.
-    if (m_isHover || (m_isBulk && isInChain))
+    if (m_isHover || (m_isBulk && m_isInChain))
         return;
 
     const std::wstring text = getONKString(Ks::interfaceCast<Ks::LogicalSelection>(m_pick));
@@ -96,7 +96,7 @@ ChainPick::Course ChainPick::actOn(const Chain& chain)
     using enum EChainingPossibility;
     switch (analyze(chain)) {
     case JoinsAtFreeEnd:
-        return m_extended || isLeftToLastCandidate(chain) ? Course::GoesOn : extend(chain);
+        return m_extended || isLeftToAnother(chain) ? Course::GoesOn : extend(chain);
     case PartlyInChain:
     case PickInsideChain:
         return shorten(chain);
@@ -116,12 +116,12 @@ ChainPick::Course ChainPick::actOn(const Chain& chain)
     return giveUp();
 }
 
-/// The chain that the user is working on, the last one, has the first claim to a pick.
-bool ChainPick::isLeftToLastCandidate(const Chain& chain)
+/// The chain that the user is working on, the last one, has the first claim to a pick. So has one that holds the pick
+/// already, or the entity would end up in two chains.
+bool ChainPick::isLeftToAnother(const Chain& chain)
 {
     const Chain& last = m_candidates.back();
-    return !chain->equals(last.get()) &&
-           (analyze(last) == EChainingPossibility::JoinsAtFreeEnd || last->contains(m_pick));
+    return !chain->equals(last.get()) && (m_isInChain || analyze(last) == EChainingPossibility::JoinsAtFreeEnd);
 }
 
 ChainPick::Course ChainPick::extend(const Chain& chain)

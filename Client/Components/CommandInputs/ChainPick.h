@@ -25,13 +25,13 @@ private:
 
     // Before the analysis
     bool addAcceptedChains();
-    void rememberForTranscript(bool isInChain);
+    void rememberForTranscript();
     bool skipsAnalysis() const;
 
     // The pick against one candidate
     EChainingPossibility analyze(const Chain& chain);
     Course actOn(const Chain& chain);
-    bool isLeftToLastCandidate(const Chain& chain);
+    bool isLeftToAnother(const Chain& chain);
     Course extend(const Chain& chain);
     Course shorten(const Chain& chain);
     Course pickWhole(const Chain& chain);
@@ -65,6 +65,7 @@ private:
     const bool m_isBulk; ///< one of the picks of a box, or of what was selected before the command started
 
     ChainSelections m_candidates; ///< the chains held, then those accepted earlier in the same gesture
+    bool m_isInChain = false;     ///< one of them holds the pick
     Chain m_analyzed;             ///< what the pick grows into
     Chain m_extended;             ///< the candidate that has taken it; for a hover, a copy
     Chain m_newChain;             ///< what is selected when no candidate takes it

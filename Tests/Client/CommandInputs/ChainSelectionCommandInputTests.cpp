@@ -98,6 +98,12 @@ TEST_F(ChainInput, PicksCreateExtendShortenSplitAndUnselectChains)
     EXPECT_EQ(pick({3}), "4 5 6");
 }
 
+TEST_F(ChainInput, APickIsTakenFromTheChainThatHoldsItThoughAnEarlierOneEndsThere)
+{
+    EXPECT_EQ(pick({1, 3, 2, 7}), "1 | 2 3 | 7");
+    EXPECT_EQ(pick({2}), "1 | 3 | 7");
+}
+
 TEST_F(ChainInput, AGrownPickSwallowsTheChainsOnItsWayOrDropsThoseThatItLiesIn)
 {
     pick({2, 4, 6});
