@@ -19,7 +19,7 @@ public:
         m_inputLife = input ? input->watch() : Ks::Lifetime::Watch();
         if (input) {
             CommandInputEventSource::get()->subscribe(this, input);
-            follow(*input);
+            onBound(*input);
         }
     }
 
@@ -32,6 +32,8 @@ public:
 protected:
     /// Goes to the input's value.
     virtual void follow(const Input& input) = 0;
+
+    virtual void onBound(const Input& input) { follow(input); }
 
 private:
     Input* m_input = nullptr;

@@ -90,20 +90,10 @@ PointOnPathManipulator::PointOnPathManipulator(Manipulator* parent) : Manipulato
 
 // The input
 
-void PointOnPathManipulator::commandInput(PointOnPathCommandInput* input)
+void PointOnPathManipulator::follow(const PointOnPathCommandInput& input)
 {
-    if (const PointOnPathCommandInput* previous = commandInput())
-        CommandInputEventSource::get()->unsubscribe(this, previous);
-    m_input = input;
-    m_inputLife = input ? input->watch() : Ks::Lifetime::Watch();
-    if (input)
-        CommandInputEventSource::get()->subscribe(this, input);
-}
-
-void PointOnPathManipulator::onCommandInputEvent(CommandInputEvent* event)
-{
-    const CommandInputBase* input = CommandInputValueChangeEvent::changedInput(event);
-    if (!changing() && Ks::isA<PointOnPathCommandInput>(input) && input->valid())
+    // The joint-origin input does not answer for its base class, and its value is no position on the path.
+    if (!changing() && Ks::isA<PointOnPathCommandInput>(&input) && input.valid())
         updateInputValue();
 }
 

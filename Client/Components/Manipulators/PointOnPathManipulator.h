@@ -2,6 +2,7 @@
 
 #include "Client/Components/Manipulators/CompanionRegistry.h"
 #include "Client/Components/Manipulators/PointOnPathManipulatorPlacementData.h"
+#include "Platform/Framework/InputBinding.h"
 #include "Platform/Framework/Manipulator.h"
 
 #include <optional>
@@ -17,8 +18,8 @@ class PointOnPathCommandInput;
 /// extension segment, and its position is negative behind the start and more than the whole path beyond the end. The
 /// segment is always the last entry of the chain. It may outlast the handle's stay on it, and then affects no position.
 ///
-/// Without an input the handle keeps to the path and does not lock.
-class KV_API PointOnPathManipulator : public Manipulator, public CommandInputEventSite {
+/// The handle obeys the options of its input. Without one it keeps to the path and does not lock.
+class KV_API PointOnPathManipulator : public Manipulator, public InputBinding<PointOnPathCommandInput> {
     KS_DECLARE_INTERFACE
 
 public:
@@ -34,10 +35,6 @@ public:
     static PointOnPathManipulator* make(PointOnPathManipulatorPlacementData* record);
 
     PointOnPathManipulator(const PointOnPathManipulator&) = default;
-
-    /// The input whose options the handle obeys and whose value it follows, or null.
-    PointOnPathCommandInput* commandInput() const { return m_inputLife.expired() ? nullptr : m_input; }
-    void commandInput(PointOnPathCommandInput* input);
 
     void requeryPlacementData() override;
 
@@ -146,7 +143,10 @@ protected:
     }
 
     void onFetchedPlacementData(ManipulatorPlacementData* record) override;
-    void onCommandInputEvent(CommandInputEvent* event) override;
+    void follow(const PointOnPathCommandInput& input) override;
+
+    /// Where the handle starts is for its placement record to say.
+    void onBound(const PointOnPathCommandInput&) override {}
 
     /// Carries out a move that the lock has let pass: stores the position, reports it and answers true.
     virtual bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex);
@@ -188,8 +188,6 @@ private:
     static constexpr double kDefaultPointOnCurveTol = 0.01;
 
     CurveChain m_chain;
-    PointOnPathCommandInput* m_input = nullptr;
-    Ks::Lifetime::Watch m_inputLife;
     ZaGePoint3d m_dragBeginPoint;
     ZaGePoint3d m_point;
     int m_index = 0;
