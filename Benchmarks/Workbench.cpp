@@ -4,6 +4,7 @@
 #include "Platform/Design/Designs.h"
 #include "Platform/Framework/CommandMgr.h"
 #include "Platform/Framework/SceneUtilities.h"
+#include "Platform/Framework/TranscriptUtil.h"
 #include "Samples/SampleCommandDefinition.h"
 
 namespace Kv::Benchmarks {
@@ -102,8 +103,7 @@ CommandInputBase& Workbench::inputWithKey(const std::wstring& key)
 
 Ks::StrongRef<Ks::Selection> Workbench::selectionOf(const std::wstring& path)
 {
-    return Ks::LogicalSelection::make(
-        Ks::OnkMgr::get()->stringToObjectPath(path, SceneUtilitiesDI::sceneOf(&session())));
+    return Ks::LogicalSelection::make(TranscriptUtil::objectPathOf(path, session()));
 }
 
 } // namespace Kv::Benchmarks

@@ -1,12 +1,9 @@
 #include "Platform/Framework/SelectionCommandInput.h"
 
-#include "Platform/Core/Strings.h"
-#include "Platform/Data/OnkMgr.h"
 #include "Platform/Framework/AssetSession.h"
 #include "Platform/Framework/SelectionMgr.h"
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Framework/TranscriptUtil.h"
-#include "Platform/Geometry/PointText.h"
 
 namespace Kv {
 
@@ -132,16 +129,6 @@ StrongRef<Selection> SelectionCommandInput::filterPick(const StrongRef<Selection
     const StrongRef<Selection> result =
         query.permitted() ? m_requiredFilter.filterResult(query.selection(), context) : nullptr;
     return result && result->isValid() ? result->existingEquivalentSelection() : nullptr;
-}
-
-std::wstring getONKString(const StrongRef<Ks::LogicalSelection>& selection)
-{
-    return selection ? Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(selection->logicalPath())) : L"";
-}
-
-std::wstring getHitPointString(const Ks::LogicalSelection& selection)
-{
-    return Ks::Types::Point3dToString(selection.localHitPoint(Ks::LogicalSelection::EHitInfoType::Selection));
 }
 
 } // namespace Kv

@@ -118,10 +118,4 @@ private:
     bool m_handled = false;
 };
 
-/// The quoted text of a selection's path, as a transcript names it. Empty for null, and for an object that is gone.
-KS_API std::wstring getONKString(const Ks::StrongRef<Ks::LogicalSelection>& selection);
-
-/// The text of the point at which a selection was picked.
-KS_API std::wstring getHitPointString(const Ks::LogicalSelection& selection);
-
 } // namespace Kv

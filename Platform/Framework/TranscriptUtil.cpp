@@ -6,7 +6,19 @@
 #include "Platform/Framework/CommandInputBase.h"
 #include "Platform/Geometry/PointText.h"
 
-namespace Kv::TranscriptUtil {
+namespace Kv {
+
+std::wstring getONKString(const Ks::StrongRef<Ks::LogicalSelection>& selection)
+{
+    return selection ? Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(selection->logicalPath())) : L"";
+}
+
+std::wstring getHitPointString(const Ks::LogicalSelection& selection)
+{
+    return Ks::Types::Point3dToString(selection.localHitPoint(Ks::LogicalSelection::EHitInfoType::Selection));
+}
+
+namespace TranscriptUtil {
 
 using Result = Ks::TextCommandResult;
 
@@ -47,4 +59,5 @@ bool setHitPoint(Ks::LogicalSelection& selection, const std::wstring& text)
     return true;
 }
 
-} // namespace Kv::TranscriptUtil
+} // namespace TranscriptUtil
+} // namespace Kv

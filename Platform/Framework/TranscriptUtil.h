@@ -10,6 +10,12 @@ namespace Kv {
 class AssetSession;
 class CommandInputBase;
 
+/// The quoted text of a selection's path, as a transcript names it. Empty for null, and for an object that is gone.
+KS_API std::wstring getONKString(const Ks::StrongRef<Ks::LogicalSelection>& selection);
+
+/// The text of the point at which a selection was picked.
+KS_API std::wstring getHitPointString(const Ks::LogicalSelection& selection);
+
 /// What the inputs that record lines and the text commands that replay them have in common.
 namespace TranscriptUtil {
 

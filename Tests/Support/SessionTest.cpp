@@ -4,6 +4,7 @@
 #include "Platform/Core/Strings.h"
 #include "Platform/Data/OnkMgr.h"
 #include "Platform/Framework/TranscriptMgr.h"
+#include "Platform/Framework/TranscriptUtil.h"
 
 #include <sstream>
 
@@ -81,8 +82,7 @@ void SessionTest::open(std::unique_ptr<Ks::Document> document)
 
 Ks::StrongRef<Ks::LogicalSelection> SessionTest::selectionOf(const std::string& path)
 {
-    const auto* root = dynamic_cast<const Ks::IScriptableRootObject*>(session().asset()->adapter());
-    const auto selection = Ks::LogicalSelection::make(Ks::OnkMgr::get()->stringToObjectPath(Ks::ToIString(path), root));
+    const auto selection = Ks::LogicalSelection::make(TranscriptUtil::objectPathOf(Ks::ToIString(path), session()));
     if (!selection)
         throw std::invalid_argument("Nothing to select at " + path);
     return selection;

@@ -2,6 +2,7 @@
 
 #include "Platform/Framework/SelectionMgr.h"
 #include "Platform/Framework/TranscriptMgr.h"
+#include "Platform/Framework/TranscriptUtil.h"
 
 namespace Kv::Components {
 

@@ -6,6 +6,7 @@
 #include "Platform/Design/BodySelections.h"
 #include "Platform/Design/SketchSelections.h"
 #include "Platform/Framework/TranscriptMgr.h"
+#include "Platform/Framework/TranscriptUtil.h"
 #include "Platform/Kernel/Topology.h"
 
 #include <boost/algorithm/string/join.hpp>

@@ -1,12 +1,10 @@
 #include "Client/Components/CommandInputs/ExtentCommandInput.h"
 
 #include "Client/Components/CommandInputs/CommandInputExtentTypeChangedEvent.h"
-#include "Platform/Core/Strings.h"
 #include "Platform/Core/Utility.h"
 #include "Platform/Data/LogicalSelection.h"
-#include "Platform/Data/OnkMgr.h"
 #include "Platform/Framework/TranscriptMgr.h"
-#include "Platform/Geometry/PointText.h"
+#include "Platform/Framework/TranscriptUtil.h"
 
 namespace Kv {
 
@@ -50,18 +48,17 @@ void ExtentCommandInput<ValueInput, kPlainType>::writeInferredSelection(std::wst
                                                                         const std::wstring& command,
                                                                         std::vector<std::wstring> arguments) const
 {
-    const auto* target = Ks::interfaceCast<Ks::LogicalSelection>(m_inferredSelection.get());
+    const auto target = Ks::interfaceCast<Ks::LogicalSelection>(m_inferredSelection);
     if (!target || !Ks::TranscriptMgr::get()->selectThroughOnk())
         return;
 
     entry = command;
-    const std::wstring path = Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(target->logicalPath()));
+    const std::wstring path = getONKString(target);
     if (path.empty())
         return;
 
     arguments.push_back(path);
-    arguments.push_back(
-        Ks::Types::Point3dToString(target->localHitPoint(Ks::LogicalSelection::EHitInfoType::Selection)));
+    arguments.push_back(getHitPointString(*target));
     for (const std::wstring& argument : arguments)
         entry += L' ' + argument;
 }

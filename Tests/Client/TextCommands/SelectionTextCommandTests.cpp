@@ -1,5 +1,6 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Framework/SelectionCommandInput.h"
+#include "Platform/Framework/TranscriptUtil.h"
 #include "Tests/Support/ChainTest.h"
 
 namespace Kv::Test {
