@@ -10,11 +10,18 @@ set_target_properties(korvane-host PROPERTIES INSTALL_RPATH $ORIGIN/${libraries_
 set_target_properties(KvPlatform PROPERTIES EXPORT_NAME Platform)
 set_target_properties(KvClientComponents PROPERTIES EXPORT_NAME ClientComponents INSTALL_RPATH $ORIGIN)
 
+# These declare what only the libraries' own sources can link or compile.
+set(private_headers
+    BodyChecks ChainNeighbours ChainPick ChainSelectionFilter DescribedCommand EntryGeometry ImageSymbol InputLookup
+    LocalizedText LoftUtil PlacementJSON ValueCheck ValueCommand
+    LiveInstances MeasuredCurve Occt Records Shapes)
+list(JOIN private_headers | private_headers)
+
 install(TARGETS korvane-host)
 install(TARGETS KvPlatform KvClientComponents EXPORT KvClientComponents INCLUDES DESTINATION ${headers})
 install(DIRECTORY Client Platform DESTINATION ${headers}
     FILES_MATCHING PATTERN *.h
-    REGEX "/(LiveInstances|MeasuredCurve|Occt|Records|Shapes)\\.h$" EXCLUDE # for the platform's own sources
+    REGEX "/(${private_headers})\\.h$" EXCLUDE
     REGEX "/Configuration$" EXCLUDE)
 
 install(EXPORT KvClientComponents NAMESPACE Kv:: FILE KvClientComponentsTargets.cmake DESTINATION ${package})

@@ -36,11 +36,6 @@ std::string ClientComponentsAddInIdentifier()
     return "ClientComponents";
 }
 
-std::string ClientComponentsStringTableName()
-{
-    return "KvClientComponents";
-}
-
 } // namespace Kv::ClientComponents
 
 extern "C" KV_API Ks::IAddIn* GetIAddIn()

@@ -1,9 +1,13 @@
 #include "Client/Components/LocalizedText.h"
 
-#include "Client/Components/ClientComponentsAddIn.h"
 #include "Platform/Core/StringTable.h"
 
 namespace Kv::ClientComponents {
+
+std::string ClientComponentsStringTableName()
+{
+    return "KvClientComponents";
+}
 
 std::wstring getLocalizedStringWithDefault(const std::string& table, const char* key, const char* defaultText)
 {

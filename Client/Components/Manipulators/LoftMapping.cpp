@@ -1,6 +1,7 @@
 #include "Client/Components/Manipulators/LoftMapping.h"
 
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
+#include "Client/Components/Manipulators/LoftUtil.h"
 
 #include <ranges>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Client/Components/Manipulators/LoftPlacementData.h"
-#include "Client/Components/Manipulators/LoftUtil.h"
+#include "Client/Components/Manipulators/SessionAdorners.h"
 #include "Platform/Framework/CommandInputSet.h"
 
 #include <map>

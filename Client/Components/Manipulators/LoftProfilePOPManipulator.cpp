@@ -2,6 +2,7 @@
 
 #include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
+#include "Client/Components/Manipulators/LoftUtil.h"
 #include "Platform/Core/ScopedValue.h"
 #include "Platform/Framework/CurvePreview.h"
 #include "Platform/Framework/PointPreview.h"

@@ -2,7 +2,7 @@
 
 #include "Client/Components/Manipulators/CompanionRegistry.h"
 #include "Client/Components/Manipulators/LoftPlacementData.h"
-#include "Client/Components/Manipulators/LoftUtil.h"
+#include "Client/Components/Manipulators/SessionAdorners.h"
 #include "Platform/Framework/MultiInputManipulator.h"
 
 #include <string>

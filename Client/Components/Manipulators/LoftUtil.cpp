@@ -1,7 +1,6 @@
 #include "Client/Components/Manipulators/LoftUtil.h"
 
 #include "Client/Components/LocalizedText.h"
-#include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/CurvePreview.h"
 #include "Platform/Geometry/ZaGeLineSeg3d.h"
 
@@ -20,28 +19,6 @@ Info* makeOwnedInfo(std::wstring key, std::wstring name)
 }
 
 } // namespace
-
-SessionAdorners::~SessionAdorners()
-{
-    removeSessionAdorners(*this);
-}
-
-void SessionAdorners::add(const Ks::StrongRef<Adorner>& preview)
-{
-    if (AdornerMgr* manager = AdornerMgr::getSessionAdornerManager()) {
-        manager->add(preview);
-        m_previews.push_back(preview);
-    }
-}
-
-void removeSessionAdorners(SessionAdorners& previews)
-{
-    // Each leaves the manager that holds it, as another document may be active by now.
-    for (const auto& preview : std::exchange(previews.m_previews, {})) {
-        if (preview->isActive())
-            preview->adornerManager()->remove(preview);
-    }
-}
 
 std::vector<ZaGePoint3d> pointsOfLoftProfile(const std::vector<ZaGePoint3d>& mappedPoints, std::size_t profileIndex,
                                              std::size_t profileCount)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Client/Components/Export.h"
-#include "Platform/Framework/Adorner.h"
+#include "Client/Components/Manipulators/SessionAdorners.h"
 #include "Platform/Framework/Info.h"
 #include "Platform/Geometry/ZaGePoint3d.h"
 
@@ -9,26 +8,6 @@
 #include <vector>
 
 namespace Kv::Components {
-
-/// Previews that stay in the session's scene until they are removed or this list dies. A copy starts empty.
-class KV_API SessionAdorners {
-public:
-    SessionAdorners() = default;
-    SessionAdorners(const SessionAdorners&) {}
-    SessionAdorners& operator=(const SessionAdorners&) = delete;
-    ~SessionAdorners();
-
-    /// Does nothing without a session.
-    void add(const Ks::StrongRef<Adorner>& preview);
-
-    friend void removeSessionAdorners(SessionAdorners& previews);
-
-private:
-    std::vector<Ks::StrongRef<Adorner>> m_previews;
-};
-
-/// Takes the previews out of the scene, and empties the list.
-void removeSessionAdorners(SessionAdorners& previews);
 
 /// The weight of every curve that the loft draws.
 constexpr float kLoftLineWeight = 1.2f;

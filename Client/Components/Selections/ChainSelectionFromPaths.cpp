@@ -1,4 +1,5 @@
 #include "Client/Components/Selections/ChainSelection.h"
+#include "Client/Components/Selections/EntryGeometry.h"
 #include "Platform/Core/BugAlert.h"
 #include "Platform/Design/BodySelections.h"
 #include "Platform/Design/SketchSelections.h"

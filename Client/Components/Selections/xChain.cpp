@@ -1,5 +1,6 @@
 #include "Client/Components/Selections/xChain.h"
 
+#include "Client/Components/Selections/EntryGeometry.h"
 #include "Platform/Design/BodySelections.h"
 #include "Platform/Kernel/Topology.h"
 

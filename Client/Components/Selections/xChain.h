@@ -2,7 +2,6 @@
 
 #include "Client/Components/Selections/ChainConnectivityBehavior.h"
 #include "Client/Components/Selections/ChainEntry.h"
-#include "Client/Components/Selections/EntryGeometry.h"
 #include "Client/Components/Selections/IChainingValidator.h"
 #include "Platform/Geometry/ZaGeLine3d.h"
 
@@ -17,6 +16,8 @@ class EdgeSelection;
 }
 
 namespace Kv::Components {
+
+struct EntityEnds;
 
 /// How another chain touches this one.
 enum class InterChainConnectionType : std::int32_t {

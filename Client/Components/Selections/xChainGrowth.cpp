@@ -1,5 +1,6 @@
 #include "Client/Components/Selections/ChainNeighbours.h"
 #include "Client/Components/Selections/ChainingManager.h"
+#include "Client/Components/Selections/EntryGeometry.h"
 #include "Client/Components/Selections/xChain.h"
 #include "Platform/Kernel/Topology.h"
 
