@@ -32,6 +32,10 @@ private:
         const bool dragged = m_distance->findManipulator<Manipulator>()->changing();
         if (!dragged && m_distance->extrudeExtentsType() != ExtrudeExtentType::Distance)
             m_distance->extrudeExtentsType(ExtrudeExtentType::Distance);
+
+        // Whether an object will do is for the command to say, and here any does.
+        if (m_distance->extrudeExtentsType() == ExtrudeExtentType::To)
+            m_distance->valid(true, /*announce=*/false);
     }
 
     void onPlacementQuery(CommandInputBase&, ManipulatorPlacementData& record) override

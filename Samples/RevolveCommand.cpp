@@ -31,6 +31,10 @@ private:
         const bool dragged = m_angle->findManipulator<Manipulator>()->changing();
         if (!dragged && m_angle->revolveExtentType() != RevolveExtentType::Angle)
             m_angle->revolveExtentType(RevolveExtentType::Angle);
+
+        // Whether an object will do is for the command to say, and here any does.
+        if (m_angle->revolveExtentType() == RevolveExtentType::To)
+            m_angle->valid(true, /*announce=*/false);
     }
 
     void onPlacementQuery(CommandInputBase&, ManipulatorPlacementData& record) override

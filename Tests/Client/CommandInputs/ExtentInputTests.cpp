@@ -296,6 +296,9 @@ TEST_F(Revolve, InputAndHandleFollowEachOtherWithinAFullTurn)
         EXPECT_EQ(extent->valid(), valid) << degrees;
         EXPECT_DOUBLE_EQ(handle->angle().value(), degrees * pi / 180);
     }
+
+    replay("Commands.SetInferSelection Body1/Face3 20,15,10");
+    EXPECT_TRUE(extent->valid()) << "an object takes the place of a number that was out of range";
 }
 
 TEST_F(Revolve, FullIsValidFromItsNextChangeAndShowsTheCurrentLabel)
