@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/AssetSession.h"
 #include "Platform/Framework/SelectionMgr.h"
@@ -44,16 +45,16 @@ private:
         else if (highlighted)
             forHighlight = sharedAdorner(*manager, m_ids.highlighted, A::kHighlighted);
 
-        moveSelection(*manager, Ks::interfaceCast<A>(selectionAdorner()), forSelection);
+        moveSelection(*manager, Kv::interfaceCast<A>(selectionAdorner()), forSelection);
         selectionAdorner(forSelection);
-        moveSelection(*manager, Ks::interfaceCast<A>(highlightAdorner()), forHighlight);
+        moveSelection(*manager, Kv::interfaceCast<A>(highlightAdorner()), forHighlight);
         highlightAdorner(forHighlight);
     }
 
     /// An adorner that is there already keeps whatever style it has.
     static Ks::StrongRef<A> sharedAdorner(AdornerMgr& manager, const Ks::UniqueString* id, int style)
     {
-        Ks::StrongRef<A> adorner = Ks::interfaceCast<A>(manager.find(id));
+        Ks::StrongRef<A> adorner = Kv::interfaceCast<A>(manager.find(id));
         if (!adorner) {
             adorner = A::make(&manager);
             adorner->adornmentStyle(style);
@@ -93,7 +94,7 @@ public:
                                                            const Ks::StrongRef<Ks::Selection>& selection) override
     {
         using Session = TemplatizedAdornedSelectionSession<T, A, SelectedStyle>;
-        T* adorned = Ks::interfaceCast<T>(selection.get());
+        T* adorned = Kv::interfaceCast<T>(selection.get());
         return adorned ? std::make_unique<Session>(manager, adorned, m_ids) : nullptr;
     }
 

@@ -30,7 +30,7 @@ Ks::Color blend(const Ks::Color& top, const Ks::Color& base)
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::EdgeAdorner, SelectionAdornerBase)
+KV_DEFINE_INTERFACE(Kv::Components::EdgeAdorner, SelectionAdornerBase)
 
 Ks::StrongRefCreator<EdgeAdorner> EdgeAdorner::make(AdornerMgr* manager)
 {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Client/Components/Adorners/OverlayAdorner.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Design/BodySelections.h"
 
 namespace Kv::Components {
 
 /// Draws edges as selected, highlighted or faulty, also where they are hidden. The custom colour is red at first.
 class KV_API EdgeAdorner : public OverlayAdorner<Ks::BREP::EdgeSelection> {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// The further bits of the style.

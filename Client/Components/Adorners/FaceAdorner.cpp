@@ -61,7 +61,7 @@ void editFaces(const Rhx::Graphics::GroupNode* effectScene, const Edit& edit)
 
 static AdornedSelectionSessionFactory<FaceSelection, FaceAdorner> sessionFactory("SelectedFaces", "HighlightedFaces",
                                                                                  "SelectedAndHighlightedFaces");
-KS_DEFINE_INTERFACE(Kv::Components::FaceAdorner, SelectionAdornerBase)
+KV_DEFINE_INTERFACE(Kv::Components::FaceAdorner, SelectionAdornerBase)
 static const TextCmdSceneHighlights highlightsCommand;
 
 Ks::StrongRefCreator<FaceAdorner> FaceAdorner::make(AdornerMgr* manager)

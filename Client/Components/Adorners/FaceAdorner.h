@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Adorners/OverlayAdorner.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Design/BodySelections.h"
 
 namespace Kv::Components {
@@ -8,7 +9,7 @@ namespace Kv::Components {
 /// Draws faces as selected, highlighted or faulty: in a see-through colour, or as the wireframe of their facets.
 /// "Scene.Highlights /facets" has every face adorner draw wireframes from then on.
 class KV_API FaceAdorner : public OverlayAdorner<Ks::BREP::FaceSelection> {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// The further bits of the style.

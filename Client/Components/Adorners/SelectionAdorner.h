@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Data/LogicalSelection.h"
 #include "Platform/Framework/SelectionAdornerBase.h"
 
@@ -96,7 +97,7 @@ private:
                 return ordered.end();
 
             // A group changes while it is held, so its place in the order says nothing.
-            if (Ks::isA<Ks::GroupSelection>(selection))
+            if (Kv::isA<Ks::GroupSelection>(selection))
                 return std::ranges::find_if(ordered, [&](const auto& entry) { return entry.first->equals(selection); });
             return ordered.find(selection);
         }

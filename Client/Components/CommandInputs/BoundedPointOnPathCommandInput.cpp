@@ -4,8 +4,8 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::BoundedPointOnPathCommandInput, PointOnPathCommandInput)
-KS_DEFINE_INTERFACE(Kv::Components::BoundedPOPCustomTranscriptEntryEvent, CommandInputEvent)
+KV_DEFINE_INTERFACE(Kv::Components::BoundedPointOnPathCommandInput, PointOnPathCommandInput)
+KV_DEFINE_INTERFACE(Kv::Components::BoundedPOPCustomTranscriptEntryEvent, CommandInputEvent)
 
 BoundedPointOnPathCommandInput* BoundedPointOnPathCommandInput::make(CommandInputSet* set, unsigned char id, Info* info,
                                                                      PointOnPathManipulatorPlacementData* record,

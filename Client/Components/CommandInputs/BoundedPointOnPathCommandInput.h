@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
+#include "Client/Components/InterfaceIdentity.h"
 
 #include <cstddef>
 #include <string>
@@ -9,7 +10,7 @@ namespace Kv::Components {
 
 /// A bounded input that may not record its standard line asks its owner to write the entry.
 class KV_API BoundedPOPCustomTranscriptEntryEvent : public CommandInputEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     BoundedPOPCustomTranscriptEntryEvent(const CommandInputBase* input, std::wstring& entry)
@@ -26,7 +27,7 @@ private:
 /// A point that stays between two normalised parameters of its path. With the minimum above the maximum, the range
 /// wraps across the ends of the path. New bounds take effect at the next move.
 class KV_API BoundedPointOnPathCommandInput : public PointOnPathCommandInput {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static BoundedPointOnPathCommandInput* make(CommandInputSet* set, unsigned char id, Info* info,

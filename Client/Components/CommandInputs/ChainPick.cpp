@@ -49,7 +49,7 @@ void ChainPick::handle()
 bool ChainPick::addAcceptedChains()
 {
     for (const Ks::StrongRef<Ks::Selection>& accepted : m_context.acceptedSelections()) {
-        const auto chain = Ks::interfaceCast<ChainSelection>(accepted);
+        const auto chain = Kv::interfaceCast<ChainSelection>(accepted);
         if (chain && chain->contains(m_event.selection()))
             return false;
 
@@ -69,7 +69,7 @@ void ChainPick::rememberForTranscript()
     if (m_isHover || (m_isBulk && m_isInChain))
         return;
 
-    const std::wstring text = getONKString(Ks::interfaceCast<Ks::LogicalSelection>(m_pick));
+    const std::wstring text = getONKString(Kv::interfaceCast<Ks::LogicalSelection>(m_pick));
     if (!m_isBulk)
         m_input.m_lastPickOnkText = text;
     else if (!text.empty())
@@ -176,7 +176,7 @@ ChainPick::Course ChainPick::swallow(const Chain& chain)
 
 ChainPick::Chain ChainPick::makeNewChain() const
 {
-    if (const auto chain = Ks::interfaceCast<ChainSelection>(m_event.selection()))
+    if (const auto chain = Kv::interfaceCast<ChainSelection>(m_event.selection()))
         return chain;
     return ChainSelection::makeFromSelection(m_pick, m_input.m_behavior, m_input.m_needChainBehavior,
                                              m_input.m_needCoplanar, m_input.m_needConstructionCurveChain,
@@ -222,12 +222,12 @@ void ChainPick::selectNewChain(const Chain& chain)
 ChainPick::Chain ChainPick::sharedInstanceOf(const Chain& chain) const
 {
     if (Ks::TranscriptMgr::get()->replaying()) {
-        chain->acceptHitInfo(Ks::interfaceCast<Ks::LogicalSelection>(m_pick.get()),
+        chain->acceptHitInfo(Kv::interfaceCast<Ks::LogicalSelection>(m_pick.get()),
                              Ks::LogicalSelection::EHitInfoType::Selection);
     }
 
     // The instance may stem from a hover over another entry or under other settings, and have that seed and those.
-    const auto shared = Ks::interfaceCast<ChainSelection>(chain->existingEquivalentSelection());
+    const auto shared = Kv::interfaceCast<ChainSelection>(chain->existingEquivalentSelection());
     if (shared != chain)
         shared->merge(chain, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
     return shared;

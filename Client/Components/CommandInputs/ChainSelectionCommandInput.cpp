@@ -23,13 +23,13 @@ namespace {
 std::optional<EChainConnectivityBehavior> bitsThatChain(const StrongRef<Selection>& selection)
 {
     using enum EChainConnectivityBehavior;
-    if (const auto edge = Ks::interfaceCast<Ks::BREP::EdgeSelection>(selection)) {
+    if (const auto edge = Kv::interfaceCast<Ks::BREP::EdgeSelection>(selection)) {
         return Ks::GMKInterface::isEdgeFreeEdge(edge->edge()) ? ConnectedFreeEdges | TangentFreeEdges
                                                               : ConnectedModelEdges | TangentModelEdges;
     }
-    if (Ks::isA<Ks::Geometry::SketchCurveSelection>(selection))
+    if (Kv::isA<Ks::Geometry::SketchCurveSelection>(selection))
         return ConnectedSketchCurves | SingleSketchCurves;
-    if (Ks::isA<Ks::BREP::FaceSelection>(selection))
+    if (Kv::isA<Ks::BREP::FaceSelection>(selection))
         return AllFaces | TangentFaces;
     return std::nullopt;
 }
@@ -44,8 +44,8 @@ std::wstring selectLines(const Ks::Selections& selections)
 {
     std::wstring lines;
     for (const StrongRef<Selection>& selection : selections) {
-        const auto logical = Ks::interfaceCast<Ks::LogicalSelection>(selection);
-        if (const std::wstring path = getONKString(logical); !path.empty() && !Ks::isA<ChainSelection>(selection))
+        const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(selection);
+        if (const std::wstring path = getONKString(logical); !path.empty() && !Kv::isA<ChainSelection>(selection))
             lines += str(boost::wformat(L"%1% %2% %3%\n") % L"Commands.Select " % path % getHitPointString(*logical));
     }
     return lines;
@@ -53,7 +53,7 @@ std::wstring selectLines(const Ks::Selections& selections)
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::ChainSelectionCommandInput, SelectionCommandInput)
+KV_DEFINE_INTERFACE(Kv::Components::ChainSelectionCommandInput, SelectionCommandInput)
 
 ChainSelectionCommandInput* ChainSelectionCommandInput::make(CommandInputSet* set, unsigned char id, Info* info,
                                                              bool selectWholeChain)
@@ -143,7 +143,7 @@ bool ChainSelectionCommandInput::canChainSelectionEntry(StrongRef<Selection> sel
 
 bool ChainSelectionCommandInput::isChainInterestedSelection(const StrongRef<Selection>& selection) const
 {
-    if (Ks::isA<ChainSelection>(selection))
+    if (Kv::isA<ChainSelection>(selection))
         return true;
     if (const std::optional<EChainConnectivityBehavior> bits = bitsThatChain(selection))
         return hasAny(chainConnectivityBehavior(), *bits);
@@ -161,14 +161,14 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
         return;
 
     // The filters and the command judge a whole chain by the entity that it was picked at.
-    const auto chain = Ks::interfaceCast<ChainSelection>(event->selection());
+    const auto chain = Kv::interfaceCast<ChainSelection>(event->selection());
     const StrongRef<Selection> pick = chain ? chain->getPickSelelection(/*fallback=*/true) : event->selection();
     event->selection(pick);
     SelectionCommandInput::selectionFilterEvent(event);
     if (chain)
         event->selection(chain);
 
-    auto* query = Ks::interfaceCast<Ks::SecondaryFilteringQueryEvent>(event);
+    auto* query = Kv::interfaceCast<Ks::SecondaryFilteringQueryEvent>(event);
     if (!query || !query->permitted() || !query->selection()->isValid())
         return;
     const Ks::SelectionFilterContext& context = query->filterContext();

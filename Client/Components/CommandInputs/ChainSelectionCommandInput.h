@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/CommandInputs/ChainSlectionModifiedEvent.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Selections/ChainSelection.h"
 #include "Platform/Framework/SelectionCommandInput.h"
 
@@ -14,7 +15,7 @@ namespace Kv::Components {
 ///
 /// A setting takes effect with the next pick or validation.
 class KV_API ChainSelectionCommandInput : public SelectionCommandInput, public IChainingValidator {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     enum class ChainModificationContext {
@@ -139,13 +140,13 @@ std::vector<Ks::StrongRef<T>> ChainSelectionCommandInput::collectSelectionsOfTyp
     };
 
     for (const Ks::StrongRef<Ks::Selection>& selection : value().selections()) {
-        const auto group = Ks::interfaceCast<Ks::GroupSelection>(selection);
-        if (!group || Ks::isA<T>(group)) {
+        const auto group = Kv::interfaceCast<Ks::GroupSelection>(selection);
+        if (!group || Kv::isA<T>(group)) {
             keep(nearestSelectionOfType<T>(selection));
             continue;
         }
         for (const Ks::StrongRef<Ks::Selection>& member : group->groupedSelections())
-            keep(Ks::interfaceCast<T>(member));
+            keep(Kv::interfaceCast<T>(member));
     }
     return found;
 }
@@ -153,9 +154,9 @@ std::vector<Ks::StrongRef<T>> ChainSelectionCommandInput::collectSelectionsOfTyp
 template <class T>
 Ks::StrongRef<T> ChainSelectionCommandInput::nearestSelectionOfType(Ks::StrongRef<Ks::Selection> selection)
 {
-    while (selection && !Ks::isA<T>(selection))
+    while (selection && !Kv::isA<T>(selection))
         selection = selection->parentSelection();
-    return Ks::interfaceCast<T>(selection);
+    return Kv::interfaceCast<T>(selection);
 }
 
 } // namespace Kv::Components

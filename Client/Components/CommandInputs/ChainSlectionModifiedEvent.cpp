@@ -1,3 +1,3 @@
 #include "Client/Components/CommandInputs/ChainSlectionModifiedEvent.h"
 
-KS_DEFINE_INTERFACE(Kv::Components::ChainSlectionModifiedEvent, Kv::CommandInputEvent)
+KV_DEFINE_INTERFACE(Kv::Components::ChainSlectionModifiedEvent, Kv::CommandInputEvent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Framework/SelectionCommandInput.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace Kv::Components {
 /// A pick has changed a chain that an input holds. The input's value-change event follows: chains that the pick
 /// swallowed have not left the input yet, nor have those that it split off entered.
 class KV_API ChainSlectionModifiedEvent : public CommandInputEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     enum class EventContext : std::int32_t { Extended = 0, Shortened = 1 };

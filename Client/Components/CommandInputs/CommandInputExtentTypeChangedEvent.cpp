@@ -1,3 +1,3 @@
 #include "Client/Components/CommandInputs/CommandInputExtentTypeChangedEvent.h"
 
-KS_DEFINE_INTERFACE(Kv::CommandInputExtentTypeChangedEvent, Kv::CommandInputEvent)
+KV_DEFINE_INTERFACE(Kv::CommandInputExtentTypeChangedEvent, Kv::CommandInputEvent)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Framework/CommandInputEvent.h"
 
 namespace Kv {
 
 /// An extrude or revolve input has taken another extent type.
 class KV_API CommandInputExtentTypeChangedEvent : public CommandInputEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     CommandInputExtentTypeChangedEvent(const CommandInputBase* input, bool extent)

@@ -48,7 +48,7 @@ void ExtentCommandInput<ValueInput, kPlainType>::writeInferredSelection(std::wst
                                                                         const std::wstring& command,
                                                                         std::vector<std::wstring> arguments) const
 {
-    const auto target = Ks::interfaceCast<Ks::LogicalSelection>(m_inferredSelection);
+    const auto target = Kv::interfaceCast<Ks::LogicalSelection>(m_inferredSelection);
     if (!target || !Ks::TranscriptMgr::get()->selectThroughOnk())
         return;
 

@@ -13,7 +13,7 @@ const std::wstring kToNextLabel = ClientComponents::localizedText("ExtrudeExtent
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::ExtrudeDistanceCommandInput, RealValueCommandInput)
+KV_DEFINE_INTERFACE(Kv::ExtrudeDistanceCommandInput, RealValueCommandInput)
 KV_DEFINE_COMPANION_REGISTRY(ExtrudeDistanceCommandInput)
 
 ExtrudeDistanceCommandInput* ExtrudeDistanceCommandInput::make(CommandInputSet* set, unsigned char id, Info* info,
@@ -56,7 +56,7 @@ void ExtrudeDistanceCommandInput::resetToSelection()
 {
     inferredSelection(nullptr);
     for (Manipulator* manipulator : getManipulators()) {
-        if (auto* handle = Ks::interfaceCast<ExtrudeDistancemanipulator>(manipulator))
+        if (auto* handle = Kv::interfaceCast<ExtrudeDistancemanipulator>(manipulator))
             handle->resetInferedSelection(nullptr);
     }
 }
@@ -64,7 +64,7 @@ void ExtrudeDistanceCommandInput::resetToSelection()
 void ExtrudeDistanceCommandInput::updateDistanceManipulator(double distance)
 {
     const std::vector<Manipulator*> handles = getManipulators();
-    if (auto* first = Ks::interfaceCast<ExtrudeDistancemanipulator>(handles.empty() ? nullptr : handles.front()))
+    if (auto* first = Kv::interfaceCast<ExtrudeDistancemanipulator>(handles.empty() ? nullptr : handles.front()))
         first->updateManipulatorPosition(distance);
 }
 
@@ -81,8 +81,8 @@ void ExtrudeDistanceCommandInput::createManipulators(ManipulatorList& list)
 
 void ExtrudeDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    const auto* change = Ks::interfaceCast<ManipulatorChangeEvent>(event);
-    const auto* handle = change ? Ks::interfaceCast<ExtrudeDistancemanipulator>(change->manipulator()) : nullptr;
+    const auto* change = Kv::interfaceCast<ManipulatorChangeEvent>(event);
+    const auto* handle = change ? Kv::interfaceCast<ExtrudeDistancemanipulator>(change->manipulator()) : nullptr;
 
     bool restsOnObject = false;
     if (handle && ManipulatorChangeEvent::movedManipulator(event)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/CommandInputs/ExtentCommandInput.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
 
 namespace Kv {
@@ -12,7 +13,7 @@ struct LinearManipulatorPlacementData;
 /// label in place of the number. Whenever its handle moves, it takes over the handle's extent type.
 class KV_API ExtrudeDistanceCommandInput
     : public ExtentCommandInput<RealValueCommandInput, ExtrudeExtentType::Distance> {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// The record is not used: the handle asks the command for its place.

@@ -10,7 +10,7 @@ constexpr int kDecimalsShown = 6;
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::JointOriginOnSplineCommandInput, RealValueCommandInput, UsesManipulator)
+KV_DEFINE_INTERFACE(Kv::Components::JointOriginOnSplineCommandInput, RealValueCommandInput, UsesManipulator)
 KV_DEFINE_COMPANION_REGISTRY(JointOriginOnSplineCommandInput)
 
 JointOriginOnSplineCommandInput* JointOriginOnSplineCommandInput::make(CommandInputSet* set, unsigned char id,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Kernel/SafeEntityPtr.h"
 
 namespace Kv::Components {
@@ -10,7 +11,7 @@ namespace Kv::Components {
 /// The value is no position on the path, so it flows from the handle to the input only. For that reason the class does
 /// not answer for the id of PointOnPathCommandInput, whose values a handle follows.
 class KV_API JointOriginOnSplineCommandInput : public PointOnPathCommandInput {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// The input is valid from -1 to 1, shows six decimals, and is not remembered for the command's next run.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Framework/UsesManipulator.h"
 
 namespace Kv::Components {
@@ -58,7 +59,7 @@ protected:
 
     void onManipulatorEventSink(ManipulatorEvent* event) override
     {
-        if (Ks::isA<Handle>(ManipulatorChangeEvent::movedManipulator(event)))
+        if (Kv::isA<Handle>(ManipulatorChangeEvent::movedManipulator(event)))
             value(value() + 1.0, /*silent=*/false);
         else
             bracketChange(event);

@@ -2,8 +2,8 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::LoftPointOnPathCommandInput, CommandInputBase)
-KS_DEFINE_INTERFACE(Kv::Components::LoftPointOnPathChangeEndEvent, CommandInputEvent)
+KV_DEFINE_INTERFACE(Kv::Components::LoftPointOnPathCommandInput, CommandInputBase)
+KV_DEFINE_INTERFACE(Kv::Components::LoftPointOnPathChangeEndEvent, CommandInputEvent)
 KV_DEFINE_COMPANION_REGISTRY(LoftPointOnPathCommandInput)
 
 LoftPointOnPathCommandInput* LoftPointOnPathCommandInput::make(CommandInputSet* set, unsigned char id, Info* info)
@@ -54,7 +54,7 @@ void LoftPointOnPathCommandInput::onDisabled()
 
 void LoftPointOnPathCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (Ks::isA<LoftPointOnPathManipulatorChangeEndEvent>(event))
+    if (Kv::isA<LoftPointOnPathManipulatorChangeEndEvent>(event))
         fire(LoftPointOnPathChangeEndEvent(this));
     else
         LoftCommandInputBase::onManipulatorEventSink(event);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Client/Components/CommandInputs/LoftCommandInputBase.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/LoftPointOnPathManipulator.h"
 
 namespace Kv::Components {
 
 /// The user has let go of a point of the input's mapping.
 class KV_API LoftPointOnPathChangeEndEvent : public CommandInputEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using CommandInputEvent::CommandInputEvent;
@@ -19,7 +20,7 @@ public:
 /// lists of indices. The mapping lives in the handle, and disabling the input ends both: enabling it again starts over
 /// with the command's next answer. Without a handle there are no points, and the setters do nothing.
 class KV_API LoftPointOnPathCommandInput : public LoftCommandInputBase<LoftPointOnPathManipulator> {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static LoftPointOnPathCommandInput* make(CommandInputSet* set, unsigned char id, Info* info);

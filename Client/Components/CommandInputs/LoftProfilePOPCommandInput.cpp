@@ -4,10 +4,10 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::LoftProfilePOPCommandInput, CommandInputBase)
-KS_DEFINE_INTERFACE(Kv::Components::LoftProfileAdornAllEvent, CommandInputEvent)
-KS_DEFINE_INTERFACE(Kv::Components::LoftAdornSelectedEvent, CommandInputEvent)
-KS_DEFINE_INTERFACE(Kv::Components::LoftManipulatorChangeEndEvent, CommandInputEvent)
+KV_DEFINE_INTERFACE(Kv::Components::LoftProfilePOPCommandInput, CommandInputBase)
+KV_DEFINE_INTERFACE(Kv::Components::LoftProfileAdornAllEvent, CommandInputEvent)
+KV_DEFINE_INTERFACE(Kv::Components::LoftAdornSelectedEvent, CommandInputEvent)
+KV_DEFINE_INTERFACE(Kv::Components::LoftManipulatorChangeEndEvent, CommandInputEvent)
 KV_DEFINE_COMPANION_REGISTRY(LoftProfilePOPCommandInput)
 
 LoftProfilePOPCommandInput* LoftProfilePOPCommandInput::make(CommandInputSet* set, unsigned char id, Info* info,
@@ -51,14 +51,14 @@ void LoftProfilePOPCommandInput::processDoubleClickEventForTranscript()
 
 void LoftProfilePOPCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (const auto* adorn = Ks::interfaceCast<LoftProfileManipulatorAdornEvent>(event)) {
+    if (const auto* adorn = Kv::interfaceCast<LoftProfileManipulatorAdornEvent>(event)) {
         if (adorn->getContext() == LoftProfileManipulatorAdornEventContext::DoubleClickToggled)
             onDoubleClickToggled();
         else
             fire(LoftAdornSelectedEvent(this));
-    } else if (auto* request = Ks::interfaceCast<LoftProfileCustomTranscriptEntryEvent>(event)) {
+    } else if (auto* request = Kv::interfaceCast<LoftProfileCustomTranscriptEntryEvent>(event)) {
         writeCustomEntry(*request);
-    } else if (Ks::isA<LoftProfileManipulatorChangeEndEvent>(event)) {
+    } else if (Kv::isA<LoftProfileManipulatorChangeEndEvent>(event)) {
         fire(LoftManipulatorChangeEndEvent(this));
     } else {
         LoftCommandInputBase::onManipulatorEventSink(event);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Client/Components/CommandInputs/LoftCommandInputBase.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/LoftProfilePOPManipulator.h"
 
 namespace Kv::Components {
 
 /// The double-click mode of the input's profile was switched on or off.
 class KV_API LoftProfileAdornAllEvent : public CommandInputEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using CommandInputEvent::CommandInputEvent;
@@ -15,7 +16,7 @@ public:
 
 /// The user has selected a point of the input's profile.
 class KV_API LoftAdornSelectedEvent : public CommandInputEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using CommandInputEvent::CommandInputEvent;
@@ -23,7 +24,7 @@ public:
 
 /// The user has let go of a point of the input's profile.
 class KV_API LoftManipulatorChangeEndEvent : public CommandInputEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using CommandInputEvent::CommandInputEvent;
@@ -34,7 +35,7 @@ public:
 /// A double click changes no value, so it has no transcript entry of its own: its line goes in front of the first move
 /// that it bears on. Without a handle the input has no points.
 class KV_API LoftProfilePOPCommandInput : public LoftCommandInputBase<LoftProfilePOPManipulator> {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static LoftProfilePOPCommandInput* make(CommandInputSet* set, unsigned char id, Info* info,

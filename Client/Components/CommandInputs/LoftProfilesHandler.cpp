@@ -4,7 +4,7 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::LoftProfilesHandler, CommandInputBase)
+KV_DEFINE_INTERFACE(Kv::Components::LoftProfilesHandler, CommandInputBase)
 
 LoftProfilesHandler* LoftProfilesHandler::make(CommandInputSet* set, unsigned char id, Info* info)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/LoftMapping.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ namespace Kv::Components {
 /// The command sets the profiles and the two lists of indices before every enabling: disabling ends the handler, which
 /// then forgets them.
 class KV_API LoftProfilesHandler : public CommandInput<double>, public CommandInputEventSite, public LoftMapping {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static LoftProfilesHandler* make(CommandInputSet* set, unsigned char id, Info* info);

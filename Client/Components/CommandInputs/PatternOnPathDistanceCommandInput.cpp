@@ -8,8 +8,8 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::PatternOnPathDistanceCommandInput, PointOnPathCommandInput)
-KS_DEFINE_INTERFACE(Kv::Components::PointOnPathInputReverseCurveEvent, CommandInputEvent)
+KV_DEFINE_INTERFACE(Kv::Components::PatternOnPathDistanceCommandInput, PointOnPathCommandInput)
+KV_DEFINE_INTERFACE(Kv::Components::PointOnPathInputReverseCurveEvent, CommandInputEvent)
 
 PatternOnPathDistanceCommandInput* PatternOnPathDistanceCommandInput::make(CommandInputSet* set, unsigned char id,
                                                                            Info* info,
@@ -34,7 +34,7 @@ void PatternOnPathDistanceCommandInput::createManipulators(ManipulatorList& list
 
 void PatternOnPathDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (Ks::isA<PointOnPathManipulatorReverseCurveEvent>(event))
+    if (Kv::isA<PointOnPathManipulatorReverseCurveEvent>(event))
         onPathReversedByMove();
     else
         PointOnPathCommandInput::onManipulatorEventSink(event);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
+#include "Client/Components/InterfaceIdentity.h"
 
 namespace Kv::Components {
 
 /// A move of its handle has reversed a pattern-distance input's path. The input holds its new value already, and the
 /// change event follows. What a listener does in answer is not recorded, since a replay fires this event again.
 class KV_API PointOnPathInputReverseCurveEvent : public CommandInputEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using CommandInputEvent::CommandInputEvent;
@@ -15,7 +16,7 @@ public:
 
 /// The distance of a pattern along a path, which turns round when the handle is moved outside the flip values.
 class KV_API PatternOnPathDistanceCommandInput : public PointOnPathCommandInput {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// A flip value that leaves its side without a limit, as both are at first.

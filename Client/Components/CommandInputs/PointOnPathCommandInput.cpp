@@ -6,10 +6,10 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::PointOnPathCommandInput, RealValueCommandInput)
-KS_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorChangeEndEvent, CommandInputEvent)
-KS_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorDoubleClickEvent, CommandInputEvent)
-KS_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorSelectEvent, CommandInputEvent)
+KV_DEFINE_INTERFACE(Kv::Components::PointOnPathCommandInput, RealValueCommandInput)
+KV_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorChangeEndEvent, CommandInputEvent)
+KV_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorDoubleClickEvent, CommandInputEvent)
+KV_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorSelectEvent, CommandInputEvent)
 KV_DEFINE_COMPANION_REGISTRY(PointOnPathCommandInput)
 KV_DEFINE_COMPANION_REGISTRY(PointOnPathCommandInputUIData)
 
@@ -148,11 +148,11 @@ void PointOnPathCommandInput::createManipulators(ManipulatorList& list)
 
 void PointOnPathCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (Ks::isA<PointOnPathManipulator>(ManipulatorChangeEvent::movedManipulator(event))) {
+    if (Kv::isA<PointOnPathManipulator>(ManipulatorChangeEvent::movedManipulator(event))) {
         updateInputValue();
         return;
     }
-    const auto* change = Ks::interfaceCast<ManipulatorChangeEvent>(event);
+    const auto* change = Kv::interfaceCast<ManipulatorChangeEvent>(event);
     if (change && change->changeKind() == EChangeKind::Begin)
         clearTypedText();
     bracketChange(event);

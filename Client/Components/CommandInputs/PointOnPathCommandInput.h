@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/Notification.h"
 #include "Client/Components/Manipulators/PointOnPathManipulator.h"
 #include "Platform/Framework/CommandInputUIData.h"
@@ -16,7 +17,7 @@ enum class ImageType { Default = 0, LoftPoint = 1, Quantity = 2 };
 
 /// The user has let go of the input's handle.
 class KV_API PointOnPathManipulatorChangeEndEvent : public CommandInputEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using CommandInputEvent::CommandInputEvent;
@@ -24,7 +25,7 @@ public:
 
 /// The user has double-clicked the input's handle.
 class KV_API PointOnPathManipulatorDoubleClickEvent : public CommandInputEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using CommandInputEvent::CommandInputEvent;
@@ -32,7 +33,7 @@ public:
 
 /// The user has selected the input's handle.
 class KV_API PointOnPathManipulatorSelectEvent : public CommandInputEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using CommandInputEvent::CommandInputEvent;
@@ -44,7 +45,7 @@ public:
 /// Only a length that the user typed stays as it is, until the next drag. The command supplies the path in answer to
 /// the handle's placement query. Until there is a handle, nothing moves and the queries answer as for an empty path.
 class KV_API PointOnPathCommandInput : public RealValueCommandInput {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using ImageType = PointOnPathManipulatorImageType::ImageType;

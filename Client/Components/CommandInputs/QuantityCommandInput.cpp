@@ -21,7 +21,7 @@ std::optional<double> wholeSteps(double way, double step)
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::QuantityCommandInput, BoundedPointOnPathCommandInput)
+KV_DEFINE_INTERFACE(Kv::Components::QuantityCommandInput, BoundedPointOnPathCommandInput)
 
 QuantityCommandInput* QuantityCommandInput::make(CommandInputSet* set, unsigned char id, Info* info,
                                                  PointOnPathManipulatorPlacementData* record, int quantity,

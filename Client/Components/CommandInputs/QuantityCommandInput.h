@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
+#include "Client/Components/InterfaceIdentity.h"
 
 #include <optional>
 
@@ -11,7 +12,7 @@ namespace Kv::Components {
 /// Each further count takes a twentieth of the way that is left, so the count rises faster towards the end of the
 /// range. The way back is shared out evenly, down to the minimum quantity at the start of the range.
 class KV_API QuantityCommandInput : public BoundedPointOnPathCommandInput {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static QuantityCommandInput* make(CommandInputSet* set, unsigned char id, Info* info,

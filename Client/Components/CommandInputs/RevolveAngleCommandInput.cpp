@@ -26,7 +26,7 @@ const std::wstring kFullLabel = lookUpFullLabel();
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::RevolveAngleCommandInput, AngleValueCommandInput)
+KV_DEFINE_INTERFACE(Kv::RevolveAngleCommandInput, AngleValueCommandInput)
 KV_DEFINE_COMPANION_REGISTRY(RevolveAngleCommandInput)
 
 RevolveAngleCommandInput* RevolveAngleCommandInput::make(CommandInputSet* set, unsigned char id, Info* info,
@@ -62,7 +62,7 @@ void RevolveAngleCommandInput::resetToSelection()
 {
     inferredSelection(nullptr);
     for (Manipulator* manipulator : getManipulators()) {
-        if (auto* handle = Ks::interfaceCast<RevolveAngleManipulator>(manipulator))
+        if (auto* handle = Kv::interfaceCast<RevolveAngleManipulator>(manipulator))
             handle->resetInferedSelection();
     }
 }
@@ -75,7 +75,7 @@ void RevolveAngleCommandInput::createManipulators(ManipulatorList& list)
 void RevolveAngleCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
     if (const auto* handle =
-            Ks::interfaceCast<RevolveAngleManipulator>(ManipulatorChangeEvent::movedManipulator(event))) {
+            Kv::interfaceCast<RevolveAngleManipulator>(ManipulatorChangeEvent::movedManipulator(event))) {
         // Whoever hears of the new extent may end the input, and with it the handle.
         const Ks::Lifetime::Watch life = handle->watch();
         revolveExtentType(handle->revolveExtentType());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/CommandInputs/ExtentCommandInput.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
 
 namespace Kv {
@@ -11,7 +12,7 @@ struct AngleManipulatorPlacementData;
 /// shows their label in place of the number; any other extent type behaves as the plain angle. Whenever its handle
 /// moves, it takes over the handle's extent type.
 class KV_API RevolveAngleCommandInput : public ExtentCommandInput<AngleValueCommandInput, RevolveExtentType::Angle> {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// The record is not used: the handle asks the command for its place.

@@ -1,5 +1,6 @@
 #include "Client/Components/Commands/VisibilityToggleCmd.h"
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/LocalizedText.h"
 #include "Client/Components/TextCommands/DescribedCommand.h"
 #include "Platform/Core/BugAlert.h"
@@ -33,13 +34,13 @@ constexpr int kNoAssetAlertLine = 166;
 /// Empty for a selection that is no logical one, or whose object is gone.
 Ks::ObjectPath pathOf(const Ks::StrongRef<Ks::Selection>& selection)
 {
-    const auto* object = Ks::interfaceCast<Ks::LogicalSelection>(selection.get());
+    const auto* object = Kv::interfaceCast<Ks::LogicalSelection>(selection.get());
     return object ? object->logicalPath() : Ks::ObjectPath();
 }
 
 const IVisibilityToggle* toggleOf(const Ks::ObjectPath& path)
 {
-    return Ks::interfaceCast<IVisibilityToggle>(path.leaf());
+    return Kv::interfaceCast<IVisibilityToggle>(path.leaf());
 }
 
 bool isEditable(const Ks::LogicalSelection& object, const CommandContext* context)
@@ -54,7 +55,7 @@ bool isEditable(const Ks::LogicalSelection& object, const CommandContext* contex
 
 bool canBeToggled(const Ks::StrongRef<Ks::Selection>& selection, const CommandContext* context)
 {
-    const auto* object = Ks::interfaceCast<Ks::LogicalSelection>(selection.get());
+    const auto* object = Kv::interfaceCast<Ks::LogicalSelection>(selection.get());
     const IVisibilityToggle* toggle = object ? toggleOf(object->logicalPath()) : nullptr;
     return toggle && (toggle->isExemptFromReadOnly(object->logicalPath()) || isEditable(*object, context)) &&
            toggle->canToggleVisibility();
@@ -67,7 +68,7 @@ bool isOverridden(const Ks::Selection& selection, const GlobalVisibilityOverride
     using namespace Ks::Geometry;
 
     struct Row {
-        Ks::InterfaceId selectionClass;
+        Kv::InterfaceId selectionClass;
         std::vector<GlobalVisibilityOverride::Kind> kinds;
     };
     static const Row rows[] = {
@@ -124,7 +125,7 @@ void describe(const Ks::ObjectPath& path, Ks::Analytics::Report& report)
 
     report.insert(L"EntityType", unqualifiedClassName(*path.leaf()));
     if (const IVisibilityToggle* toggle = toggleOf(path)) {
-        const auto* instance = Ks::interfaceCast<Ks::Comp::ComponentBaseInstance>(path.leaf());
+        const auto* instance = Kv::interfaceCast<Ks::Comp::ComponentBaseInstance>(path.leaf());
         const bool visible = instance ? instance->isVisible(occurrences) : toggle->isShown(path);
         report.insert(L"VisibilityState", visible ? L"Show" : L"Hide");
     }
@@ -173,7 +174,7 @@ Info* VisibilityToggleCmdDef::info()
 
 bool VisibilityToggleCmdDef::onIsApplicable(CommandContext* context)
 {
-    return context && context->asset() && Ks::isA<Ks::Comp::ComponentAssetAdapter>(context->asset()->adapter());
+    return context && context->asset() && Kv::isA<Ks::Comp::ComponentAssetAdapter>(context->asset()->adapter());
 }
 
 std::unique_ptr<CommandBase> VisibilityToggleCmdDef::onCreateCommand(CommandContext* context)

@@ -4,7 +4,7 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::BoundedPointOnPathManipulator, PointOnPathManipulator)
+KV_DEFINE_INTERFACE(Kv::Components::BoundedPointOnPathManipulator, PointOnPathManipulator)
 KV_DEFINE_COMPANION_REGISTRY(BoundedPointOnPathManipulator)
 
 BoundedPointOnPathManipulator* BoundedPointOnPathManipulator::make(InteractiveCommandBase* command)
@@ -48,7 +48,7 @@ bool BoundedPointOnPathManipulator::onUpdateCurrentPointPosition(const ZaGePoint
 /// Nothing when the point is within the range.
 std::optional<double> BoundedPointOnPathManipulator::boundInPlaceOf(const ZaGePoint3d& point, int curveIndex) const
 {
-    const auto* input = Ks::interfaceCast<BoundedPointOnPathCommandInput>(commandInput());
+    const auto* input = Kv::interfaceCast<BoundedPointOnPathCommandInput>(commandInput());
     const std::optional<double> param = input ? paramOf(point, curveIndex) : std::nullopt;
     if (!param)
         return std::nullopt;

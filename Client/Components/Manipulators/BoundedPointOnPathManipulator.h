@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/PointOnPathManipulator.h"
 
 namespace Kv::Components {
@@ -7,7 +8,7 @@ namespace Kv::Components {
 /// Keeps its point between the minimum and the maximum parameter of its bounded input: a move outside ends on a bound.
 /// With the minimum above the maximum, the range wraps across the ends of the path. Without such an input it is free.
 class KV_API BoundedPointOnPathManipulator : public PointOnPathManipulator {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static BoundedPointOnPathManipulator* make(InteractiveCommandBase* command);

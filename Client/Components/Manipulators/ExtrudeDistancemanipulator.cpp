@@ -25,8 +25,8 @@ constexpr std::wstring_view kExtrudeCommands[] = {
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::ExtrudeDistanceManipulatorPlacementData, LinearManipulatorPlacementData)
-KS_DEFINE_INTERFACE(Kv::ExtrudeDistancemanipulator, DistanceManipulator)
+KV_DEFINE_INTERFACE(Kv::ExtrudeDistanceManipulatorPlacementData, LinearManipulatorPlacementData)
+KV_DEFINE_INTERFACE(Kv::ExtrudeDistancemanipulator, DistanceManipulator)
 KV_DEFINE_COMPANION_REGISTRY(ExtrudeDistancemanipulator)
 
 void ExtrudeDistanceManipulatorPlacementData::onToJSON(Ks::JSONNode& node) const

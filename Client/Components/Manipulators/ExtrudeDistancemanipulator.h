@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
 #include "Client/Components/Manipulators/ExtentTypes.h"
 #include "Client/Components/Manipulators/Notification.h"
@@ -10,7 +11,7 @@ namespace Kv {
 
 /// What a command tells the handle of its extrude distance.
 struct KV_API ExtrudeDistanceManipulatorPlacementData : LinearManipulatorPlacementData {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static constexpr double kNoRadius = -1.0;
@@ -30,7 +31,7 @@ public:
 /// The distance handle of an extrude-like command. Its companions drag it, and tell it which extent it stands for and
 /// which object it rests on: the inferred selection. A copy shares the notifications of its original.
 class KV_API ExtrudeDistancemanipulator : public DistanceManipulator {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using SelectionNotification = Notification<Ks::StrongRef<Ks::Selection>>;

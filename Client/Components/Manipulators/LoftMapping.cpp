@@ -147,7 +147,7 @@ const LoftProfilePOPCommandInput* LoftMapping::asProfileInput(const CommandInput
 
 void LoftMapping::setLoftProfilePOPManipulatorData(LoftProfilePOPManipPlacementData& record)
 {
-    const auto* input = Ks::interfaceCast<LoftProfilePOPCommandInput>(record.commandInput);
+    const auto* input = Kv::interfaceCast<LoftProfilePOPCommandInput>(record.commandInput);
     const std::size_t profile = input ? input->getProfileIndex() : kNoLoftIndex;
     if (profile >= profileCount())
         return;
@@ -167,14 +167,14 @@ void LoftMapping::onProfileInputEvent(const CommandInputEvent* event)
     if (!input)
         return;
 
-    if (const auto* query = Ks::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event)) {
-        if (auto* record = Ks::interfaceCast<LoftProfilePOPManipPlacementData>(query->getManipulatorPlacementData()))
+    if (const auto* query = Kv::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event)) {
+        if (auto* record = Kv::interfaceCast<LoftProfilePOPManipPlacementData>(query->getManipulatorPlacementData()))
             setLoftProfilePOPManipulatorData(*record);
     } else if (CommandInputValueChangeEvent::changedInput(event)) {
         onProfileChanged(*input);
-    } else if (Ks::isA<LoftProfileAdornAllEvent>(event)) {
+    } else if (Kv::isA<LoftProfileAdornAllEvent>(event)) {
         toggleAllLines();
-    } else if (Ks::isA<LoftAdornSelectedEvent>(event)) {
+    } else if (Kv::isA<LoftAdornSelectedEvent>(event)) {
         adornCurvesBetweenMappedPoints(input->getProfileIndex());
     }
 }

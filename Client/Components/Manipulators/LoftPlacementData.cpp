@@ -13,8 +13,8 @@ constexpr char kCreateHandlesKey[] = "bCreatePOPManipulators";
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::LoftPOPManipulatorPlacementData, ManipulatorPlacementData)
-KS_DEFINE_INTERFACE(Kv::Components::LoftProfilePOPManipPlacementData, ManipulatorPlacementData)
+KV_DEFINE_INTERFACE(Kv::Components::LoftPOPManipulatorPlacementData, ManipulatorPlacementData)
+KV_DEFINE_INTERFACE(Kv::Components::LoftProfilePOPManipPlacementData, ManipulatorPlacementData)
 
 void LoftPOPManipulatorPlacementData::onToJSON(Ks::JSONNode& node) const
 {

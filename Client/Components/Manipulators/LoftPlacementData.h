@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Framework/ManipulatorPlacementData.h"
 #include "Platform/Geometry/ZaGeCurve3d.h"
 
@@ -14,7 +15,7 @@ constexpr std::size_t kNoLoftIndex = static_cast<std::size_t>(-1);
 
 /// The profiles of a loft and the points mapped on them, as the command supplies them.
 struct KV_API LoftPOPManipulatorPlacementData : ManipulatorPlacementData {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// Only the points are stored.
@@ -30,7 +31,7 @@ public:
 
 /// One profile and its points, as the host of the mapping supplies them to the profile's handle.
 struct KV_API LoftProfilePOPManipPlacementData : ManipulatorPlacementData {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// The curves are not stored.

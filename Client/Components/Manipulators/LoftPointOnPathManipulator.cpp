@@ -4,8 +4,8 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::LoftPointOnPathManipulator, MultiInputManipulator)
-KS_DEFINE_INTERFACE(Kv::Components::LoftPointOnPathManipulatorChangeEndEvent, ManipulatorEvent)
+KV_DEFINE_INTERFACE(Kv::Components::LoftPointOnPathManipulator, MultiInputManipulator)
+KV_DEFINE_INTERFACE(Kv::Components::LoftPointOnPathManipulatorChangeEndEvent, ManipulatorEvent)
 KV_DEFINE_COMPANION_REGISTRY(LoftPointOnPathManipulator)
 
 LoftPointOnPathManipulator* LoftPointOnPathManipulator::make(InteractiveCommandBase* command)
@@ -27,7 +27,7 @@ void LoftPointOnPathManipulator::requeryPlacementData()
 void LoftPointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)
 {
     MultiInputManipulator::onFetchedPlacementData(record);
-    if (const auto* loft = Ks::interfaceCast<LoftPOPManipulatorPlacementData>(record))
+    if (const auto* loft = Kv::interfaceCast<LoftPOPManipulatorPlacementData>(record))
         takeProfiles(*loft);
 }
 
@@ -40,7 +40,7 @@ void LoftPointOnPathManipulator::createCommandInputs(CommandInputSet*)
 
 void LoftPointOnPathManipulator::onCommandInputEvent(CommandInputEvent* event)
 {
-    if (Ks::isA<LoftManipulatorChangeEndEvent>(event))
+    if (Kv::isA<LoftManipulatorChangeEndEvent>(event))
         fire(LoftPointOnPathManipulatorChangeEndEvent(this));
     else
         onProfileInputEvent(event);

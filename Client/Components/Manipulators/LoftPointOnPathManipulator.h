@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
 #include "Client/Components/Manipulators/LoftMapping.h"
 #include "Platform/Framework/MultiInputManipulator.h"
@@ -8,7 +9,7 @@ namespace Kv::Components {
 
 /// The user has let go of a point of one of the handle's profiles.
 class KV_API LoftPointOnPathManipulatorChangeEndEvent : public ManipulatorEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using ManipulatorEvent::ManipulatorEvent;
@@ -17,7 +18,7 @@ public:
 /// The handle that hosts a loft's point mapping. It asks its command for the profiles, makes an input for each, and
 /// reports every move of a point as a change of its own. Its lines go when it dies.
 class KV_API LoftPointOnPathManipulator : public MultiInputManipulator, private LoftMapping {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static LoftPointOnPathManipulator* make(InteractiveCommandBase* command);

@@ -26,10 +26,10 @@ double wrapped(double param)
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::LoftProfilePOPManipulator, MultiInputManipulator)
-KS_DEFINE_INTERFACE(Kv::Components::LoftProfileManipulatorAdornEvent, ManipulatorEvent)
-KS_DEFINE_INTERFACE(Kv::Components::LoftProfileManipulatorChangeEndEvent, ManipulatorEvent)
-KS_DEFINE_INTERFACE(Kv::Components::LoftProfileCustomTranscriptEntryEvent, ManipulatorEvent)
+KV_DEFINE_INTERFACE(Kv::Components::LoftProfilePOPManipulator, MultiInputManipulator)
+KV_DEFINE_INTERFACE(Kv::Components::LoftProfileManipulatorAdornEvent, ManipulatorEvent)
+KV_DEFINE_INTERFACE(Kv::Components::LoftProfileManipulatorChangeEndEvent, ManipulatorEvent)
+KV_DEFINE_INTERFACE(Kv::Components::LoftProfileCustomTranscriptEntryEvent, ManipulatorEvent)
 KV_DEFINE_COMPANION_REGISTRY(LoftProfilePOPManipulator)
 
 LoftProfilePOPManipulator* LoftProfilePOPManipulator::make(InteractiveCommandBase* command)
@@ -60,7 +60,7 @@ void LoftProfilePOPManipulator::requeryPlacementData()
 void LoftProfilePOPManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)
 {
     MultiInputManipulator::onFetchedPlacementData(record);
-    const auto* profile = Ks::interfaceCast<LoftProfilePOPManipPlacementData>(record);
+    const auto* profile = Kv::interfaceCast<LoftProfilePOPManipPlacementData>(record);
     if (profile && !profile->profileCurveChain.empty())
         m_profile = *profile;
 }
@@ -138,18 +138,18 @@ double LoftProfilePOPManipulator::paramOf(std::size_t index) const
 
 void LoftProfilePOPManipulator::onCommandInputEvent(CommandInputEvent* event)
 {
-    if (const auto* query = Ks::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event)) {
-        if (auto* record = Ks::interfaceCast<PointOnPathManipulatorPlacementData>(query->getManipulatorPlacementData()))
+    if (const auto* query = Kv::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event)) {
+        if (auto* record = Kv::interfaceCast<PointOnPathManipulatorPlacementData>(query->getManipulatorPlacementData()))
             setBoundedPOPManipulatorData(*record);
-    } else if (const auto* change = Ks::interfaceCast<CommandInputValueChangeEvent>(event)) {
+    } else if (const auto* change = Kv::interfaceCast<CommandInputValueChangeEvent>(event)) {
         onPointValueChange(*change);
-    } else if (Ks::isA<PointOnPathManipulatorDoubleClickEvent>(event)) {
+    } else if (Kv::isA<PointOnPathManipulatorDoubleClickEvent>(event)) {
         processDoubleClickEvent();
-    } else if (const auto* request = Ks::interfaceCast<BoundedPOPCustomTranscriptEntryEvent>(event)) {
+    } else if (const auto* request = Kv::interfaceCast<BoundedPOPCustomTranscriptEntryEvent>(event)) {
         fire(LoftProfileCustomTranscriptEntryEvent(this, request->getTranscriptEntryString()));
-    } else if (Ks::isA<PointOnPathManipulatorSelectEvent>(event)) {
+    } else if (Kv::isA<PointOnPathManipulatorSelectEvent>(event)) {
         onPointSelected(event->commandInput());
-    } else if (Ks::isA<PointOnPathManipulatorChangeEndEvent>(event)) {
+    } else if (Kv::isA<PointOnPathManipulatorChangeEndEvent>(event)) {
         fire(LoftProfileManipulatorChangeEndEvent(this));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
 #include "Client/Components/Manipulators/LoftPlacementData.h"
 #include "Client/Components/Manipulators/SessionAdorners.h"
@@ -16,7 +17,7 @@ enum class LoftProfileManipulatorAdornEventContext { DoubleClickToggled = 0, Poi
 
 /// The user did something on a profile that calls for other lines between the profiles.
 class KV_API LoftProfileManipulatorAdornEvent : public ManipulatorEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using Context = LoftProfileManipulatorAdornEventContext;
@@ -33,7 +34,7 @@ private:
 
 /// The user has let go of a point of the handle's profile.
 class KV_API LoftProfileManipulatorChangeEndEvent : public ManipulatorEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using ManipulatorEvent::ManipulatorEvent;
@@ -41,7 +42,7 @@ public:
 
 /// A point of the handle's profile asks the profile's input to write its transcript entry.
 class KV_API LoftProfileCustomTranscriptEntryEvent : public ManipulatorEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     LoftProfileCustomTranscriptEntryEvent(Manipulator* manipulator, std::wstring& entry)
@@ -60,7 +61,7 @@ private:
 /// A drag moves one point. On a closed profile a double click switches to moving all points together, around the
 /// profile and across its joint, and a second one switches back.
 class KV_API LoftProfilePOPManipulator : public MultiInputManipulator {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static LoftProfilePOPManipulator* make(InteractiveCommandBase* command);

@@ -4,8 +4,8 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorReverseCurveEvent, ManipulatorEvent)
-KS_DEFINE_INTERFACE(Kv::Components::PatternOnPathDistanceManipulator, PointOnPathManipulator)
+KV_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorReverseCurveEvent, ManipulatorEvent)
+KV_DEFINE_INTERFACE(Kv::Components::PatternOnPathDistanceManipulator, PointOnPathManipulator)
 KV_DEFINE_COMPANION_REGISTRY(PatternOnPathDistanceManipulator)
 
 PatternOnPathDistanceManipulator* PatternOnPathDistanceManipulator::make(InteractiveCommandBase* command)
@@ -53,7 +53,7 @@ bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePo
 
 bool PatternOnPathDistanceManipulator::flipsAt(double param) const
 {
-    const auto* input = Ks::interfaceCast<PatternOnPathDistanceCommandInput>(commandInput());
+    const auto* input = Kv::interfaceCast<PatternOnPathDistanceCommandInput>(commandInput());
     if (!input || !input->curveReversalBehaviourNeeded())
         return false;
 

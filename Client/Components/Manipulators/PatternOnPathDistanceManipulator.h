@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/PointOnPathManipulator.h"
 
 namespace Kv::Components {
@@ -7,7 +8,7 @@ namespace Kv::Components {
 /// A move has made a pattern-distance handle reverse its path. It stands at its new place already, and the report of
 /// the move follows.
 class KV_API PointOnPathManipulatorReverseCurveEvent : public ManipulatorEvent {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using ManipulatorEvent::ManipulatorEvent;
@@ -16,7 +17,7 @@ public:
 /// Reverses its path when it is moved outside the flip values of its pattern-distance input. The point keeps its
 /// location, and is from then on measured from the other end.
 class KV_API PatternOnPathDistanceManipulator : public PointOnPathManipulator {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static PatternOnPathDistanceManipulator* make(InteractiveCommandBase* command);

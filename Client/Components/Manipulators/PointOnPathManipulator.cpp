@@ -60,7 +60,7 @@ std::optional<ZaGePoint3d> alongTangent(const std::shared_ptr<ZaGeCurve3d>& curv
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulator, Manipulator)
+KV_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulator, Manipulator)
 KV_DEFINE_COMPANION_REGISTRY(PointOnPathManipulator)
 
 PointOnPathManipulator* PointOnPathManipulator::make(InteractiveCommandBase* command)
@@ -93,7 +93,7 @@ PointOnPathManipulator::PointOnPathManipulator(Manipulator* parent) : Manipulato
 void PointOnPathManipulator::follow(const PointOnPathCommandInput& input)
 {
     // The joint-origin input does not answer for its base class, and its value is no position on the path.
-    if (!changing() && Ks::isA<PointOnPathCommandInput>(&input) && input.valid())
+    if (!changing() && Kv::isA<PointOnPathCommandInput>(&input) && input.valid())
         updateInputValue();
 }
 
@@ -129,7 +129,7 @@ void PointOnPathManipulator::requeryPlacementData()
 
 void PointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)
 {
-    const auto* placement = Ks::interfaceCast<PointOnPathManipulatorPlacementData>(record);
+    const auto* placement = Kv::interfaceCast<PointOnPathManipulatorPlacementData>(record);
     if (!placement)
         return;
     if (!placement->answered)

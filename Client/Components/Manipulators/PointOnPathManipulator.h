@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
 #include "Client/Components/Manipulators/PointOnPathManipulatorPlacementData.h"
 #include "Platform/Framework/InputBinding.h"
@@ -20,7 +21,7 @@ class PointOnPathCommandInput;
 ///
 /// The handle obeys the options of its input. Without one it keeps to the path and does not lock.
 class KV_API PointOnPathManipulator : public Manipulator, public InputBinding<PointOnPathCommandInput> {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using ParameterValue = Ks::Parameters::ParameterValue<double>;

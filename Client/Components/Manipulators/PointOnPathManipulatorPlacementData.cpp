@@ -20,7 +20,7 @@ void readValue(const Ks::JSONNode& node, const char* key, Ks::Parameters::Parame
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorPlacementData, ManipulatorPlacementData)
+KV_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorPlacementData, ManipulatorPlacementData)
 
 void PointOnPathManipulatorPlacementData::setInitialPosition(const ZaGePoint3d& point, int curveIndex)
 {

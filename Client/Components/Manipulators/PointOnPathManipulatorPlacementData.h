@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Data/ParameterValue.h"
 #include "Platform/Framework/ManipulatorPlacementData.h"
 #include "Platform/Geometry/ZaGeCurve3d.h"
@@ -12,7 +13,7 @@ namespace Kv::Components {
 /// The path of a point-on-path handle, and where on it the handle starts: at a point, at a normalised parameter or at
 /// an arc length, whichever was set last.
 struct KV_API PointOnPathManipulatorPlacementData : ManipulatorPlacementData {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     using ParameterValue = Ks::Parameters::ParameterValue<double>;

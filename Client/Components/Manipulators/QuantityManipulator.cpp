@@ -4,7 +4,7 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::QuantityManipulator, BoundedPointOnPathManipulator)
+KV_DEFINE_INTERFACE(Kv::Components::QuantityManipulator, BoundedPointOnPathManipulator)
 KV_DEFINE_COMPANION_REGISTRY(QuantityManipulator)
 
 QuantityManipulator* QuantityManipulator::make(InteractiveCommandBase* command)
@@ -34,7 +34,7 @@ QuantityManipulator::QuantityManipulator(Manipulator* parent) : BoundedPointOnPa
 
 void QuantityManipulator::updateInputValue()
 {
-    const auto* input = Ks::interfaceCast<QuantityCommandInput>(commandInput());
+    const auto* input = Kv::interfaceCast<QuantityCommandInput>(commandInput());
     if (input && input->needAutoResetManipulatorBehaviour())
         setCurrentPositionToParam((input->maximumParameterValue() + input->minimumParameterValue()) * 0.5);
 }

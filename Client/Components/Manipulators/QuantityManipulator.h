@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/BoundedPointOnPathManipulator.h"
 
 namespace Kv::Components {
@@ -7,7 +8,7 @@ namespace Kv::Components {
 /// The handle of a count. Its position does not stand for the value: when that is set, it returns to the middle of its
 /// range, ready for a drag either way, unless its input has switched this off.
 class KV_API QuantityManipulator : public BoundedPointOnPathManipulator {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static QuantityManipulator* make(InteractiveCommandBase* command);

@@ -12,8 +12,8 @@ constexpr const char* kPivotKey = "UseFirstInersectionAsPivot"; // as stored rec
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::RevolveAngleManipulatorPlacementData, AngleManipulatorPlacementData)
-KS_DEFINE_INTERFACE(Kv::RevolveAngleManipulator, AngleManipulator)
+KV_DEFINE_INTERFACE(Kv::RevolveAngleManipulatorPlacementData, AngleManipulatorPlacementData)
+KV_DEFINE_INTERFACE(Kv::RevolveAngleManipulator, AngleManipulator)
 KV_DEFINE_COMPANION_REGISTRY(RevolveAngleManipulator)
 
 void RevolveAngleManipulatorPlacementData::onToJSON(Ks::JSONNode& node) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
 #include "Client/Components/Manipulators/ExtentTypes.h"
 #include "Platform/Data/Selection.h"
@@ -9,7 +10,7 @@ namespace Kv {
 
 /// What a command tells the handle of its revolve angle.
 struct KV_API RevolveAngleManipulatorPlacementData : AngleManipulatorPlacementData {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     void onToJSON(Ks::JSONNode& node) const override;
@@ -24,7 +25,7 @@ public:
 /// The angle handle of a revolve command. Its companions drag it, and tell it which extent it stands for and which
 /// object it rests on: the inferred selection. The input reads both at the handle's next move.
 class KV_API RevolveAngleManipulator : public AngleManipulator {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static RevolveAngleManipulator* make(InteractiveCommandBase* command);

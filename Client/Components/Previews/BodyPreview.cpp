@@ -19,7 +19,7 @@ constexpr int kDepthPriority = 1;
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::BodyPreview, CommandPreview)
+KV_DEFINE_INTERFACE(Kv::Components::BodyPreview, CommandPreview)
 
 Ks::StrongRefCreator<BodyPreview> BodyPreview::make(const SafeEntityPtr& body, std::string name, bool transient,
                                                     bool twoSided, bool makePreviewBody, bool showGridEntry,

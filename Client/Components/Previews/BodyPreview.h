@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Previews/PreviewBody.h"
 #include "Platform/Design/BodyFaceter.h"
 #include "Platform/Framework/CommandPreview.h"
@@ -11,7 +12,7 @@ namespace Kv::Components {
 /// The preview does not keep its body alive: one that has died is reported as a bug, and nothing is drawn. The body is
 /// faceted once for each activation, and what the setters change shows from the next one on.
 class KV_API BodyPreview : public CommandPreview, public Ks::BREP::IBodyFaceterClient {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// With `makePreviewBody` the body can be selected too; the arguments after that one are the `PreviewBody`'s.

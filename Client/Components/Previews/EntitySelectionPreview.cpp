@@ -23,14 +23,14 @@ bool isStillInItsBody(const EntitySelection& part)
 
 bool canBeShown(const Ks::Selection* selection)
 {
-    if (Ks::isA<EdgeSelection>(selection) || Ks::isA<FaceSelection>(selection))
-        return isStillInItsBody(*Ks::interfaceCast<EntitySelection>(selection));
-    return Ks::isA<Ks::Comp::ComponentInstanceSelection>(selection);
+    if (Kv::isA<EdgeSelection>(selection) || Kv::isA<FaceSelection>(selection))
+        return isStillInItsBody(*Kv::interfaceCast<EntitySelection>(selection));
+    return Kv::isA<Ks::Comp::ComponentInstanceSelection>(selection);
 }
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::EntitySelectionPreview, CommandPreview)
+KV_DEFINE_INTERFACE(Kv::Components::EntitySelectionPreview, CommandPreview)
 
 Ks::StrongRefCreator<EntitySelectionPreview> EntitySelectionPreview::make(Ks::StrongRef<Ks::Selection> selection,
                                                                           Ks::Color color, std::string name)
@@ -55,7 +55,7 @@ void EntitySelectionPreview::onActivate()
     m_group = change.createGroupNode(/*source=*/nullptr, Rhx::Scene::EWorldType::Own);
     NodeChange(SceneUtilitiesDI::getActiveEditNode()).addChild(m_group);
     change.set(Label{name()});
-    if (Ks::isA<EdgeSelection>(m_selection)) {
+    if (Kv::isA<EdgeSelection>(m_selection)) {
         change.set(DepthPriority{m_depthPriority});
         change.set(lineStyle());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Data/Selection.h"
 #include "Platform/Framework/CommandPreview.h"
 #include "Platform/Scene/Node.h"
@@ -10,7 +11,7 @@ namespace Kv::Components {
 /// Draws an edge, a face or an occurrence once more, in a colour of the command's choosing. Any other selection, and
 /// one that is no longer valid, shows nothing. What the setters change shows from the next activation on.
 class KV_API EntitySelectionPreview : public CommandPreview {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static Ks::StrongRefCreator<EntitySelectionPreview> make(Ks::StrongRef<Ks::Selection> selection, Ks::Color color,

@@ -64,7 +64,7 @@ Ks::StrongRef<ARenderNode> createTriad()
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::JointOriginPreview, CommandPreview)
+KV_DEFINE_INTERFACE(Kv::Components::JointOriginPreview, CommandPreview)
 
 Ks::StrongRefCreator<JointOriginPreview> JointOriginPreview::make(std::string name)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Framework/CommandPreview.h"
 #include "Platform/Scene/Node.h"
 
@@ -8,7 +9,7 @@ namespace Kv::Components {
 
 /// Shows a joint origin at the preview's placement: a disc with a top and a bottom side, and the three axes.
 class KV_API JointOriginPreview : public CommandPreview {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static Ks::StrongRefCreator<JointOriginPreview> make(std::string name);

@@ -7,7 +7,7 @@ namespace Kv::Components {
 
 using namespace Ks::Comp;
 
-KS_DEFINE_INTERFACE(Kv::Components::JointPreview, CommandPreview)
+KV_DEFINE_INTERFACE(Kv::Components::JointPreview, CommandPreview)
 
 Ks::StrongRefCreator<JointPreview> JointPreview::make(EJointRotation rotation, EJointTranslation translation,
                                                       std::string name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Design/JointOccurrence.h"
 #include "Platform/Framework/CommandPreview.h"
 
@@ -8,7 +9,7 @@ namespace Kv::Components {
 
 /// Shows the symbols of a joint's motions at the preview's placement.
 class KV_API JointPreview : public CommandPreview {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static Ks::StrongRefCreator<JointPreview> make(Ks::Comp::EJointRotation rotation,

@@ -34,7 +34,7 @@ private:
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::PreviewBody, Ks::Object, Ks::Scene::INodeSource, Ks::ILogicalSelectionSource)
+KV_DEFINE_INTERFACE(Kv::Components::PreviewBody, Ks::Object, Ks::Scene::INodeSource, Ks::ILogicalSelectionSource)
 
 std::unique_ptr<PreviewBody> PreviewBody::make(SafeEntityPtr body, Ks::Color defaultColor, bool showGridEntry,
                                                int qualifierId, UsedPoints usedPoints)
@@ -126,7 +126,7 @@ Ks::StrongRef<Ks::LogicalSelection> PreviewBody::onCreateLogicalSelection(const 
     Ks::ObjectPath bodyPath = path;
     bodyPath.leafClientType(Ks::kBodyClientType);
     bodyPath.leafQualifier(Ks::BREP::Body::kNoId);
-    return Ks::interfaceCast<Ks::LogicalSelection>(
+    return Kv::interfaceCast<Ks::LogicalSelection>(
         BodySelection::make(std::move(bodyPath), body)->existingEquivalentSelection());
 }
 
@@ -140,7 +140,7 @@ void PreviewBody::onSelectionValueChanged(const SelectionEvent* event, bool sele
 {
     if (!m_gridEntry || !event || event->timing() == SelectionEvent::ETiming::Before)
         return;
-    const auto* selection = Ks::interfaceCast<BodySelection>(event->selection());
+    const auto* selection = Kv::interfaceCast<BodySelection>(event->selection());
     if (!isSelectedBy(selection))
         return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Design/BodySelections.h"
 #include "Platform/Framework/SelectionEvent.h"
 #include "Platform/Scene/NodeSource.h"
@@ -22,7 +23,7 @@ class KV_API PreviewBody : public Ks::Object,
                            public Ks::Scene::INodeSource,
                            public Ks::ILogicalSelectionSource,
                            public SelectionEventSite {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// The points that grid entries have taken, shared by the previews of one command. Null to keep no account.

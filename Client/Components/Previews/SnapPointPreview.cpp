@@ -36,7 +36,7 @@ const Ks::ImageResource& imageFor(Ks::ESnapPointType type, bool fixed)
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::SnapPointPreview, CommandPreview)
+KV_DEFINE_INTERFACE(Kv::Components::SnapPointPreview, CommandPreview)
 
 Ks::StrongRefCreator<SnapPointPreview> SnapPointPreview::make(const Ks::SnapPoint& snapPoint, std::string name)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Data/ObjectPath.h"
 #include "Platform/Design/SnapPoint.h"
 #include "Platform/Framework/CommandPreview.h"
@@ -10,7 +11,7 @@ namespace Kv::Components {
 
 /// Shows, at the preview's placement, the picture for a kind of snap point.
 class KV_API SnapPointPreview : public CommandPreview {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     static Ks::StrongRefCreator<SnapPointPreview> make(const Ks::SnapPoint& snapPoint, std::string name);

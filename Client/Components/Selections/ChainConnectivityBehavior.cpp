@@ -2,7 +2,7 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::ChainConnectivityBehavior, Ks::RefCounted)
+KV_DEFINE_INTERFACE(Kv::Components::ChainConnectivityBehavior, Ks::RefCounted)
 
 Ks::StrongRefCreator<ChainConnectivityBehavior> ChainConnectivityBehavior::make(EChainConnectivityBehavior bits,
                                                                                 CenterLineFilter filter)

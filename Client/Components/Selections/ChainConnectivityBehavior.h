@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Selections/BitSet.h"
 #include "Platform/Core/RefCounted.h"
 
@@ -28,7 +29,7 @@ inline constexpr bool kIsBitSet<EChainConnectivityBehavior> = true;
 /// Says which kinds of entity form chains, and how a pick grows into one. An input shares it with every chain that it
 /// builds, so a change reaches them all; nobody is notified.
 class KV_API ChainConnectivityBehavior : public Ks::RefCounted {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// Only kept here. Its values belong to the modules that set and read it.

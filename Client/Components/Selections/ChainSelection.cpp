@@ -23,7 +23,7 @@ bool passSamePlace(const ChainEntry& a, const ChainEntry& b)
 
 } // namespace
 
-KS_DEFINE_INTERFACE(Kv::Components::ChainSelection, Ks::GroupSelection)
+KV_DEFINE_INTERFACE(Kv::Components::ChainSelection, Ks::GroupSelection)
 
 ChainSelection::ChainSelection(std::unique_ptr<xChain> chain, const Ks::ObjectPath& path, bool isClone)
     : GroupSelection(path), m_chain(std::move(chain)), m_isClone(isClone)
@@ -48,7 +48,7 @@ StrongRefCreator<ChainSelection> ChainSelection::makeFromSelection(const StrongR
                                                                    bool grow, bool coplanar, bool construction,
                                                                    IChainingValidator* validator)
 {
-    const auto logical = Ks::interfaceCast<Ks::LogicalSelection>(pick);
+    const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(pick);
     if (!logical)
         return nullptr;
     logical->promoteLatestHitInfoToSelection();
@@ -111,13 +111,13 @@ ZaGePoint3d ChainSelection::localHitPoint(EHitInfoType type) const
 ZaGePoint3d ChainSelection::getSuitablePtfromLastEntry() const
 {
     const StrongRef<Selection> last = entries().empty() ? nullptr : entries().back().selection;
-    const bool isCurve = Ks::isA<Ks::BREP::EdgeSelection>(last) || Ks::isA<Ks::Geometry::SketchCurveSelection>(last);
+    const bool isCurve = Kv::isA<Ks::BREP::EdgeSelection>(last) || Kv::isA<Ks::Geometry::SketchCurveSelection>(last);
     return isCurve ? m_chain->endPoint() : ZaGePoint3d::kOrigin;
 }
 
 bool ChainSelection::isChainEqual(const StrongRef<Selection>& other) const
 {
-    const auto chain = Ks::interfaceCast<ChainSelection>(other);
+    const auto chain = Kv::interfaceCast<ChainSelection>(other);
     return chain && std::ranges::equal(entries(), chain->entries(), passSamePlace);
 }
 
@@ -128,7 +128,7 @@ InterChainConnectionType ChainSelection::getConnectionType(const StrongRef<Chain
 
 int ChainSelection::onCompare(const Selection* other) const
 {
-    const auto* that = Ks::interfaceCast<ChainSelection>(other);
+    const auto* that = Kv::interfaceCast<ChainSelection>(other);
     if (!that)
         return -1;
 
@@ -167,7 +167,7 @@ std::wstring ChainSelection::nameBy(std::wstring (Selection::*nameOfEntry)() con
 
 StrongRef<Ks::LogicalSelection> ChainSelection::logicalSeed() const
 {
-    return Ks::interfaceCast<Ks::LogicalSelection>(getPickSelelection(/*fallback=*/true));
+    return Kv::interfaceCast<Ks::LogicalSelection>(getPickSelelection(/*fallback=*/true));
 }
 
 } // namespace Kv::Components

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Selections/xChain.h"
 #include "Platform/Data/LogicalSelection.h"
 
@@ -42,7 +43,7 @@ using ChainSelections = std::vector<Ks::StrongRef<ChainSelection>>;
 /// Merging and removing change the object in place, also while it is the shared instance. To try something out, work on
 /// a `clone` or on what `makeMutable` answers.
 class KV_API ChainSelection : public Ks::GroupSelection {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// Null without a chain.
@@ -154,7 +155,7 @@ public:
 protected:
     ChainSelection(std::unique_ptr<xChain> chain, const Ks::ObjectPath& path, bool isClone);
 
-    Ks::InterfaceId onSelectionType() const override { return interfaceId(); }
+    Kv::InterfaceId onSelectionType() const override { return interfaceId(); }
     int onCompare(const Ks::Selection* other) const override;
     std::wstring onTypeName() const override;
     std::wstring onUserNamePlural() const override;

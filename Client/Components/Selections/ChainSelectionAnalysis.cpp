@@ -52,8 +52,8 @@ EChainingPossibility judgeContact(InterChainConnectionType contact, bool multiCh
 
 bool leadToDifferentBodies(const Ks::ObjectPath& a, const Ks::ObjectPath& b)
 {
-    const auto* first = Ks::interfaceCast<Ks::BREP::Body>(a.leaf());
-    const auto* second = Ks::interfaceCast<Ks::BREP::Body>(b.leaf());
+    const auto* first = Kv::interfaceCast<Ks::BREP::Body>(a.leaf());
+    const auto* second = Kv::interfaceCast<Ks::BREP::Body>(b.leaf());
     return first && second && first->kernelBody() != second->kernelBody();
 }
 
@@ -90,7 +90,7 @@ void ChainSelection::createAnalyzedSelection(const StrongRef<Selection>& pick, b
 {
     if (isStale())
         return;
-    if (const auto chain = Ks::interfaceCast<ChainSelection>(pick)) {
+    if (const auto chain = Kv::interfaceCast<ChainSelection>(pick)) {
         analyzed = chain;
         return;
     }
@@ -107,8 +107,8 @@ bool ChainSelection::isStale() const
 /// Whether the pick is of another kind or another body than the seed, where `merge` minds that.
 bool ChainSelection::isKeptApartFrom(const StrongRef<Selection>& pick, EChainingMergeBehavior merge) const
 {
-    const auto pickedChain = Ks::interfaceCast<ChainSelection>(pick);
-    const auto picked = pickedChain ? pickedChain->logicalSeed() : Ks::interfaceCast<Ks::LogicalSelection>(pick);
+    const auto pickedChain = Kv::interfaceCast<ChainSelection>(pick);
+    const auto picked = pickedChain ? pickedChain->logicalSeed() : Kv::interfaceCast<Ks::LogicalSelection>(pick);
     const auto seed = logicalSeed();
     if (!picked || !seed)
         return false;

@@ -4,7 +4,7 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::ChainSelectionFilter, Ks::SelectionFilter)
+KV_DEFINE_INTERFACE(Kv::Components::ChainSelectionFilter, Ks::SelectionFilter)
 
 ChainSelectionFilter* ChainSelectionFilter::chainSelectionFilterInstance()
 {
@@ -15,7 +15,7 @@ ChainSelectionFilter* ChainSelectionFilter::chainSelectionFilterInstance()
 Ks::StrongRef<Ks::Selection> ChainSelectionFilter::onFilterSelection(const Ks::StrongRef<Ks::Selection>& selection,
                                                                      Ks::SelectionFilterContext&)
 {
-    return Ks::interfaceCast<ChainSelection>(selection);
+    return Kv::interfaceCast<ChainSelection>(selection);
 }
 
 } // namespace Kv::Components

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Data/SelectionFilter.h"
 
 namespace Kv::Components {
 
 /// Lets chain selections through, and nothing else.
 class ChainSelectionFilter : public Ks::SelectionFilter {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// Lives until the library is unloaded.

@@ -17,19 +17,19 @@ namespace {
 
 StrongRef<LogicalSelection> shared(const StrongRef<LogicalSelection>& selection)
 {
-    return selection ? Ks::interfaceCast<LogicalSelection>(selection->existingEquivalentSelection()) : nullptr;
+    return selection ? Kv::interfaceCast<LogicalSelection>(selection->existingEquivalentSelection()) : nullptr;
 }
 
 /// The body of a path that has the form of an edge's, whether or not the body has that edge.
 const Ks::BREP::Body* bodyOfEdgePath(const ObjectPath& path)
 {
-    return path.leafClientType() == Ks::kEdgeClientType ? Ks::interfaceCast<Ks::BREP::Body>(path.leaf()) : nullptr;
+    return path.leafClientType() == Ks::kEdgeClientType ? Kv::interfaceCast<Ks::BREP::Body>(path.leaf()) : nullptr;
 }
 
 /// The ends of a sketch curve in the coordinates of its sketch.
 std::optional<EntityEnds> localCurveEnds(const ObjectPath& path)
 {
-    const auto* curve = Ks::interfaceCast<Ks::Geometry::Curve3D>(path.leaf());
+    const auto* curve = Kv::interfaceCast<Ks::Geometry::Curve3D>(path.leaf());
     return curve ? std::optional(EntityEnds{curve->start(), curve->end(), !curve->hasEndPoints()}) : std::nullopt;
 }
 

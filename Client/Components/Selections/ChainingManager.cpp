@@ -2,8 +2,8 @@
 
 namespace Kv::Components {
 
-KS_DEFINE_INTERFACE(Kv::Components::ChainingContext, Ks::RefCounted)
-KS_DEFINE_INTERFACE(Kv::Components::IChainingHandler, Ks::RefCounted)
+KV_DEFINE_INTERFACE(Kv::Components::ChainingContext, Ks::RefCounted)
+KV_DEFINE_INTERFACE(Kv::Components::IChainingHandler, Ks::RefCounted)
 
 ChainingManager& ChainingManager::getOnlyInstance()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Selections/ChainConnectivityBehavior.h"
 #include "Platform/Data/Selection.h"
 #include "Platform/Geometry/ZaGeCurve3d.h"
@@ -11,7 +12,7 @@ namespace Kv::Components {
 
 /// Reserved for the calls of a chaining handler, which so far are all given a null one.
 class KV_API ChainingContext : public Ks::RefCounted {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
     ChainingContext() = default;
     ~ChainingContext() override = default;
@@ -19,7 +20,7 @@ class KV_API ChainingContext : public Ks::RefCounted {
 
 /// Makes another module's kind of selection chainable. Edges, sketch curves and faces never reach a handler.
 class KV_API IChainingHandler : public Ks::RefCounted {
-    KS_DECLARE_INTERFACE
+    KV_DECLARE_INTERFACE
 
 public:
     /// Whether this handler is the one to ask for the selection's chain and curve.

@@ -29,7 +29,7 @@ ZaGeMatrix3d sketchToModel(const SketchCurveSelection& selection)
 
 const SketchCurveSelection* asLiveSketchCurve(const Ks::Selection& selection)
 {
-    const auto* curve = Ks::interfaceCast<SketchCurveSelection>(&selection);
+    const auto* curve = Kv::interfaceCast<SketchCurveSelection>(&selection);
     return curve && curve->curveOrNull() ? curve : nullptr;
 }
 
@@ -73,7 +73,7 @@ std::shared_ptr<ZaGeCurve3d> edgeCurve(const EdgeSelection& selection)
 
 std::optional<EntityEnds> entityEnds(const Ks::Selection& selection)
 {
-    if (const auto* edge = Ks::interfaceCast<EdgeSelection>(&selection))
+    if (const auto* edge = Kv::interfaceCast<EdgeSelection>(&selection))
         return edgeEnds(*edge);
     if (const SketchCurveSelection* curve = asLiveSketchCurve(selection))
         return sketchCurveEnds(*curve);
@@ -90,7 +90,7 @@ std::optional<EntityEnds> curveEnds(const std::shared_ptr<ZaGeCurve3d>& curve)
 
 std::shared_ptr<ZaGeCurve3d> entityCurve(const Ks::Selection& selection)
 {
-    if (const auto* edge = Ks::interfaceCast<EdgeSelection>(&selection))
+    if (const auto* edge = Kv::interfaceCast<EdgeSelection>(&selection))
         return edgeCurve(*edge);
     if (const SketchCurveSelection* curve = asLiveSketchCurve(selection))
         return placedCopy(curve->curveOrNull()->geometry(), sketchToModel(*curve));
@@ -103,7 +103,7 @@ std::shared_ptr<ZaGeCurve3d> handlerCurve(const Ks::StrongRef<Ks::Selection>& se
     std::shared_ptr<ZaGeCurve3d> curve;
     if (!handler || !handler->getSelectionCurve(selection, curve, /*context=*/{}) || !curve)
         return nullptr;
-    if (const auto logical = Ks::interfaceCast<Ks::LogicalSelection>(selection))
+    if (const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(selection))
         curve->transformBy(componentToModel(*logical));
     return curve;
 }
@@ -112,9 +112,9 @@ std::shared_ptr<ZaGeCurve3d> entryCurve(const ChainEntry& entry)
 {
     const Ks::StrongRef<Ks::Selection>& selection = entry.selection;
     std::shared_ptr<ZaGeCurve3d> curve;
-    if (Ks::isA<EdgeSelection>(selection) || Ks::isA<SketchCurveSelection>(selection))
+    if (Kv::isA<EdgeSelection>(selection) || Kv::isA<SketchCurveSelection>(selection))
         curve = entityCurve(*selection);
-    else if (Ks::isA<Ks::LogicalSelection>(selection) && !Ks::isA<Ks::BREP::FaceSelection>(selection))
+    else if (Kv::isA<Ks::LogicalSelection>(selection) && !Kv::isA<Ks::BREP::FaceSelection>(selection))
         curve = handlerCurve(selection);
 
     if (curve && entry.reversed)

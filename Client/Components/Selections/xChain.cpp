@@ -55,7 +55,7 @@ EChainConnectivityBehavior xChain::bits() const
 
 bool xChain::isFaceChain() const
 {
-    return !m_entries.empty() && Ks::isA<Ks::BREP::FaceSelection>(m_entries.front().selection);
+    return !m_entries.empty() && Kv::isA<Ks::BREP::FaceSelection>(m_entries.front().selection);
 }
 
 void xChain::chainCurves(CurveChain& curves) const

@@ -35,9 +35,9 @@ void xChain::addSelection(const StrongRef<Selection>& selection, bool grow, bool
     if (m_validator && !m_validator->canChainSelectionEntry(shared))
         return;
 
-    if (Ks::isA<EdgeSelection>(shared) || Ks::isA<SketchCurveSelection>(shared))
+    if (Kv::isA<EdgeSelection>(shared) || Kv::isA<SketchCurveSelection>(shared))
         addCurve(shared, grow, seed, construction);
-    else if (Ks::isA<FaceSelection>(shared))
+    else if (Kv::isA<FaceSelection>(shared))
         addFace(shared, grow, seed);
     else if (grow)
         addHandlerChain(shared);
@@ -58,10 +58,10 @@ void xChain::addCurve(const StrongRef<Selection>& selection, bool grow, bool see
     if (!grow || m_closed || !freeEnds.any())
         return;
 
-    if (const auto edge = Ks::interfaceCast<EdgeSelection>(selection)) {
+    if (const auto edge = Kv::interfaceCast<EdgeSelection>(selection)) {
         growEdges(*edge, freeEnds);
     } else if (hasAny(bits(), ConnectedSketchCurves)) {
-        const auto curve = Ks::interfaceCast<SketchCurveSelection>(selection);
+        const auto curve = Kv::interfaceCast<SketchCurveSelection>(selection);
         addFound(getConnectedSketchCurves(*curve, freeEnds, construction, m_validator));
     }
 }
@@ -88,7 +88,7 @@ void xChain::addFace(const StrongRef<Selection>& selection, bool grow, bool seed
 {
     m_entries.pushBack({.selection = selection, .seed = seed});
     if (grow)
-        addFound(computeFaceNeighbours(bits(), *Ks::interfaceCast<FaceSelection>(selection), /*recursive=*/true));
+        addFound(computeFaceNeighbours(bits(), *Kv::interfaceCast<FaceSelection>(selection), /*recursive=*/true));
 }
 
 void xChain::addHandlerChain(const StrongRef<Selection>& selection)

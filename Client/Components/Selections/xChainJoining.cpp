@@ -88,7 +88,7 @@ const Ks::Selections& xChain::faceNeighbours(const ChainEntry& entry) const
 {
     // A new record says that there are no neighbours without bits, which is true.
     FaceNeighbours& known = m_faceNeighbours[entry.selection];
-    if (const auto face = Ks::interfaceCast<FaceSelection>(entry.selection); face && known.bits != bits())
+    if (const auto face = Kv::interfaceCast<FaceSelection>(entry.selection); face && known.bits != bits())
         known = {bits(), computeFaceNeighbours(bits(), *face, /*recursive=*/false)};
     return known.faces;
 }

@@ -15,7 +15,7 @@ namespace {
 
 Ks::Selections membersOf(const StrongRef<Selection>& selection)
 {
-    const auto chain = Ks::interfaceCast<ChainSelection>(selection);
+    const auto chain = Kv::interfaceCast<ChainSelection>(selection);
     return chain ? chain->chainedSelections() : Ks::Selections{selection};
 }
 
@@ -35,15 +35,15 @@ bool leavesGap(const ChainEntry& before, const ChainEntry& after)
 /// Whether both are faces of one body within one occurrence.
 bool shareBody(const ChainEntry& a, const ChainEntry& b)
 {
-    const auto first = Ks::interfaceCast<FaceSelection>(a.selection);
-    const auto second = Ks::interfaceCast<FaceSelection>(b.selection);
+    const auto first = Kv::interfaceCast<FaceSelection>(a.selection);
+    const auto second = Kv::interfaceCast<FaceSelection>(b.selection);
     return first && second && first->isValid() && first->logicalPath().stack() == second->logicalPath().stack();
 }
 
 bool hasNeighbourAmong(const std::unordered_set<StrongRef<Selection>>& faces, const ChainEntry& entry,
                        EChainConnectivityBehavior bits)
 {
-    const auto face = Ks::interfaceCast<FaceSelection>(entry.selection);
+    const auto face = Kv::interfaceCast<FaceSelection>(entry.selection);
     return face && std::ranges::any_of(computeFaceNeighbours(bits, *face, /*recursive=*/false),
                                        [&](const auto& neighbour) { return faces.contains(neighbour); });
 }

@@ -16,7 +16,7 @@ CommandInputBase* notFound(std::wstring& message, std::wstring reason)
     return nullptr;
 }
 
-CommandInputBase* ifOfType(CommandInputBase& input, Ks::InterfaceId type, const std::wstring& label,
+CommandInputBase* ifOfType(CommandInputBase& input, Kv::InterfaceId type, const std::wstring& label,
                            std::wstring& message)
 {
     if (!input.isSameOrDerivedFrom(type))
@@ -29,7 +29,7 @@ CommandInputBase* ifOfType(CommandInputBase& input, Ks::InterfaceId type, const 
 
 } // namespace
 
-CommandInputBase* findCommandInput(Ks::InterfaceId type, const std::wstring& label, std::wstring& message)
+CommandInputBase* findCommandInput(Kv::InterfaceId type, const std::wstring& label, std::wstring& message)
 {
     const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
     if (!command)
@@ -46,7 +46,7 @@ CommandInputBase* findCommandInput(Ks::InterfaceId type, const std::wstring& lab
     return ifOfType(*input, type, label, message);
 }
 
-CommandInputBase* findPanelInput(Ks::InterfaceId type, const std::wstring& label, std::wstring& message)
+CommandInputBase* findPanelInput(Kv::InterfaceId type, const std::wstring& label, std::wstring& message)
 {
     for (const ToolPropertiesCommandInput* panel : ToolPropertiesCommandInput::getToolPropertyCommandInputs()) {
         CommandInputBase* input = panel->getPanelInput(label);

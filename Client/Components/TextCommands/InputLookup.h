@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Core/TextCommandParameters.h"
 #include "Platform/Framework/CommandInputBase.h"
 
@@ -7,8 +8,8 @@
 // empties `message`, or answers null and says in `message` why.
 namespace Kv {
 
-CommandInputBase* findCommandInput(Ks::InterfaceId type, const std::wstring& label, std::wstring& message);
-CommandInputBase* findPanelInput(Ks::InterfaceId type, const std::wstring& label, std::wstring& message);
+CommandInputBase* findCommandInput(Kv::InterfaceId type, const std::wstring& label, std::wstring& message);
+CommandInputBase* findPanelInput(Kv::InterfaceId type, const std::wstring& label, std::wstring& message);
 
 /// Searches the active command's inputs, then the registered ones.
 template <class Input>

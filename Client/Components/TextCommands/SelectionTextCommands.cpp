@@ -42,7 +42,7 @@ Ks::Selections groupsWithin(const Ks::Selections& picks, Ks::Selections selectio
     named.batchChange(picks, /*toRemove=*/{});
     const auto isNamed = [&](const StrongRef<Selection>& member) { return named.contains(member); };
     std::erase_if(selections, [&](const StrongRef<Selection>& selection) {
-        const auto group = Ks::interfaceCast<Ks::GroupSelection>(selection);
+        const auto group = Kv::interfaceCast<Ks::GroupSelection>(selection);
         return !group || !std::ranges::all_of(group->groupedSelections(), isNamed);
     });
     return selections;
@@ -62,7 +62,7 @@ FilteredList filterList(const Ks::Selections& picks, SelectionCommandInput& inpu
     Ks::SelectionSet grouped;
     const auto accept = [&](const StrongRef<Selection>& selection) {
         list.accepted.push_back(selection);
-        if (const auto group = Ks::interfaceCast<Ks::GroupSelection>(selection))
+        if (const auto group = Kv::interfaceCast<Ks::GroupSelection>(selection))
             grouped.batchChange(group->groupedSelections(), /*toRemove=*/{});
     };
     std::ranges::for_each(groupsWithin(picks, list.held), accept);
@@ -178,7 +178,7 @@ private:
         if (!command || !command->commandInputSet())
             return;
         for (CommandInputBase* input : command->commandInputSet()->inputs()) {
-            if (input != &target && Ks::isA<SelectionCommandInput>(input))
+            if (input != &target && Kv::isA<SelectionCommandInput>(input))
                 input->disable();
         }
     }

@@ -1,3 +1,4 @@
+#include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Core/ValidationDef.h"
 #include "Platform/Design/ChecksumValidator.h"
@@ -130,7 +131,7 @@ Ks::StrongRef<Ks::Comp::ComponentInstance> activeRoot()
 {
     const AssetSession* session = ActiveAssetUtils::assetSession();
     const Ks::Asset* asset = session ? session->asset() : nullptr;
-    const auto* design = asset ? Ks::interfaceCast<Ks::Comp::ComponentAssetAdapter>(asset->adapter()) : nullptr;
+    const auto* design = asset ? Kv::interfaceCast<Ks::Comp::ComponentAssetAdapter>(asset->adapter()) : nullptr;
     return design ? design->rootComponentInstance() : nullptr;
 }
 

@@ -286,7 +286,7 @@ private:
 
     EGuard guardOf(const Input& input) const final
     {
-        return Ks::interfaceCast<ParamCommandInputBase>(&input) ? EGuard::None : EGuard::PlatformAndPolicy;
+        return Kv::interfaceCast<ParamCommandInputBase>(&input) ? EGuard::None : EGuard::PlatformAndPolicy;
     }
 };
 
