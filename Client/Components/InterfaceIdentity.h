@@ -45,25 +45,24 @@ bool isA(const Pointer& object)
 namespace Detail {
 
 /// The identity of `Class` over its interface bases, in their declared order.
+///
+/// A base's whole id list is protected, so the class hands in `wholeListOf`, which reads it for any base type given
+/// as a `std::type_identity`.
 template <class Class, class... Bases>
 struct InterfaceIdentity {
     /// With an id: the part of `object` that offers it, or null. With a list: the bases' ids, and with `all` their
     /// whole lists, duplicates kept. The class's own id is never appended here.
-    static void* queryOrList(void* object, Kv::InterfaceId id, Kv::InterfaceIds* list, [[maybe_unused]] bool all)
+    template <class WholeListOf>
+    static void* queryOrList(void* object, Kv::InterfaceId id, Kv::InterfaceIds* list, [[maybe_unused]] bool all,
+                             [[maybe_unused]] const WholeListOf& wholeListOf)
     {
         if (id)
             return query(static_cast<Class*>(object), id);
-        if (list)
-            (appendBase<Bases>(*list, all), ...);
+        if (list && all)
+            (appendRange(*list, wholeListOf(std::type_identity<Bases>{})), ...);
+        else if (list)
+            (list->push_back(Bases::interfaceId()), ...);
         return nullptr;
-    }
-
-    /// The class's own id followed by the whole lists of its bases.
-    static Kv::InterfaceIds ids()
-    {
-        Kv::InterfaceIds list{Class::interfaceId()};
-        queryOrList(nullptr, nullptr, &list, /*all=*/true);
-        return list;
     }
 
     static bool lists(const Kv::InterfaceIds& ids, Kv::InterfaceId id)
@@ -88,12 +87,9 @@ private:
         return Base::queryInterfaceOrGetInterfaces(part, id, nullptr, false);
     }
 
-    template <class Base>
-    static void appendBase(Kv::InterfaceIds& list, bool all)
+    static void appendRange(Kv::InterfaceIds& list, const Kv::InterfaceIds& more)
     {
-        list.push_back(Base::interfaceId());
-        if (all)
-            Base::queryInterfaceOrGetInterfaces(nullptr, nullptr, &list, /*all=*/true);
+        list.insert(list.end(), more.begin(), more.end());
     }
 };
 
@@ -135,7 +131,11 @@ private:
     }                                                                                                                  \
     void* Class::queryInterfaceOrGetInterfaces(void* object, ::Kv::InterfaceId id, ::Kv::InterfaceIds* list, bool all) \
     {                                                                                                                  \
-        return ::Kv::Detail::InterfaceIdentity<Class __VA_OPT__(, ) __VA_ARGS__>::queryOrList(object, id, list, all);  \
+        const auto wholeListOf = []<class Base>(std::type_identity<Base>) -> const ::Kv::InterfaceIds& {               \
+            return Base::staticInterfaceIds();                                                                         \
+        };                                                                                                             \
+        using Identity = ::Kv::Detail::InterfaceIdentity<Class __VA_OPT__(, ) __VA_ARGS__>;                            \
+        return Identity::queryOrList(object, id, list, all, wholeListOf);                                              \
     }                                                                                                                  \
     void* Class::queryInterface(::Kv::InterfaceId id) const                                                            \
     {                                                                                                                  \
@@ -152,8 +152,11 @@ private:
     }                                                                                                                  \
     const ::Kv::InterfaceIds& Class::staticInterfaceIds()                                                              \
     {                                                                                                                  \
-        static const ::Kv::InterfaceIds ids =                                                                          \
-            ::Kv::Detail::InterfaceIdentity<Class __VA_OPT__(, ) __VA_ARGS__>::ids();                                  \
+        static const ::Kv::InterfaceIds ids = [] {                                                                     \
+            ::Kv::InterfaceIds list{interfaceId()};                                                                    \
+            queryInterfaceOrGetInterfaces(nullptr, nullptr, &list, /*all=*/true);                                      \
+            return list;                                                                                               \
+        }();                                                                                                           \
         return ids;                                                                                                    \
     }                                                                                                                  \
     static const ::Ks::InterfaceRegister KV_IDENTITY_JOIN(interfaceRegister,                                           \

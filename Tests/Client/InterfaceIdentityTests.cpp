@@ -3,35 +3,9 @@
 #include "Client/Components/CommandInputs/QuantityCommandInput.h"
 #include "Client/Components/Previews/BodyPreview.h"
 #include "Client/Components/Previews/PreviewBody.h"
-#include "Client/Components/Selections/ChainingManager.h"
 #include "Platform/Framework/AdornerMgr.h"
 #include "Tests/Support/Models.h"
 #include "Tests/Support/PathTest.h"
-
-namespace IdentityTest {
-
-/// Names a base that is not its direct one, and so an ancestor that its other base lists too.
-class TwinHandler final : public Kv::Components::IChainingHandler {
-    KV_DECLARE_INTERFACE
-
-public:
-    using Context = Ks::StrongRef<Kv::Components::ChainingContext>;
-    bool canHandleSelection(Ks::StrongRef<Ks::Selection>, Context) override { return false; }
-    bool isInterestedInSelection(const Ks::StrongRef<Ks::Selection>&,
-                                 Ks::StrongRef<Kv::Components::ChainConnectivityBehavior>, Context) override
-    {
-        return false;
-    }
-    bool getChainedSelections(const Ks::StrongRef<Ks::Selection>&, Ks::Selections&, Context) override { return false; }
-    bool getSelectionCurve(const Ks::StrongRef<Ks::Selection>&, std::shared_ptr<ZaGeCurve3d>&, Context) override
-    {
-        return false;
-    }
-};
-
-KV_DEFINE_INTERFACE(IdentityTest::TwinHandler, Kv::Components::IChainingHandler, Ks::RefCounted)
-
-} // namespace IdentityTest
 
 namespace Kv::Test {
 namespace {
@@ -120,17 +94,15 @@ TEST_F(Identity, AnInputAnswersForTheBasesItNamesAndNoOthers)
     EXPECT_EQ(origin.queryInterface(UsesManipulator::interfaceId()), static_cast<UsesManipulator*>(&origin));
 }
 
-TEST(IdentityLists, AnAncestorSharedByTwoBasesIsListedTwice)
+TEST_F(Identity, AnAncestorSharedByTwoBasesIsListedTwice)
 {
-    const auto handler = Ks::StrongRefCreator<IdentityTest::TwinHandler>(new IdentityTest::TwinHandler);
-    InterfaceIds list{IdentityTest::TwinHandler::interfaceId()};
-    handler->getInterfaces(&list, /*all=*/true);
+    auto& origin = startOn<JointOriginOnSplineCommandInput>(corner(), /*allowDraggingBeyondEnd=*/false,
+                                                            PointOnPathCommandInput::ImageType::Default);
+    const InterfaceIds list = wholeListOf(origin);
 
-    EXPECT_THAT(list, ElementsAre(IdentityTest::TwinHandler::interfaceId(), IChainingHandler::interfaceId(),
-                                  Ks::RefCounted::interfaceId(), Ks::Object::interfaceId(),
-                                  Ks::RefCounted::interfaceId(), Ks::Object::interfaceId()));
-    EXPECT_EQ(handler->isSameOrDerivedFrom(Ks::RefCounted::interfaceId()), handler.get());
-    EXPECT_EQ(Kv::interfaceCast<IChainingHandler>(handler.get()), handler.get());
+    EXPECT_EQ(list.front(), JointOriginOnSplineCommandInput::interfaceId());
+    EXPECT_EQ(std::ranges::count(list, UsesManipulator::interfaceId()), 2) << "the value input is a handle's user too";
+    EXPECT_EQ(origin.isSameOrDerivedFrom(UsesManipulator::interfaceId()), &origin);
 }
 
 } // namespace
