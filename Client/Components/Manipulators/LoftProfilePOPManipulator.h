@@ -5,6 +5,7 @@
 #include "Client/Components/Manipulators/SessionAdorners.h"
 #include "Platform/Framework/MultiInputManipulator.h"
 
+#include <optional>
 #include <string>
 
 namespace Kv::Components {
@@ -121,13 +122,14 @@ private:
 
     LoftProfilePOPManipPlacementData m_profile;
     std::vector<BoundedPointOnPathCommandInput*> m_pointInputs; ///< owned by the handle's set
-    std::vector<double> m_startParams;                          ///< of the points, as the double-click mode began
+    std::vector<std::optional<double>> m_startParams; ///< of the points, as the double-click mode began; none when off
     SessionAdorners m_pointPreview;
     SessionAdorners m_curvePreviews;
     std::size_t m_draggedIndex = kNoLoftIndex;
     bool m_doubleClickActive = false;
     bool m_dragInProgress = false;
-    bool m_placingPoints = false; ///< the points' changes are the handle's own doing, not the user's
+    bool m_placingPoints = false; ///< the points' changes are the handle's own doing, not the user's; keeps the
+                                  ///< double-click moves from taking their own echo for more moves
 };
 
 KV_DECLARE_COMPANION_REGISTRY(LoftProfilePOPManipulator)
