@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Platform/Framework/CommandInputSet.h"
+#include "Platform/Framework/InteractiveCommandBase.h"
 #include "Platform/Framework/UsesManipulator.h"
 
 namespace Kv::Components {
@@ -52,7 +54,8 @@ protected:
 
     void createManipulators(ManipulatorList& list) override
     {
-        if (InteractiveCommandBase* command = interactiveCommand())
+        CommandBase* owner = commandInputSet() ? commandInputSet()->command() : nullptr;
+        if (auto* command = dynamic_cast<InteractiveCommandBase*>(owner))
             list.emplace_back(Handle::make(command));
     }
 

@@ -1,8 +1,17 @@
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
 
-#include "Platform/Framework/TranscriptUtil.h"
+#include <boost/format.hpp>
 
 namespace Kv::Components {
+namespace {
+
+/// The line that replays a double click on the profile of the input with this key.
+std::wstring doubleClickLine(const std::wstring& key)
+{
+    return str(boost::wformat(L"Commands.LoftProfileDoubleClick %1%") % key);
+}
+
+} // namespace
 
 KS_DEFINE_INTERFACE(Kv::Components::LoftProfilePOPCommandInput, CommandInputBase)
 KS_DEFINE_INTERFACE(Kv::Components::LoftProfileAdornAllEvent, CommandInputEvent)
@@ -81,7 +90,7 @@ void LoftProfilePOPCommandInput::writeCustomEntry(LoftProfileCustomTranscriptEnt
     const bool wasOn = std::exchange(m_modeOnInTranscript, modeOn);
     profile.setTranscriptPermissionForChildInputs();
 
-    std::wstring entry = modeOn && wasOn ? L"" : TranscriptUtil::lineFor(L"LoftProfileDoubleClick", *this, {});
+    std::wstring entry = modeOn && wasOn ? L"" : doubleClickLine(key());
 
     // With the mode off, a drag goes on to record its point itself. Any other change has this one entry only.
     if (modeOn || !profile.isDragInProgress()) {
