@@ -122,7 +122,8 @@ private:
 
     LoftProfilePOPManipPlacementData m_profile;
     std::vector<BoundedPointOnPathCommandInput*> m_pointInputs; ///< owned by the handle's set
-    std::vector<std::optional<double>> m_startParams; ///< of the points, as the double-click mode began; none when off
+    std::vector<std::optional<double>>
+        m_startParams; ///< as the double-click mode began; none for a point off its profile
     SessionAdorners m_pointPreview;
     SessionAdorners m_curvePreviews;
     std::size_t m_draggedIndex = kNoLoftIndex;
