@@ -70,6 +70,7 @@ private:
         }
         m_points = spreadPointsOver(m_profiles);
         m_mapping = LoftPointOnPathCommandInput::make(&inputs, kMapping, &m_mappingInfo);
+        m_mapping->setPointProfileIndices(m_pointProfiles);
     }
 
     void addProfileOf(const Sketch& sketch)
@@ -86,7 +87,6 @@ private:
         if (!placement)
             return;
 
-        m_mapping->setPointProfileIndices(m_pointProfiles);
         placement->profileCurveChains = m_profiles;
         placement->allMappedPoints = m_points;
         placement->markAnswered();

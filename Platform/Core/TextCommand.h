@@ -15,7 +15,6 @@ class PythonTextCommandInfo;
 struct TextCommandResult {
     static constexpr std::int32_t kSuccess = 0;
     static constexpr std::int32_t kFailure = 1;
-    static constexpr std::int32_t kUnexpectedValue = 4;
 
     TextCommandResult(std::int32_t resultCode, std::wstring text) : code(resultCode), message(std::move(text)) {}
 

@@ -20,6 +20,7 @@ CommandInputBase::CommandInputBase(const CommandInputBase& other)
       m_ownedInfo(other.m_ownedInfo),
       m_readOnly(other.m_readOnly),
       m_suspended(other.m_suspended),
+      m_busy(other.m_busy),
       m_visible(other.m_visible),
       m_valid(other.m_valid),
       m_editedByUI(other.m_editedByUI),

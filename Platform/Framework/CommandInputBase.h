@@ -51,6 +51,11 @@ public:
     bool suspended() const { return m_suspended; }
     void suspended(bool isSuspended) { m_suspended = isSuspended; }
 
+    /// Whether the application is working on the input itself, as while it recomputes what the input drives. Text
+    /// commands may not work on it meanwhile.
+    bool busy() const { return m_busy; }
+    void busy(bool isBusy) { m_busy = isBusy; }
+
     /// Setting it shows or hides the input's handles too, also when it does not change.
     bool visible() const { return m_visible; }
     void visible(bool isVisible);
@@ -136,6 +141,7 @@ private:
     bool m_changedInDrag = false;
     bool m_readOnly = false;
     bool m_suspended = false;
+    bool m_busy = false;
     bool m_visible = true;
     bool m_valid = true;
     bool m_editedByUI = false;

@@ -24,7 +24,14 @@ using Result = Ks::TextCommandResult;
 
 Result checkInput(const CommandInputBase* input, const std::wstring& message)
 {
-    return input ? Result::success() : Result::failure(message);
+    if (!input)
+        return Result::failure(message);
+    if (!input->busy())
+        return Result::success();
+
+    Result refusal(kInputBusy, L"The command input '" + input->key() + L"' is busy.");
+    refusal.status.addError(refusal.message);
+    return refusal;
 }
 
 Result succeeded(const CommandInputBase* input, const std::wstring& message)

@@ -19,7 +19,11 @@ KS_API std::wstring getHitPointString(const Ks::LogicalSelection& selection);
 /// What the inputs that record lines and the text commands that replay them have in common.
 namespace TranscriptUtil {
 
-/// Whether a text command may work on the input that it looked up. For null, a failure with the lookup's message.
+/// The code of `checkInput` for an input that the application is working on.
+constexpr std::int32_t kInputBusy = 2;
+
+/// Whether a text command may work on the input that it looked up. For null, a failure with the lookup's message; for
+/// a busy input, `kInputBusy` with an error in the status.
 KS_API Ks::TextCommandResult checkInput(const CommandInputBase* input, const std::wstring& message);
 
 /// The answer of a text command that is done with its input. Without an input it is never a success.

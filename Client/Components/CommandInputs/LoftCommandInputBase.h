@@ -2,6 +2,8 @@
 
 #include "Client/Components/Export.h"
 #include "Client/Components/InterfaceIdentity.h"
+#include "Platform/Framework/CommandInputSet.h"
+#include "Platform/Framework/InteractiveCommandBase.h"
 #include "Platform/Framework/UsesManipulator.h"
 
 namespace Kv::Components {
@@ -53,7 +55,8 @@ protected:
 
     void createManipulators(ManipulatorList& list) override
     {
-        if (InteractiveCommandBase* command = interactiveCommand())
+        CommandBase* owner = commandInputSet() ? commandInputSet()->command() : nullptr;
+        if (auto* command = dynamic_cast<InteractiveCommandBase*>(owner))
             list.emplace_back(Handle::make(command));
     }
 

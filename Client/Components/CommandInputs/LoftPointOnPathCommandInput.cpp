@@ -14,6 +14,7 @@ LoftPointOnPathCommandInput* LoftPointOnPathCommandInput::make(CommandInputSet* 
 LoftPointOnPathCommandInput::LoftPointOnPathCommandInput(CommandInputSet* set, unsigned char id, Info* info)
     : LoftCommandInputBase(set, id, info)
 {
+    // The value starts at 0.0 unset: setting it here would announce a change of an input that is not made yet.
     CompanionClassFactoryForLoftPointOnPathCommandInput::get()->deferCompanionsOf(this);
 }
 
@@ -24,14 +25,25 @@ std::vector<ZaGePoint3d> LoftPointOnPathCommandInput::getLoftPOPOutputData() con
 
 void LoftPointOnPathCommandInput::setPointProfileIndices(const std::vector<std::size_t>& indices)
 {
+    m_pointProfiles = indices;
     if (handle())
         handle()->setPointProfileIndices(indices);
 }
 
 void LoftPointOnPathCommandInput::setProfileIndicesDoNotNeedManipulators(const std::vector<std::size_t>& indices)
 {
+    m_profilesWithoutHandles = indices;
     if (handle())
         handle()->setProfileIndicesDoNotNeedManipulators(indices);
+}
+
+void LoftPointOnPathCommandInput::createManipulators(ManipulatorList& list)
+{
+    LoftCommandInputBase::createManipulators(list);
+    if (auto* made = list.empty() ? nullptr : Kv::interfaceCast<LoftPointOnPathManipulator>(list.back().get())) {
+        made->setPointProfileIndices(m_pointProfiles);
+        made->setProfileIndicesDoNotNeedManipulators(m_profilesWithoutHandles);
+    }
 }
 
 void LoftPointOnPathCommandInput::clearAllCurvePreviews()

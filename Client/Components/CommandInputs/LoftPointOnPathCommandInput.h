@@ -16,9 +16,9 @@ public:
 
 /// Lets the user map points between the profiles of a loft. The value rises by one with every move of a point.
 ///
-/// The command supplies the profiles in answer to the handle's placement query, which is also the time to set the two
-/// lists of indices. The mapping lives in the handle, and disabling the input ends both: enabling it again starts over
-/// with the command's next answer. Without a handle there are no points, and the setters do nothing.
+/// The command supplies the profiles in answer to the handle's placement query. The mapping lives in the handle, and
+/// disabling the input ends both: enabling it again starts over with the command's next answer. Without a handle there
+/// are no points.
 class KV_API LoftPointOnPathCommandInput : public LoftCommandInputBase<LoftPointOnPathManipulator> {
     KV_DECLARE_INTERFACE
 
@@ -28,6 +28,8 @@ public:
     /// The mapped points, in the order of LoftPOPManipulatorPlacementData.
     std::vector<ZaGePoint3d> getLoftPOPOutputData() const;
 
+    /// The input keeps both lists and gives them to every handle that it makes, so that they may be set at any time
+    /// after `make`. They are read when the handle makes the profiles' inputs.
     void setPointProfileIndices(const std::vector<std::size_t>& indices);
     void setProfileIndicesDoNotNeedManipulators(const std::vector<std::size_t>& indices);
 
@@ -40,6 +42,11 @@ protected:
     void onEnabled() override;
     void onDisabled() override;
     void onManipulatorEventSink(ManipulatorEvent* event) override;
+    void createManipulators(ManipulatorList& list) override;
+
+private:
+    std::vector<std::size_t> m_pointProfiles;
+    std::vector<std::size_t> m_profilesWithoutHandles;
 };
 
 KV_DECLARE_COMPANION_REGISTRY(LoftPointOnPathCommandInput)

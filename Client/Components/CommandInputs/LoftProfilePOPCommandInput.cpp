@@ -1,8 +1,17 @@
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
 
-#include "Platform/Framework/TranscriptUtil.h"
+#include <boost/format.hpp>
 
 namespace Kv::Components {
+namespace {
+
+/// The line that replays a double click on the profile of the input with this key.
+std::wstring doubleClickLine(const std::wstring& key)
+{
+    return str(boost::wformat(L"Commands.LoftProfileDoubleClick %1%") % key);
+}
+
+} // namespace
 
 KV_DEFINE_INTERFACE(Kv::Components::LoftProfilePOPCommandInput, CommandInputBase)
 KV_DEFINE_INTERFACE(Kv::Components::LoftProfileAdornAllEvent, CommandInputEvent)
@@ -25,6 +34,7 @@ LoftProfilePOPCommandInput::LoftProfilePOPCommandInput(CommandInputSet* set, uns
       m_isPointProfile(isPointProfile),
       m_needsPointHandles(needsPointHandles)
 {
+    // The value starts at 0.0 unset: setting it here would announce a change of an input that is not made yet.
     CompanionClassFactoryForLoftProfilePOPCommandInput::get()->deferCompanionsOf(this);
 }
 
@@ -80,7 +90,7 @@ void LoftProfilePOPCommandInput::writeCustomEntry(LoftProfileCustomTranscriptEnt
     const bool wasOn = std::exchange(m_modeOnInTranscript, modeOn);
     profile.setTranscriptPermissionForChildInputs();
 
-    std::wstring entry = modeOn && wasOn ? L"" : TranscriptUtil::lineFor(L"LoftProfileDoubleClick", *this, {});
+    std::wstring entry = modeOn && wasOn ? L"" : doubleClickLine(key());
 
     // With the mode off, a drag goes on to record its point itself. Any other change has this one entry only.
     if (modeOn || !profile.isDragInProgress()) {

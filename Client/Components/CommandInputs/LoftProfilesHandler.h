@@ -37,6 +37,8 @@ public:
     void childCommandInputs(std::vector<CommandInputBase*>& list, bool visibleOnly) override;
 
 protected:
+    // The value starts at 0.0 unset: setting it in a constructor would announce a change of an input that is not made
+    // yet.
     using CommandInput::CommandInput;
 
     /// An earlier input of the profile is ended and deleted. Does nothing while a profile before it has no input.

@@ -3,7 +3,6 @@
 #include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
 #include "Client/Components/Manipulators/LoftUtil.h"
-#include "Platform/Core/ScopedValue.h"
 #include "Platform/Framework/CurvePreview.h"
 #include "Platform/Framework/PointPreview.h"
 
@@ -92,8 +91,9 @@ void LoftProfilePOPManipulator::addPointInput()
 
 void LoftProfilePOPManipulator::onBegin()
 {
-    const Ks::ScopedValue placing(m_placingPoints, true);
+    const bool wasPlacing = std::exchange(m_placingPoints, true);
     MultiInputManipulator::onBegin();
+    m_placingPoints = wasPlacing;
     if (m_doubleClickActive)
         rememberStartParams();
 }
@@ -164,6 +164,11 @@ void LoftProfilePOPManipulator::onPointValueChange(const CommandInputValueChange
     if (m_placingPoints || !isPlaced(index) || !isAllChildInputsEnabled())
         return;
 
+    // One value reaches a point in several changes: as it is set, as the point's handle moves to it, as the handle's
+    // report comes back. Only the one that finds the point moved is the user's move.
+    if (m_pointInputs[index]->getCurrentPointPosition() == m_profile.pointsOnProfile[index])
+        return;
+
     m_draggedIndex = index;
     updateProfilePointsData(index);
     if (m_doubleClickActive)
@@ -204,19 +209,29 @@ void LoftProfilePOPManipulator::rememberStartParams()
 {
     m_startParams.clear();
     for (std::size_t index = 0; index < m_pointInputs.size(); ++index)
-        m_startParams.push_back(paramOf(index));
+        m_startParams.push_back(isPlaced(index) ? std::optional(paramOf(index)) : std::nullopt);
 }
 
 void LoftProfilePOPManipulator::moveOthersWithDraggedPoint()
 {
-    const Ks::ScopedValue placing(m_placingPoints, true);
-    const double shift = paramOf(m_draggedIndex) - m_startParams[m_draggedIndex];
+    if (m_draggedIndex >= m_startParams.size())
+        return;
+
+    // A point that was off its profile at the double click had no param to start from: it starts where the user first
+    // puts it, and takes the others along from there.
+    std::optional<double>& draggedStart = m_startParams[m_draggedIndex];
+    if (!draggedStart)
+        draggedStart = paramOf(m_draggedIndex);
+    const double shift = paramOf(m_draggedIndex) - *draggedStart;
+
+    const bool wasPlacing = std::exchange(m_placingPoints, true);
     for (std::size_t index = 0; index < m_pointInputs.size(); ++index) {
-        if (index == m_draggedIndex || !isPlaced(index))
+        if (index == m_draggedIndex || !isPlaced(index) || index >= m_startParams.size() || !m_startParams[index])
             continue;
-        m_pointInputs[index]->setCurrentPositionToParam(wrapped(m_startParams[index] + shift));
+        m_pointInputs[index]->setCurrentPositionToParam(wrapped(*m_startParams[index] + shift));
         updateProfilePointsData(index);
     }
+    m_placingPoints = wasPlacing;
 }
 
 // Transcripts

@@ -6,6 +6,7 @@
 #include "Client/Components/Manipulators/SessionAdorners.h"
 #include "Platform/Framework/MultiInputManipulator.h"
 
+#include <optional>
 #include <string>
 
 namespace Kv::Components {
@@ -122,13 +123,15 @@ private:
 
     LoftProfilePOPManipPlacementData m_profile;
     std::vector<BoundedPointOnPathCommandInput*> m_pointInputs; ///< owned by the handle's set
-    std::vector<double> m_startParams;                          ///< of the points, as the double-click mode began
+    std::vector<std::optional<double>>
+        m_startParams; ///< as the double-click mode began; none for a point off its profile
     SessionAdorners m_pointPreview;
     SessionAdorners m_curvePreviews;
     std::size_t m_draggedIndex = kNoLoftIndex;
     bool m_doubleClickActive = false;
     bool m_dragInProgress = false;
-    bool m_placingPoints = false; ///< the points' changes are the handle's own doing, not the user's
+    bool m_placingPoints = false; ///< the points' changes are the handle's own doing, not the user's; keeps the
+                                  ///< double-click moves from taking their own echo for more moves
 };
 
 KV_DECLARE_COMPANION_REGISTRY(LoftProfilePOPManipulator)

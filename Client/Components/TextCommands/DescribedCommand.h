@@ -21,11 +21,11 @@ struct PythonSignature {
 template <class Command>
 class DescribedCommand {
 public:
-    explicit DescribedCommand(const PythonSignature& signature)
-        : m_description(signature.argumentFormat,
-                        signature.parameterFormat ? signature.parameterFormat : m_command.parameterFormat().c_str(),
-                        signature.optionalParameterFormat, signature.flags, nullTerminated(signature.keywords).data(),
-                        signature.resultFormat)
+    explicit DescribedCommand(const PythonSignature& python)
+        : m_description(python.argumentFormat,
+                        python.parameterFormat ? python.parameterFormat : m_command.parameterFormat().c_str(),
+                        python.optionalParameterFormat, python.flags, nullTerminated(python.keywords).data(),
+                        python.resultFormat)
     {
         m_command.install(&m_description);
         m_description.install(&m_command);

@@ -17,41 +17,49 @@ namespace {
 constexpr double kDoubleTolerance = 1e-9;
 constexpr double kFloatTolerance = 1e-6;
 
-/// A state of an input for which the policy can have it passed over.
+bool policyHas(std::uint64_t bit)
+{
+    return (valueCheckPolicy & bit) != 0;
+}
+
+/// A state of an input that may have kept it from taking a value, as a message names it.
 struct Obstacle {
     const wchar_t* name;
     bool (*appliesTo)(const CommandInputBase&);
-    std::uint64_t dontSet;
-    std::uint64_t dontCheck;
 };
 
-// In the order in which messages name them.
+// In the order in which messages name them, which is not the order in which the policy asks.
 constexpr Obstacle kObstacles[] = {
-    {L"read-only", [](const CommandInputBase& input) { return input.readOnly(); }, kDontSetReadOnly,
-     kDontCheckReadOnly},
-    {L"disabled", [](const CommandInputBase& input) { return !input.enabled(); }, kDontSetDisabled, kDontCheckDisabled},
-    {L"hidden", [](const CommandInputBase& input) { return !input.visible(); }, kDontSetHidden, kDontCheckHidden},
-    {L"suspended", [](const CommandInputBase& input) { return input.suspended(); }, kDontSetSuspended,
-     kDontCheckSuspended},
+    {L"read-only", [](const CommandInputBase& input) { return input.readOnly(); }},
+    {L"disabled", [](const CommandInputBase& input) { return !input.enabled(); }},
+    {L"hidden", [](const CommandInputBase& input) { return !input.visible(); }},
+    {L"suspended", [](const CommandInputBase& input) { return input.suspended(); }},
 };
-
-bool isPassedOver(const CommandInputBase& input, std::uint64_t Obstacle::*bit)
-{
-    return std::ranges::any_of(kObstacles, [&](const Obstacle& obstacle) {
-        return (valueCheckPolicy & obstacle.*bit) != 0 && obstacle.appliesTo(input);
-    });
-}
 
 } // namespace
 
 bool canSetValue(const CommandInputBase* input)
 {
-    return !isPassedOver(*input, &Obstacle::dontSet);
+    if (policyHas(kDontSetReadOnly) && input->readOnly())
+        return false;
+    if (policyHas(kDontSetHidden) && !input->visible())
+        return false;
+    if (policyHas(kDontSetDisabled) && !input->enabled())
+        return false;
+    return !(policyHas(kDontSetSuspended) && input->suspended());
 }
 
 bool canCheckValue(const CommandInputBase* input)
 {
-    return (valueCheckPolicy & kDontCheck) == 0 && !isPassedOver(*input, &Obstacle::dontCheck);
+    if (policyHas(kDontCheck))
+        return false;
+    if (policyHas(kDontCheckReadOnly) && input->readOnly())
+        return false;
+    if (policyHas(kDontCheckHidden) && !input->visible())
+        return false;
+    if (policyHas(kDontCheckDisabled) && !input->enabled())
+        return false;
+    return !(policyHas(kDontCheckSuspended) && input->suspended());
 }
 
 bool differs(double current, double requested)

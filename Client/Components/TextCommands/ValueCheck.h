@@ -5,9 +5,16 @@
 
 #include <boost/format.hpp>
 
+#include <cstdint>
 #include <optional>
 
 namespace Kv {
+
+// The codes of the answers that the value commands build themselves. Any other code is the platform's, passed on as it
+// came.
+constexpr std::int32_t kValueCommandSucceeded = 0;
+constexpr std::int32_t kParametersDoNotFit = 1;
+constexpr std::int32_t kUnexpectedValue = 4;
 
 /// What `valueCheckPolicy` allows for the input in its present state.
 bool canSetValue(const CommandInputBase* input);
@@ -30,7 +37,7 @@ template <class T>
 Ks::TextCommandResult unexpectedValueResult(const CommandInputBase* input, const T& current, const T& requested)
 {
     boost::wformat message(L"%1%Unexpected value \"%2%\" instead of \"%3%\"");
-    return {Ks::TextCommandResult::kUnexpectedValue, str(message % describeObstacles(input) % current % requested)};
+    return {kUnexpectedValue, str(message % describeObstacles(input) % current % requested)};
 }
 
 /// The answer of a check that found another value than the requested one; nothing when it found that value.

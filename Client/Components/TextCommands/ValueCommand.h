@@ -59,14 +59,15 @@ public:
         Input* input = findTarget(parameters, message);
         const EGuard guard = input ? guardOf(*input) : EGuard::PlatformAndPolicy;
         if (guard != EGuard::None) {
-            if (Ks::TextCommandResult verdict = TranscriptUtil::checkInput(input, message); !verdict.succeeded())
+            if (Ks::TextCommandResult verdict = TranscriptUtil::checkInput(input, message);
+                verdict.code != kValueCommandSucceeded)
                 return verdict;
         }
 
         ValueReader values(parameters);
         const ValueRequest request = read(*input, values);
         if (values.problem())
-            return Ks::TextCommandResult::failure(*values.problem());
+            return {kParametersDoNotFit, *values.problem()};
 
         const Mismatch mismatch = request.carryOut(*input, /*underPolicy=*/guard == EGuard::PlatformAndPolicy);
         return mismatch ? *mismatch : TranscriptUtil::succeeded(input, message);
@@ -76,8 +77,8 @@ protected:
     /// Who has a say in whether an input is set.
     enum class EGuard { None, Platform, PlatformAndPolicy };
 
-    ValueCommand(std::wstring name, std::wstring helpText, std::string parameterFormat)
-        : TextCommand(L"Commands", std::move(name), std::move(helpText), std::move(parameterFormat))
+    ValueCommand(std::wstring name, std::wstring help, std::string parameterFormat)
+        : TextCommand(L"Commands", std::move(name), std::move(help), std::move(parameterFormat))
     {}
 
 private:

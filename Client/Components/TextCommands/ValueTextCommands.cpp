@@ -1,5 +1,6 @@
 #include "Client/Components/TextCommands/DescribedCommand.h"
 #include "Client/Components/TextCommands/ValueCommand.h"
+#include "Platform/Core/UniqueString.h"
 #include "Platform/Data/Expressions.h"
 #include "Platform/Framework/ChoiceCommandInputs.h"
 #include "Platform/Framework/CommandInputGroup.h"
@@ -268,12 +269,18 @@ private:
 
         boost::wformat message(
             L"Unexpected: expression is the same - \"%1%\", but the values differ. \"%2%\" instead of \"%3%\".");
-        return Ks::TextCommandResult(Ks::TextCommandResult::kUnexpectedValue,
+        return Ks::TextCommandResult(kUnexpectedValue,
                                      str(message % requested.expression() % input.value() % requested.value()));
     }
 };
 
 // Texts
+
+/// Whether an input edits a parameter of the model. Its interface is the platform's, known here by its name alone.
+bool isParameterInput(const CommandInputBase& input)
+{
+    return input.queryInterface(Ks::UniqueString::find("ParamCommandInputBase", /*create=*/true)) != nullptr;
+}
 
 /// A value command for a text. An input that edits a model parameter is always set and never checked.
 template <class Input>
@@ -286,7 +293,7 @@ private:
 
     EGuard guardOf(const Input& input) const final
     {
-        return Kv::interfaceCast<ParamCommandInputBase>(&input) ? EGuard::None : EGuard::PlatformAndPolicy;
+        return isParameterInput(input) ? EGuard::None : EGuard::PlatformAndPolicy;
     }
 };
 
@@ -318,6 +325,9 @@ private:
         std::wstring text = values.text(L"value");
         boost::replace_all(text, L"<spc>", L" ");
         boost::replace_all(text, L"<dq>", L"\"");
+
+        // Last, so that a recorded text that holds the other two markers themselves comes back as it was.
+        boost::replace_all(text, L"<lt>", L"<");
         return requestValue(input, text);
     }
 };

@@ -367,6 +367,65 @@ TEST_P(LoftHosts, APointOffItsProfileStaysThereAndCostsNoDrag)
     EXPECT_THAT(output()[9], IsNear(expected[9]));
 }
 
+TEST_P(LoftHosts, APointOffItsProfileTakesTheOthersAlongFromWhereItIsFirstPut)
+{
+    describeLoft();
+    placement.allMappedPoints[3 * profiles.size() + kCircle] = {50, 50, 50};
+    startWith(GetParam());
+    mouse(kCircle, 0).doubleClick();
+
+    drag(kCircle, 3, {params[kCircle][3] = 0.95});
+    EXPECT_THAT(output(), AreNear(points()));
+
+    drag(kCircle, 3, {0.05});
+    params[kCircle] = {0.2, 0.4, 0.7, 0.05};
+    EXPECT_THAT(output(), AreNear(points()));
+}
+
+TEST_P(LoftHosts, OneTypedValueIsOneChangeOfTheMapping)
+{
+    start();
+    int redraws = 0;
+    const Ks::ScopedValue<std::function<void()>> counting(onChange, [&] { ++redraws; });
+    const std::function<void()> typings[] = {
+        [&] { replay("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_1 " + std::to_string(params[kSlot][1] = 0.5)); },
+        [&] { point(kSlot, 1).typeValue(std::to_wstring(params[kSlot][1] = 0.55)); },
+        [&] {
+            mouse(kSlot, 1).doubleClick();
+            replay("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_1 0.65");
+            params[kSlot] = {0.3, 0.65, 0.8, 0.1};
+        },
+    };
+    for (const auto& type : typings) {
+        const double before = mapping().value();
+        redraws = 0;
+        type();
+        EXPECT_EQ(mapping().value(), before + 1.0);
+        EXPECT_EQ(redraws, 1);
+        EXPECT_THAT(output(), AreNear(points()));
+    }
+}
+
+TEST_P(LoftHosts, NoInputIsHeardBeforeItIsMade)
+{
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            const CommandInputBase* input = event->commandInput();
+            const CommandInputSet* set = input->commandInputSet();
+            unmade += set && std::ranges::count(set->inputs(), input) == 0;
+        }
+        int unmade = 0;
+    } listener;
+    CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+
+    start();
+    drag(kSlot, 0, {0.3});
+    EXPECT_EQ(listener.unmade, 0);
+    EXPECT_EQ(mapping().value(), 1.0);
+    CommandInputEventSource::get()->unsubscribe(&listener, nullptr);
+}
+
 TEST_P(LoftHosts, AProfileThatNeedsNoHandlesGetsNoneButKeepsItsPoints)
 {
     profilesWithoutHandles = {kCircle};
@@ -441,6 +500,30 @@ TEST_F(LoftHandles, GetTheirCompanionsAndKeepTheirPreviewsWhenACopyDies)
     EXPECT_EQ(companionsOfCopy(profile), 1u);
     EXPECT_EQ(companionsOfCopy(*profile.findManipulator<LoftProfilePOPManipulator>()), 1u);
     EXPECT_EQ(replay("Sample.Scene"), scene);
+}
+
+TEST_F(LoftHandles, TakeTheIndicesThatTheCommandGaveRightAfterMakingTheInput)
+{
+    profilesWithoutHandles = {kCircle};
+    describeLoft();
+    startCommand({
+        .createInputs =
+            [this](CommandInputSet& set) {
+                giveIndicesTo(*LoftPointOnPathCommandInput::make(&set, 1, info(L"Mapping")));
+            },
+        .place = [this](CommandInputBase&,
+                        ManipulatorPlacementData& record) { dynamic_cast<decltype(placement)&>(record) = placement; },
+    });
+
+    // Disabling deletes the handle, and enabling makes a new one.
+    for (const char* enabling : {"first", "second"}) {
+        SCOPED_TRACE(enabling);
+        EXPECT_THAT(replay("Sample.Scene"), HasSubstr("dot at (1 2 40)"));
+        EXPECT_THAT(childrenOf(*childrenOf(mapping())[kCircle]), IsEmpty());
+        EXPECT_THAT(childrenOf(*childrenOf(mapping())[kSlot]), testing::SizeIs(4));
+        mapping().disable();
+        mapping().enable();
+    }
 }
 
 TEST_F(LoftHandles, TurnAllPointsAroundTheClosedEdgesOfRealParts)

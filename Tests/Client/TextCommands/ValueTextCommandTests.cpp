@@ -10,6 +10,7 @@
 #include "Platform/Framework/RegisteredCmdInputs.h"
 #include "Platform/Framework/StringCommandInputs.h"
 #include "Platform/Framework/ToolPropertiesCommandInput.h"
+#include "Platform/Framework/TranscriptUtil.h"
 #include "Tests/Support/SessionTest.h"
 
 #include <boost/algorithm/string/join.hpp>
@@ -63,6 +64,9 @@ protected:
             formula->setExpressionTextInputMode(true);
         }});
     }
+
+    /// Sets every input, with `awkward` for each text, and replays the recording on fresh inputs.
+    void replayWhatEveryKindOfInputRecords(const std::wstring& awkward);
 
     template <class Input>
     Input* add(CommandInputSet& set, const std::wstring& key)
@@ -203,7 +207,15 @@ TEST_F(ValueCommands, ANumberReplacesTheExpressionAndIsNoEditOutsideAReplay)
 
 TEST_F(ValueCommands, ReplayWhatEveryKindOfInputRecords)
 {
-    const std::wstring awkward = L"/a \"b\"\\n\n# c";
+    for (const std::wstring awkward : {L"/a \"b\"\\n\n# c", L"x<spc>y <dq>z <lt> <<spc>> <lt>dq>"}) {
+        SCOPED_TRACE(Ks::ToHString(awkward));
+        replayWhatEveryKindOfInputRecords(awkward);
+    }
+}
+
+void ValueCommands::replayWhatEveryKindOfInputRecords(const std::wstring& awkward)
+{
+    start();
     const std::string transcript = record([&] {
         real->parameterValue({0.1, awkward, L"d 1"}, -0.1);
         real->selectableRealValueState(true);
@@ -227,6 +239,33 @@ TEST_F(ValueCommands, ReplayWhatEveryKindOfInputRecords)
     replay(transcript);
 
     EXPECT_EQ(state(), recorded);
+}
+
+TEST_F(ValueCommands, PassOnARefusalOfThePlatformAsItCame)
+{
+    const Ks::ScopedValue checking(valueCheckPolicy, std::uint64_t{0});
+    for (CommandInputBase* input : real->commandInputSet()->inputs())
+        input->busy(true);
+    const auto before = state();
+
+    const std::pair<const CommandInputBase*, const char*> cases[] = {{real, "SetDouble Real 3"},
+                                                                     {name, "SetString \"Part name\" Arm"}};
+    for (const auto& [input, line] : cases) {
+        const Ks::TextCommandResult refusal = TranscriptUtil::checkInput(input, L"");
+        ASSERT_THAT(refusal.code, testing::Not(testing::AnyOf(0, 1, 4)));
+        ASSERT_FALSE(refusal.status.succeeded());
+
+        const Ks::TextCommandResult result = run(std::string("Commands.") + line);
+        EXPECT_EQ(result.code, refusal.code) << line;
+        EXPECT_EQ(result.message, refusal.message) << line;
+        EXPECT_EQ(result.status.message(), refusal.status.message()) << line;
+        EXPECT_FALSE(result.status.succeeded()) << line;
+    }
+    EXPECT_EQ(state(), before);
+
+    // The platform is not asked about an input that edits a model parameter.
+    EXPECT_EQ(answer("SetString Parameter d7"), "0: ");
+    EXPECT_EQ(parameter->value(), L"d7");
 }
 
 TEST_F(ValueCommands, AFaultyLineFailsAndSetsNothing)
