@@ -33,9 +33,8 @@ public:
     /// The label of the input in transcripts; empty without a description.
     std::wstring key() const { return m_info ? m_info->key() : std::wstring(); }
 
-    /// Those of the set's command, or null.
+    /// That of the set's command, or null.
     AssetSession* assetSession() const;
-    InteractiveCommandBase* interactiveCommand() const;
 
     Ks::Lifetime::Watch watch() const { return m_lifetime.watch(); }
 

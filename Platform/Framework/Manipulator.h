@@ -67,10 +67,10 @@ protected:
         return guard.release();
     }
 
-    /// Fires the placement query for `record` and, when that is answered, passes it to `onFetchedPlacementData`.
-    void queryPlacement(ManipulatorPlacementData& record);
-
-    virtual void onFetchedPlacementData(ManipulatorPlacementData* record) { m_hasPlacement = record && record->valid; }
+    virtual void onFetchedPlacementData(ManipulatorPlacementData* record)
+    {
+        m_hasPlacement = record && record->answered;
+    }
 
     /// Comes before the listeners hear of a move.
     virtual void onChanged() {}

@@ -85,9 +85,9 @@ void ExtrudeDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event
     const auto* handle = change ? Ks::interfaceCast<ExtrudeDistancemanipulator>(change->manipulator()) : nullptr;
 
     bool restsOnObject = false;
-    if (handle && ManipulatorChangeEvent::movedManipulator(event)) {
+    if (handle && movedManipulator(event)) {
         // Whoever hears of the new extent may end the input, and with it the handle.
-        const Ks::Lifetime::Watch life = handle->watch();
+        const Lifeline::Watch life = handle->lifeline();
         extrudeExtentsType(handle->extrudeExtentsType());
         if (life.expired())
             return;
@@ -136,7 +136,7 @@ void ExtrudeDistanceCommandInput::createInferSelectionEntry(std::wstring& entry)
 
 ExtrudeDistancemanipulator* ExtrudeDistanceCommandInput::getExtrudeDistanceManipulator() const
 {
-    return findManipulator<ExtrudeDistancemanipulator>();
+    return Kv::findManipulator<ExtrudeDistancemanipulator>(*this);
 }
 
 } // namespace Kv

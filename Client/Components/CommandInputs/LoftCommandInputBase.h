@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
-#include "Platform/Framework/UsesManipulator.h"
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 
 namespace Kv::Components {
 
@@ -20,7 +20,7 @@ protected:
     using CommandInput::CommandInput;
 
     /// Null until the input is begun in an interactive command, and once it is ended.
-    Handle* handle() const { return findManipulator<Handle>(); }
+    Handle* handle() const { return Kv::findManipulator<Handle>(*this); }
 
     void onBegin() override { beginUsingManipulator(/*showWhenEnabled=*/true); }
 
@@ -52,16 +52,16 @@ protected:
 
     void createManipulators(ManipulatorList& list) override
     {
-        if (InteractiveCommandBase* command = interactiveCommand())
+        if (InteractiveCommandBase* command = interactiveCommandOf(*this))
             list.emplace_back(Handle::make(command));
     }
 
     void onManipulatorEventSink(ManipulatorEvent* event) override
     {
-        if (Ks::isA<Handle>(ManipulatorChangeEvent::movedManipulator(event)))
+        if (Ks::isA<Handle>(movedManipulator(event)))
             value(value() + 1.0, /*silent=*/false);
         else
-            bracketChange(event);
+            Kv::bracketChange(*this, event);
     }
 };
 

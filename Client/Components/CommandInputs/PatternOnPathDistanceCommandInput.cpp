@@ -22,7 +22,7 @@ PatternOnPathDistanceCommandInput* PatternOnPathDistanceCommandInput::make(Comma
 
 void PatternOnPathDistanceCommandInput::reverseCurveInput()
 {
-    if (auto* handle = findManipulator<PatternOnPathDistanceManipulator>())
+    if (auto* handle = Kv::findManipulator<PatternOnPathDistanceManipulator>(*this))
         handle->reverseCurveInput(/*announce=*/true);
 }
 

@@ -148,14 +148,14 @@ void PointOnPathCommandInput::createManipulators(ManipulatorList& list)
 
 void PointOnPathCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (Ks::isA<PointOnPathManipulator>(ManipulatorChangeEvent::movedManipulator(event))) {
+    if (Ks::isA<PointOnPathManipulator>(movedManipulator(event))) {
         updateInputValue();
         return;
     }
     const auto* change = Ks::interfaceCast<ManipulatorChangeEvent>(event);
     if (change && change->changeKind() == EChangeKind::Begin)
         clearTypedText();
-    bracketChange(event);
+    Kv::bracketChange(*this, event);
 }
 
 void PointOnPathCommandInput::onCreateTranscriptEntry(std::wstring& entry)

@@ -74,10 +74,9 @@ void RevolveAngleCommandInput::createManipulators(ManipulatorList& list)
 
 void RevolveAngleCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (const auto* handle =
-            Ks::interfaceCast<RevolveAngleManipulator>(ManipulatorChangeEvent::movedManipulator(event))) {
+    if (const auto* handle = Ks::interfaceCast<RevolveAngleManipulator>(movedManipulator(event))) {
         // Whoever hears of the new extent may end the input, and with it the handle.
-        const Ks::Lifetime::Watch life = handle->watch();
+        const Lifeline::Watch life = handle->lifeline();
         revolveExtentType(handle->revolveExtentType());
         if (life.expired() || takeInferredSelection(handle->inferedSelection(), handle->angle().value()))
             return;

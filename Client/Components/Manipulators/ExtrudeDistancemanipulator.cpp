@@ -1,5 +1,6 @@
 #include "Client/Components/Manipulators/ExtrudeDistancemanipulator.h"
 
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Client/Components/Manipulators/PlacementJSON.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
 
@@ -98,10 +99,8 @@ void ExtrudeDistancemanipulator::requeryPlacementData()
     ExtrudeDistanceManipulatorPlacementData record;
     ManipulatorPlacementQueryEvent query(this, &record);
     placementQuerySubscribers()->call(query);
-    if (record.answered)
+    if (record.answered || firePlacementQuery(this, record))
         onFetchedPlacementData(&record);
-    else
-        queryPlacement(record);
 }
 
 } // namespace Kv

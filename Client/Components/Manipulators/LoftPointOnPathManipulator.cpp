@@ -1,6 +1,7 @@
 #include "Client/Components/Manipulators/LoftPointOnPathManipulator.h"
 
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 
 namespace Kv::Components {
 
@@ -21,7 +22,8 @@ LoftPointOnPathManipulator::LoftPointOnPathManipulator(InteractiveCommandBase* c
 void LoftPointOnPathManipulator::requeryPlacementData()
 {
     LoftPOPManipulatorPlacementData record;
-    queryPlacement(record);
+    if (firePlacementQuery(this, record))
+        onFetchedPlacementData(&record);
 }
 
 void LoftPointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)

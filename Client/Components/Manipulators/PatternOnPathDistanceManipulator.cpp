@@ -44,7 +44,8 @@ bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePo
     setCurrentPointPosition(point, curveIndex);
     reverseCurveInput(/*announce=*/false);
 
-    const Ks::Lifetime::Watch life = watch();
+    // A listener of the reversal may end the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
     fire(PointOnPathManipulatorReverseCurveEvent(this));
     if (!life.expired())
         changed(/*byUser=*/true);

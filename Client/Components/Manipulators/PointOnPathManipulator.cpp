@@ -3,6 +3,7 @@
 #include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
 #include "Client/Components/Geometry/CurveUtil.h"
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Platform/Geometry/ZaGeLineSeg3d.h"
 #include "Platform/Geometry/ZaGeNurbCurve3d.h"
 #include "Platform/Kernel/PatternOnPathUtil.h"
@@ -90,10 +91,21 @@ PointOnPathManipulator::PointOnPathManipulator(Manipulator* parent) : Manipulato
 
 // The input
 
-void PointOnPathManipulator::follow(const PointOnPathCommandInput& input)
+void PointOnPathManipulator::commandInput(PointOnPathCommandInput* input)
+{
+    CommandInputEventSource* events = CommandInputEventSource::get();
+    if (m_input)
+        events->unsubscribe(this, m_input);
+    m_input = input;
+    if (m_input)
+        events->subscribe(this, m_input);
+}
+
+void PointOnPathManipulator::onCommandInputEvent(CommandInputEvent* event)
 {
     // The joint-origin input does not answer for its base class, and its value is no position on the path.
-    if (!changing() && Ks::isA<PointOnPathCommandInput>(&input) && input.valid())
+    const auto* input = Ks::interfaceCast<PointOnPathCommandInput>(changedInput(event));
+    if (!changing() && input && input->valid())
         updateInputValue();
 }
 
@@ -103,7 +115,8 @@ void PointOnPathManipulator::updateInputValue()
     if (!input)
         return;
 
-    const Ks::Lifetime::Watch life = watch();
+    // A listener of the move may end the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
     const ZaGePoint3d before = m_point;
     const bool byParam = input->isShowingPathParameterValue();
     if (byParam)
@@ -124,7 +137,8 @@ void PointOnPathManipulator::requeryPlacementData()
 {
     PointOnPathManipulatorPlacementData record;
     record.commandInput = commandInput();
-    queryPlacement(record);
+    if (firePlacementQuery(this, record))
+        onFetchedPlacementData(&record);
 }
 
 void PointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Client/Components/Manipulators/CompanionRegistry.h"
+#include "Client/Components/Manipulators/Lifeline.h"
 #include "Client/Components/Manipulators/PointOnPathManipulatorPlacementData.h"
-#include "Platform/Framework/InputBinding.h"
+#include "Platform/Framework/CommandInputEvent.h"
 #include "Platform/Framework/Manipulator.h"
 
 #include <optional>
@@ -19,7 +20,7 @@ class PointOnPathCommandInput;
 /// segment is always the last entry of the chain. It may outlast the handle's stay on it, and then affects no position.
 ///
 /// The handle obeys the options of its input. Without one it keeps to the path and does not lock.
-class KV_API PointOnPathManipulator : public Manipulator, public InputBinding<PointOnPathCommandInput> {
+class KV_API PointOnPathManipulator : public Manipulator, public CommandInputEventSite {
     KS_DECLARE_INTERFACE
 
 public:
@@ -37,6 +38,15 @@ public:
     PointOnPathManipulator(const PointOnPathManipulator&) = default;
 
     void requeryPlacementData() override;
+
+    // The input
+
+    /// The input whose value the handle stands for, or null.
+    PointOnPathCommandInput* commandInput() const { return m_input; }
+
+    /// The handle hears the events of the input that it is bound to, and of no other. Where it starts is for its
+    /// placement record to say.
+    void commandInput(PointOnPathCommandInput* input);
 
     // The path
 
@@ -143,10 +153,9 @@ protected:
     }
 
     void onFetchedPlacementData(ManipulatorPlacementData* record) override;
-    void follow(const PointOnPathCommandInput& input) override;
 
-    /// Where the handle starts is for its placement record to say.
-    void onBound(const PointOnPathCommandInput&) override {}
+    /// Follows a change of the input's value that the handle did not cause itself.
+    void onCommandInputEvent(CommandInputEvent* event) override;
 
     /// Carries out a move that the lock has let pass: stores the position, reports it and answers true.
     virtual bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex);
@@ -161,6 +170,9 @@ protected:
     std::optional<double> paramOf(const ZaGePoint3d& point, int curveIndex) const;
 
     bool isExtension(int curveIndex) const { return m_extended && curveIndex == userCurveCount(); }
+
+    /// Expires with the handle.
+    Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
 
 private:
     int userCurveCount() const;
@@ -188,6 +200,7 @@ private:
     static constexpr double kDefaultPointOnCurveTol = 0.01;
 
     CurveChain m_chain;
+    PointOnPathCommandInput* m_input = nullptr;
     ZaGePoint3d m_dragBeginPoint;
     ZaGePoint3d m_point;
     int m_index = 0;
@@ -198,6 +211,7 @@ private:
     bool m_extended = false;
     bool m_beyondEnd = false;
     bool m_beyondStart = false;
+    Lifeline m_lifeline;
 };
 
 KV_DECLARE_COMPANION_REGISTRY(PointOnPathManipulator)

@@ -1,5 +1,6 @@
 #include "Client/Components/Manipulators/RevolveAngleManipulator.h"
 
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Client/Components/Manipulators/PlacementJSON.h"
 
 namespace Kv {
@@ -47,7 +48,8 @@ RevolveAngleManipulator::RevolveAngleManipulator(InteractiveCommandBase* command
 void RevolveAngleManipulator::requeryPlacementData()
 {
     RevolveAngleManipulatorPlacementData record;
-    queryPlacement(record);
+    if (firePlacementQuery(this, record))
+        onFetchedPlacementData(&record);
 }
 
 } // namespace Kv

@@ -270,7 +270,7 @@ TEST_F(Extrude, ASubscriberMayAnswerThePlacementQueryInTheCommandsStead)
     handle->placementQuerySubscribers()->add(this, [&](ManipulatorPlacementQueryEvent& query) {
         auto& place = dynamic_cast<ExtrudeDistanceManipulatorPlacementData&>(*query.getPlacementData());
         place.direction = {2, 0, 0};
-        place.valid = place.answered = answers;
+        place.answered = answers;
     });
 
     extent->requeryManipulatorPlacementData();
