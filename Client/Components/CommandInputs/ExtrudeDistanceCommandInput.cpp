@@ -1,8 +1,8 @@
 #include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
 
+#include "Client/Components/CommandInputs/RecordedLine.h"
 #include "Client/Components/LocalizedText.h"
 #include "Client/Components/Manipulators/ExtrudeDistancemanipulator.h"
-#include "Platform/Core/TextCommandParameters.h"
 
 namespace Kv {
 namespace {
@@ -10,6 +10,10 @@ namespace {
 const std::wstring kToLabel = ClientComponents::localizedText("ExtrudeExtentTo", "(To)");
 const std::wstring kAllLabel = ClientComponents::localizedText("ExtrudeExtentAll", "(All)");
 const std::wstring kToNextLabel = ClientComponents::localizedText("ExtrudeExtentToNext", "(To Next)");
+
+/// The handle's arrow and drag, which only its companions interpret. The input asks for no particular one.
+constexpr int kPlainArrow = 0;
+constexpr int kPlainDrag = 0;
 
 } // namespace
 
@@ -75,8 +79,7 @@ bool ExtrudeDistanceCommandInput::validForMRU(const std::wstring& text) const
 
 void ExtrudeDistanceCommandInput::createManipulators(ManipulatorList& list)
 {
-    addHandle<ExtrudeDistancemanipulator>(list, DistanceManipulator::kStandardStyle,
-                                          DistanceManipulator::kStandardStyle);
+    addHandle<ExtrudeDistancemanipulator>(list, kPlainArrow, kPlainDrag);
 }
 
 void ExtrudeDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
@@ -131,7 +134,7 @@ void ExtrudeDistanceCommandInput::createInferSelectionEntry(std::wstring& entry)
 {
     const ExtrudeDistancemanipulator* handle = getExtrudeDistanceManipulator();
     if (handle && !handle->isRunFromExtrude())
-        writeInferredSelection(entry, L"Commands.SetInferSelection1 ", {Ks::TextCommandParameters::asParameter(key())});
+        writeInferredSelection(entry, L"Commands.SetInferSelection1 ", {RecordedLine::word(key())});
 }
 
 ExtrudeDistancemanipulator* ExtrudeDistanceCommandInput::getExtrudeDistanceManipulator() const

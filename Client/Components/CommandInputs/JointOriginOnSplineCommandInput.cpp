@@ -20,8 +20,8 @@ JointOriginOnSplineCommandInput* JointOriginOnSplineCommandInput::make(CommandIn
 {
     auto* input =
         created(new JointOriginOnSplineCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
-    input->minimumValue(/*inForce=*/true, -kLargestOffset, /*inclusive=*/true);
-    input->maximumValue(/*inForce=*/true, kLargestOffset, /*inclusive=*/true);
+    input->minimumValue(/*limited=*/true, -kLargestOffset, /*inclusive=*/true);
+    input->maximumValue(/*limited=*/true, kLargestOffset, /*inclusive=*/true);
     input->rememberLastSetting(false);
 
     Ks::Units::UnitDisplaySettings settings = Ks::Units::UnitDisplaySettings::get();

@@ -34,8 +34,8 @@ RevolveAngleCommandInput* RevolveAngleCommandInput::make(CommandInputSet* set, u
 {
     RevolveAngleCommandInput* input = created(new RevolveAngleCommandInput(set, id, info));
     input->inputUnits(ActiveAssetUtils::makeAngleUnit());
-    input->minimumValue(/*inForce=*/true, 0.0, /*inclusive=*/true);
-    input->maximumValue(/*inForce=*/true, kFullTurn, /*inclusive=*/true);
+    input->minimumValue(/*limited=*/true, 0.0, /*inclusive=*/true);
+    input->maximumValue(/*limited=*/true, kFullTurn, /*inclusive=*/true);
     return input;
 }
 

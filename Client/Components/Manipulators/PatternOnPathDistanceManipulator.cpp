@@ -41,6 +41,7 @@ bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePo
     if (!param || !flipsAt(*param))
         return PointOnPathManipulator::onUpdateCurrentPointPosition(point, curveIndex);
 
+    m_beforeReversal = PositionBeforeReversal{getPathLengthUptoPosition(point, curveIndex).value(), *param};
     setCurrentPointPosition(point, curveIndex);
     reverseCurveInput(/*announce=*/false);
 
