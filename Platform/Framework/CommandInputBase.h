@@ -88,14 +88,14 @@ public:
 
     virtual void preCommandEndNotification(bool /*cancelled*/) {}
 
+    /// Hands the input to its set and runs what its constructors deferred. Every `make` calls this.
+    void postCreation();
+
 protected:
     CommandInputBase(CommandInputSet* set, unsigned char id, Info* info);
 
     /// The copy belongs to whoever made it, not to the set, and is neither begun nor enabled.
     CommandInputBase(const CommandInputBase& other);
-
-    /// Hands the input to its set and runs what its constructors deferred. Every `make` calls this.
-    void postCreation();
 
     /// For the body of a `make`: `return created(new Input(...))`.
     template <class Input>

@@ -47,6 +47,9 @@ public:
     /// True while `changed` delivers, so that the handle can tell the echo of its own move.
     bool changing() const { return m_changing; }
 
+    /// Runs what the constructors deferred. Every `make` calls this.
+    void postCreation() { runDeferredActions(); }
+
 protected:
     explicit Manipulator(InteractiveCommandBase* command) : m_command(command) {}
 
@@ -54,18 +57,6 @@ protected:
     explicit Manipulator(Manipulator* parent) : m_command(parent ? parent->m_command : nullptr) {}
 
     Manipulator(const Manipulator&) = default;
-
-    /// Runs what the constructors deferred. Every `make` calls this.
-    void postCreation() { runDeferredActions(); }
-
-    /// For the body of a `make`: `return created(new Handle(...))`. The caller of the `make` owns the handle.
-    template <class Handle>
-    static Handle* created(Handle* handle)
-    {
-        std::unique_ptr<Handle> guard(handle);
-        handle->postCreation();
-        return guard.release();
-    }
 
     virtual void onFetchedPlacementData(ManipulatorPlacementData* record)
     {

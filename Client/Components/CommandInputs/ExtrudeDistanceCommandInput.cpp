@@ -24,7 +24,7 @@ ExtrudeDistanceCommandInput* ExtrudeDistanceCommandInput::make(CommandInputSet* 
                                                                const Ks::Units::ComplexUnit* unit, bool useManipulator,
                                                                LinearManipulatorPlacementData*)
 {
-    return created(new ExtrudeDistanceCommandInput(set, id, info, unit, useManipulator));
+    return Kv::created(new ExtrudeDistanceCommandInput(set, id, info, unit, useManipulator));
 }
 
 ExtrudeDistanceCommandInput::ExtrudeDistanceCommandInput(CommandInputSet* set, unsigned char id, Info* info,

@@ -19,7 +19,7 @@ JointOriginOnSplineCommandInput* JointOriginOnSplineCommandInput::make(CommandIn
                                                                        bool allowDraggingBeyondEnd, ImageType imageType)
 {
     auto* input =
-        created(new JointOriginOnSplineCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
+        Kv::created(new JointOriginOnSplineCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
     input->minimumValue(/*limited=*/true, -kLargestOffset, /*inclusive=*/true);
     input->maximumValue(/*limited=*/true, kLargestOffset, /*inclusive=*/true);
     input->rememberLastSetting(false);

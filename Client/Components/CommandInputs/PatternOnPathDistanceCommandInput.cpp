@@ -16,7 +16,7 @@ PatternOnPathDistanceCommandInput* PatternOnPathDistanceCommandInput::make(Comma
                                                                            bool allowDraggingBeyondEnd,
                                                                            ImageType imageType)
 {
-    return created(new PatternOnPathDistanceCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
+    return Kv::created(new PatternOnPathDistanceCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
 }
 
 void PatternOnPathDistanceCommandInput::reverseCurveInput()

@@ -17,7 +17,7 @@ PointOnPathCommandInput* PointOnPathCommandInput::make(CommandInputSet* set, uns
                                                        PointOnPathManipulatorPlacementData* record,
                                                        bool allowDraggingBeyondEnd, ImageType imageType)
 {
-    return created(new PointOnPathCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
+    return Kv::created(new PointOnPathCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
 }
 
 PointOnPathCommandInput::PointOnPathCommandInput(CommandInputSet* set, unsigned char id, Info* info,

@@ -32,7 +32,7 @@ KV_DEFINE_COMPANION_REGISTRY(RevolveAngleCommandInput)
 RevolveAngleCommandInput* RevolveAngleCommandInput::make(CommandInputSet* set, unsigned char id, Info* info,
                                                          AngleManipulatorPlacementData*)
 {
-    RevolveAngleCommandInput* input = created(new RevolveAngleCommandInput(set, id, info));
+    RevolveAngleCommandInput* input = Kv::created(new RevolveAngleCommandInput(set, id, info));
     input->inputUnits(ActiveAssetUtils::makeAngleUnit());
     input->minimumValue(/*limited=*/true, 0.0, /*inclusive=*/true);
     input->maximumValue(/*limited=*/true, kFullTurn, /*inclusive=*/true);

@@ -48,7 +48,7 @@ bool ExtrudeDistanceManipulatorPlacementData::onFromJSON(const Ks::JSONNode& nod
 
 ExtrudeDistancemanipulator* ExtrudeDistancemanipulator::make(InteractiveCommandBase* command, int arrow, int drag)
 {
-    return created(new ExtrudeDistancemanipulator(command, arrow, drag));
+    return Kv::created(new ExtrudeDistancemanipulator(command, arrow, drag));
 }
 
 ExtrudeDistancemanipulator::ExtrudeDistancemanipulator(InteractiveCommandBase* command, int arrow, int drag)

@@ -11,7 +11,7 @@ KV_DEFINE_COMPANION_REGISTRY(LoftPointOnPathManipulator)
 
 LoftPointOnPathManipulator* LoftPointOnPathManipulator::make(InteractiveCommandBase* command)
 {
-    return created(new LoftPointOnPathManipulator(command));
+    return Kv::created(new LoftPointOnPathManipulator(command));
 }
 
 LoftPointOnPathManipulator::LoftPointOnPathManipulator(InteractiveCommandBase* command) : MultiInputManipulator(command)

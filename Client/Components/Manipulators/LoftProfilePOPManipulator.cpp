@@ -35,7 +35,7 @@ KV_DEFINE_COMPANION_REGISTRY(LoftProfilePOPManipulator)
 
 LoftProfilePOPManipulator* LoftProfilePOPManipulator::make(InteractiveCommandBase* command)
 {
-    return created(new LoftProfilePOPManipulator(command));
+    return Kv::created(new LoftProfilePOPManipulator(command));
 }
 
 LoftProfilePOPManipulator::LoftProfilePOPManipulator(InteractiveCommandBase* command) : MultiInputManipulator(command)

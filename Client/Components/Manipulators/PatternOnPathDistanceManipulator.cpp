@@ -10,12 +10,12 @@ KV_DEFINE_COMPANION_REGISTRY(PatternOnPathDistanceManipulator)
 
 PatternOnPathDistanceManipulator* PatternOnPathDistanceManipulator::make(InteractiveCommandBase* command)
 {
-    return created(new PatternOnPathDistanceManipulator(command));
+    return Kv::created(new PatternOnPathDistanceManipulator(command));
 }
 
 PatternOnPathDistanceManipulator* PatternOnPathDistanceManipulator::make(Manipulator* parent)
 {
-    return created(new PatternOnPathDistanceManipulator(parent));
+    return Kv::created(new PatternOnPathDistanceManipulator(parent));
 }
 
 PatternOnPathDistanceManipulator* PatternOnPathDistanceManipulator::make(PointOnPathManipulatorPlacementData* record)

@@ -74,12 +74,12 @@ KV_DEFINE_COMPANION_REGISTRY(PointOnPathManipulator)
 
 PointOnPathManipulator* PointOnPathManipulator::make(InteractiveCommandBase* command)
 {
-    return created(new PointOnPathManipulator(command));
+    return Kv::created(new PointOnPathManipulator(command));
 }
 
 PointOnPathManipulator* PointOnPathManipulator::make(Manipulator* parent)
 {
-    return created(new PointOnPathManipulator(parent));
+    return Kv::created(new PointOnPathManipulator(parent));
 }
 
 PointOnPathManipulator* PointOnPathManipulator::make(PointOnPathManipulatorPlacementData* record)

@@ -37,7 +37,7 @@ bool RevolveAngleManipulatorPlacementData::onFromJSON(const Ks::JSONNode& node)
 
 RevolveAngleManipulator* RevolveAngleManipulator::make(InteractiveCommandBase* command)
 {
-    return created(new RevolveAngleManipulator(command));
+    return Kv::created(new RevolveAngleManipulator(command));
 }
 
 RevolveAngleManipulator::RevolveAngleManipulator(InteractiveCommandBase* command) : AngleManipulator(command)
