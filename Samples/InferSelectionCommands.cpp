@@ -2,6 +2,7 @@
 
 #include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
 #include "Client/Components/CommandInputs/RevolveAngleCommandInput.h"
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "ExtentDrags.h"
 #include "Platform/Core/TextCommand.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
@@ -19,17 +20,19 @@ std::vector<CommandInputBase*> activeInputs()
                                                  : std::vector<CommandInputBase*>();
 }
 
-/// Repeats the user's gesture on the input's handle.
-template <class Drag>
-Result snapHandle(const RealValueCommandInput& input, const std::wstring& path, const std::wstring& point)
+/// Repeats the user's gesture on the input's handle, after `takeTarget` has handed the input the object read back.
+template <class Drag, class TakeTarget>
+Result snapHandle(RealValueCommandInput& input, const std::wstring& path, const std::wstring& point,
+                  const TakeTarget& takeTarget)
 {
-    const Manipulator* handle = input.findManipulator<Manipulator>();
+    const Manipulator* handle = Kv::findManipulator<Manipulator>(input);
     Drag* drag = handle ? handle->findCompanion<Drag>() : nullptr;
     if (!drag)
         return Result::failure(L"The input '" + input.key() + L"' has no handle.");
     const auto target = Ks::LogicalSelection::make(TranscriptUtil::objectPathOf(path, *input.assetSession()));
     if (!target || !TranscriptUtil::setHitPoint(*target, point))
         return Result::failure(L"There is no point '" + point + L"' on an object '" + path + L"'.");
+    takeTarget(target);
     drag->snapTo(target);
     return Result::success();
 }
@@ -42,9 +45,9 @@ public:
 
     Result execute(const Ks::TextCommandParameters& parameters) const override
     {
-        for (const CommandInputBase* input : activeInputs()) {
-            if (const auto* angle = Ks::interfaceCast<RevolveAngleCommandInput>(input))
-                return snapHandle<RevolveDrag>(*angle, parameters[0], parameters[1]);
+        for (CommandInputBase* input : activeInputs()) {
+            if (auto* angle = Ks::interfaceCast<RevolveAngleCommandInput>(input))
+                return snapHandle<RevolveDrag>(*angle, parameters[0], parameters[1], [](const auto&) {});
         }
         return Result::failure(L"No active command has a revolve angle.");
     }
@@ -59,10 +62,15 @@ public:
 
     Result execute(const Ks::TextCommandParameters& parameters) const override
     {
-        for (const CommandInputBase* input : activeInputs()) {
-            const auto* distance = Ks::interfaceCast<ExtrudeDistanceCommandInput>(input);
-            if (distance && distance->key() == parameters[0])
-                return snapHandle<ExtrudeDrag>(*distance, parameters[1], parameters[2]);
+        for (CommandInputBase* input : activeInputs()) {
+            auto* distance = Ks::interfaceCast<ExtrudeDistanceCommandInput>(input);
+            if (distance && distance->key() == parameters[0]) {
+                // The input's own entry for an object read back from a transcript.
+                const auto takeTarget = [distance](const auto& target) {
+                    distance->setInferenceSelectionFromTranscript(target);
+                };
+                return snapHandle<ExtrudeDrag>(*distance, parameters[1], parameters[2], takeTarget);
+            }
         }
         return Result::failure(L"No active command has an extrude distance '" + parameters[0] + L"'.");
     }

@@ -27,8 +27,7 @@ protected:
     virtual void destroy();
 
 private:
-    template <class>
-    friend class StrongRef;
+    friend class StrongRefBase;
 
     void addRef() const { ++m_references; }
     void release() const;
@@ -36,30 +35,56 @@ private:
     mutable unsigned m_references = 0;
 };
 
+/// The counting part of every owning reference.
+class KS_API StrongRefBase {
+public:
+    StrongRefBase(const StrongRefBase&) = delete;
+    StrongRefBase& operator=(const StrongRefBase&) = delete;
+
+    /// Gives up the reference that this one counts, as a creator does once the object that it made has a holder of its
+    /// own. This reference goes on pointing at the object without counting.
+    void extraDecRef()
+    {
+        if (const RefCounted* counted = std::exchange(m_counted, nullptr))
+            counted->release();
+    }
+
+protected:
+    explicit StrongRefBase(const RefCounted* object = nullptr) : m_counted(object)
+    {
+        if (m_counted)
+            m_counted->addRef();
+    }
+    StrongRefBase(StrongRefBase&& other) noexcept : m_counted(std::exchange(other.m_counted, nullptr)) {}
+    ~StrongRefBase()
+    {
+        if (m_counted)
+            m_counted->release();
+    }
+
+    void swap(StrongRefBase& other) noexcept { std::swap(m_counted, other.m_counted); }
+
+private:
+    const RefCounted* m_counted;
+};
+
 /// An owning reference. The count lives in the object, so one can be made from any plain pointer to it.
 template <class T>
-class StrongRef {
+class StrongRef : public StrongRefBase {
 public:
     StrongRef() = default;
-    StrongRef(T* object) : m_object(object)
-    {
-        if (m_object)
-            static_cast<const RefCounted*>(m_object)->addRef();
-    }
+    StrongRef(T* object) : StrongRefBase(object), m_object(object) {}
     StrongRef(const StrongRef& other) : StrongRef(other.m_object) {}
-    StrongRef(StrongRef&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
+    StrongRef(StrongRef&& other) noexcept
+        : StrongRefBase(std::move(other)), m_object(std::exchange(other.m_object, nullptr))
+    {}
 
     template <class Derived>
     requires std::convertible_to<Derived*, T*> StrongRef(const StrongRef<Derived>& other) : StrongRef(other.get()) {}
 
-    ~StrongRef()
-    {
-        if (m_object)
-            static_cast<const RefCounted*>(m_object)->release();
-    }
-
     StrongRef& operator=(StrongRef other) noexcept
     {
+        swap(other);
         std::swap(m_object, other.m_object);
         return *this;
     }

@@ -33,7 +33,7 @@ double AngleManipulator::angleAt(const ZaGePoint3d& point) const
 void AngleManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)
 {
     Manipulator::onFetchedPlacementData(record);
-    if (const auto* pivot = Ks::interfaceCast<AngleManipulatorPlacementData>(record); pivot && pivot->valid) {
+    if (const auto* pivot = Ks::interfaceCast<AngleManipulatorPlacementData>(record); pivot && pivot->answered) {
         m_center = pivot->center;
         m_quarterDirection = pivot->axis.crossProduct(pivot->zeroDirection).normal();
         m_zeroDirection = m_quarterDirection.crossProduct(pivot->axis).normal();

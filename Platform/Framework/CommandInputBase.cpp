@@ -46,11 +46,6 @@ AssetSession* CommandInputBase::assetSession() const
     return m_set && m_set->command() ? m_set->command()->assetSession() : nullptr;
 }
 
-InteractiveCommandBase* CommandInputBase::interactiveCommand() const
-{
-    return m_set ? dynamic_cast<InteractiveCommandBase*>(m_set->command()) : nullptr;
-}
-
 void CommandInputBase::begin()
 {
     if (std::exchange(m_begun, true))

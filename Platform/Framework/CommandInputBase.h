@@ -33,9 +33,8 @@ public:
     /// The label of the input in transcripts; empty without a description.
     std::wstring key() const { return m_info ? m_info->key() : std::wstring(); }
 
-    /// Those of the set's command, or null.
+    /// That of the set's command, or null.
     AssetSession* assetSession() const;
-    InteractiveCommandBase* interactiveCommand() const;
 
     Ks::Lifetime::Watch watch() const { return m_lifetime.watch(); }
 
@@ -94,14 +93,14 @@ public:
 
     virtual void preCommandEndNotification(bool /*cancelled*/) {}
 
+    /// Hands the input to its set and runs what its constructors deferred. Every `make` calls this.
+    void postCreation();
+
 protected:
     CommandInputBase(CommandInputSet* set, unsigned char id, Info* info);
 
     /// The copy belongs to whoever made it, not to the set, and is neither begun nor enabled.
     CommandInputBase(const CommandInputBase& other);
-
-    /// Hands the input to its set and runs what its constructors deferred. Every `make` calls this.
-    void postCreation();
 
     /// For the body of a `make`: `return created(new Input(...))`.
     template <class Input>

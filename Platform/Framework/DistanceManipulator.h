@@ -11,9 +11,6 @@ class KS_API DistanceManipulator : public LinearManipulator, public InputBinding
     KS_DECLARE_INTERFACE
 
 public:
-    /// The arrow and the drag that suit any distance.
-    static constexpr int kStandardStyle = 0;
-
     /// How its companions are to draw it, and to drag it.
     int arrowStyle() const { return m_arrowStyle; }
     int dragStyle() const { return m_dragStyle; }

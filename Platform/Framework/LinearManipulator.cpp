@@ -22,7 +22,7 @@ bool LinearManipulatorPlacementData::onFromJSON(const Ks::JSONNode& node)
 void LinearManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)
 {
     Manipulator::onFetchedPlacementData(record);
-    if (const auto* line = Ks::interfaceCast<LinearManipulatorPlacementData>(record); line && line->valid) {
+    if (const auto* line = Ks::interfaceCast<LinearManipulatorPlacementData>(record); line && line->answered) {
         m_origin = line->origin;
         m_direction = line->direction.normal();
     }

@@ -39,11 +39,4 @@ void Manipulator::changed(bool byUser)
     fire(ManipulatorChangeEvent(this, byUser ? EChangeKind::Changed : EChangeKind::Adjusted));
 }
 
-void Manipulator::queryPlacement(ManipulatorPlacementData& record)
-{
-    fire(ManipulatorPlacementQueryEvent(this, &record));
-    if (record.answered)
-        onFetchedPlacementData(&record);
-}
-
 } // namespace Kv

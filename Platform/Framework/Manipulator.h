@@ -47,6 +47,9 @@ public:
     /// True while `changed` delivers, so that the handle can tell the echo of its own move.
     bool changing() const { return m_changing; }
 
+    /// Runs what the constructors deferred. Every `make` calls this.
+    void postCreation() { runDeferredActions(); }
+
 protected:
     explicit Manipulator(InteractiveCommandBase* command) : m_command(command) {}
 
@@ -55,22 +58,10 @@ protected:
 
     Manipulator(const Manipulator&) = default;
 
-    /// Runs what the constructors deferred. Every `make` calls this.
-    void postCreation() { runDeferredActions(); }
-
-    /// For the body of a `make`: `return created(new Handle(...))`. The caller of the `make` owns the handle.
-    template <class Handle>
-    static Handle* created(Handle* handle)
+    virtual void onFetchedPlacementData(ManipulatorPlacementData* record)
     {
-        std::unique_ptr<Handle> guard(handle);
-        handle->postCreation();
-        return guard.release();
+        m_hasPlacement = record && record->answered;
     }
-
-    /// Fires the placement query for `record` and, when that is answered, passes it to `onFetchedPlacementData`.
-    void queryPlacement(ManipulatorPlacementData& record);
-
-    virtual void onFetchedPlacementData(ManipulatorPlacementData* record) { m_hasPlacement = record && record->valid; }
 
     /// Comes before the listeners hear of a move.
     virtual void onChanged() {}

@@ -18,13 +18,12 @@ public:
     /// Members whose keys are absent keep their values.
     virtual bool onFromJSON(const Ks::JSONNode& node) = 0;
 
-    /// Says that the record is filled in and describes a usable place.
-    void markAnswered() { valid = answered = true; }
+    /// Says that the record is filled in.
+    void markAnswered() { answered = true; }
 
     CommandInputBase* commandInput = nullptr; ///< the input whose handle asks
     Manipulator* parentManipulator = nullptr; ///< the parent of a handle that is made from this record
-    bool valid = false;
-    bool answered = false;
+    bool answered = false;                    ///< set by whoever fills the record in, and then it describes a place
 };
 
 } // namespace Kv

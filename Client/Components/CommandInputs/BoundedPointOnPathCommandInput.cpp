@@ -11,7 +11,7 @@ BoundedPointOnPathCommandInput* BoundedPointOnPathCommandInput::make(CommandInpu
                                                                      PointOnPathManipulatorPlacementData* record,
                                                                      ImageType imageType, std::size_t inputIndex)
 {
-    return created(new BoundedPointOnPathCommandInput(set, id, info, record, imageType, inputIndex));
+    return Kv::created(new BoundedPointOnPathCommandInput(set, id, info, record, imageType, inputIndex));
 }
 
 BoundedPointOnPathCommandInput::BoundedPointOnPathCommandInput(CommandInputSet* set, unsigned char id, Info* info,

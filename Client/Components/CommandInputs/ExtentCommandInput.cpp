@@ -21,7 +21,7 @@ void ExtentCommandInput<ValueInput, kPlainType>::extentType(ExtentType type)
     const ExtentType oldType = std::exchange(m_extentType, type);
     changeDisplayText();
     if (type != oldType)
-        fire(CommandInputExtentTypeChangedEvent(this, /*extent=*/type != kPlainType));
+        fire(CommandInputExtentTypeChangedEvent(this, /*extent=*/reach() != EReach::Value));
     notifyThrough(m_changeNotification, true);
 }
 

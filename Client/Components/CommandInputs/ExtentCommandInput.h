@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Manipulators/ExtentTypes.h"
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Client/Components/Manipulators/Notification.h"
 #include "Platform/Data/Selection.h"
 #include "Platform/Framework/AngleValueCommandInput.h"
@@ -51,7 +52,7 @@ protected:
     template <class Handle, class... Arguments>
     void addHandle(ManipulatorList& list, Arguments... arguments)
     {
-        InteractiveCommandBase* command = this->interactiveCommand();
+        InteractiveCommandBase* command = interactiveCommandOf(*this);
         if (!this->getUseManipulator() || !command)
             return;
         std::unique_ptr<Handle> handle(Handle::make(command, arguments...));

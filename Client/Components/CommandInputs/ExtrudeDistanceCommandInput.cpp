@@ -1,8 +1,8 @@
 #include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
 
+#include "Client/Components/CommandInputs/RecordedLine.h"
 #include "Client/Components/LocalizedText.h"
 #include "Client/Components/Manipulators/ExtrudeDistancemanipulator.h"
-#include "Platform/Core/TextCommandParameters.h"
 
 namespace Kv {
 namespace {
@@ -10,6 +10,10 @@ namespace {
 const std::wstring kToLabel = ClientComponents::localizedText("ExtrudeExtentTo", "(To)");
 const std::wstring kAllLabel = ClientComponents::localizedText("ExtrudeExtentAll", "(All)");
 const std::wstring kToNextLabel = ClientComponents::localizedText("ExtrudeExtentToNext", "(To Next)");
+
+/// The handle's arrow and drag, which only its companions interpret. The input asks for no particular one.
+constexpr int kPlainArrow = 0;
+constexpr int kPlainDrag = 0;
 
 } // namespace
 
@@ -20,7 +24,7 @@ ExtrudeDistanceCommandInput* ExtrudeDistanceCommandInput::make(CommandInputSet* 
                                                                const Ks::Units::ComplexUnit* unit, bool useManipulator,
                                                                LinearManipulatorPlacementData*)
 {
-    return created(new ExtrudeDistanceCommandInput(set, id, info, unit, useManipulator));
+    return Kv::created(new ExtrudeDistanceCommandInput(set, id, info, unit, useManipulator));
 }
 
 ExtrudeDistanceCommandInput::ExtrudeDistanceCommandInput(CommandInputSet* set, unsigned char id, Info* info,
@@ -75,8 +79,7 @@ bool ExtrudeDistanceCommandInput::validForMRU(const std::wstring& text) const
 
 void ExtrudeDistanceCommandInput::createManipulators(ManipulatorList& list)
 {
-    addHandle<ExtrudeDistancemanipulator>(list, DistanceManipulator::kStandardStyle,
-                                          DistanceManipulator::kStandardStyle);
+    addHandle<ExtrudeDistancemanipulator>(list, kPlainArrow, kPlainDrag);
 }
 
 void ExtrudeDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
@@ -85,9 +88,9 @@ void ExtrudeDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event
     const auto* handle = change ? Kv::interfaceCast<ExtrudeDistancemanipulator>(change->manipulator()) : nullptr;
 
     bool restsOnObject = false;
-    if (handle && ManipulatorChangeEvent::movedManipulator(event)) {
+    if (handle && movedManipulator(event)) {
         // Whoever hears of the new extent may end the input, and with it the handle.
-        const Ks::Lifetime::Watch life = handle->watch();
+        const Lifeline::Watch life = handle->lifeline();
         extrudeExtentsType(handle->extrudeExtentsType());
         if (life.expired())
             return;
@@ -131,12 +134,12 @@ void ExtrudeDistanceCommandInput::createInferSelectionEntry(std::wstring& entry)
 {
     const ExtrudeDistancemanipulator* handle = getExtrudeDistanceManipulator();
     if (handle && !handle->isRunFromExtrude())
-        writeInferredSelection(entry, L"Commands.SetInferSelection1 ", {Ks::TextCommandParameters::asParameter(key())});
+        writeInferredSelection(entry, L"Commands.SetInferSelection1 ", {RecordedLine::word(key())});
 }
 
 ExtrudeDistancemanipulator* ExtrudeDistanceCommandInput::getExtrudeDistanceManipulator() const
 {
-    return findManipulator<ExtrudeDistancemanipulator>();
+    return Kv::findManipulator<ExtrudeDistancemanipulator>(*this);
 }
 
 } // namespace Kv

@@ -11,6 +11,10 @@ struct LinearManipulatorPlacementData;
 
 /// The distance of an extrude-like command. It can also stand for the extents To, To Next and All, and then shows their
 /// label in place of the number. Whenever its handle moves, it takes over the handle's extent type.
+///
+/// Type 0, which a handle reports until it is given a type, and any other unknown type leave the text as it stands and
+/// the validity as it was, record nothing and count as an extent: as To Next does, they leave the judgement to the
+/// command.
 class KV_API ExtrudeDistanceCommandInput
     : public ExtentCommandInput<RealValueCommandInput, ExtrudeExtentType::Distance> {
     KV_DECLARE_INTERFACE
@@ -21,7 +25,8 @@ public:
                                              const Ks::Units::ComplexUnit* unit, bool useManipulator,
                                              LinearManipulatorPlacementData* record = nullptr);
 
-    /// Setting another type fires a CommandInputExtentTypeChangedEvent. The validity follows at the next change.
+    /// Setting another type fires a CommandInputExtentTypeChangedEvent, which says "extent" for every type but the
+    /// distance. The validity follows at the next change.
     ExtrudeExtentType extrudeExtentsType() const { return extentType(); }
     void extrudeExtentsType(ExtrudeExtentType type) { extentType(type); }
 

@@ -19,9 +19,9 @@ JointOriginOnSplineCommandInput* JointOriginOnSplineCommandInput::make(CommandIn
                                                                        bool allowDraggingBeyondEnd, ImageType imageType)
 {
     auto* input =
-        created(new JointOriginOnSplineCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
-    input->minimumValue(/*inForce=*/true, -kLargestOffset, /*inclusive=*/true);
-    input->maximumValue(/*inForce=*/true, kLargestOffset, /*inclusive=*/true);
+        Kv::created(new JointOriginOnSplineCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
+    input->minimumValue(/*limited=*/true, -kLargestOffset, /*inclusive=*/true);
+    input->maximumValue(/*limited=*/true, kLargestOffset, /*inclusive=*/true);
     input->rememberLastSetting(false);
 
     Ks::Units::UnitDisplaySettings settings = Ks::Units::UnitDisplaySettings::get();

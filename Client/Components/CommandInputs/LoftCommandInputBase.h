@@ -2,9 +2,7 @@
 
 #include "Client/Components/Export.h"
 #include "Client/Components/InterfaceIdentity.h"
-#include "Platform/Framework/CommandInputSet.h"
-#include "Platform/Framework/InteractiveCommandBase.h"
-#include "Platform/Framework/UsesManipulator.h"
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 
 namespace Kv::Components {
 
@@ -23,7 +21,7 @@ protected:
     using CommandInput::CommandInput;
 
     /// Null until the input is begun in an interactive command, and once it is ended.
-    Handle* handle() const { return findManipulator<Handle>(); }
+    Handle* handle() const { return Kv::findManipulator<Handle>(*this); }
 
     void onBegin() override { beginUsingManipulator(/*showWhenEnabled=*/true); }
 
@@ -55,17 +53,16 @@ protected:
 
     void createManipulators(ManipulatorList& list) override
     {
-        CommandBase* owner = commandInputSet() ? commandInputSet()->command() : nullptr;
-        if (auto* command = dynamic_cast<InteractiveCommandBase*>(owner))
+        if (InteractiveCommandBase* command = interactiveCommandOf(*this))
             list.emplace_back(Handle::make(command));
     }
 
     void onManipulatorEventSink(ManipulatorEvent* event) override
     {
-        if (Kv::isA<Handle>(ManipulatorChangeEvent::movedManipulator(event)))
+        if (Kv::isA<Handle>(movedManipulator(event)))
             value(value() + 1.0, /*silent=*/false);
         else
-            bracketChange(event);
+            Kv::bracketChange(*this, event);
     }
 };
 

@@ -8,7 +8,7 @@ KV_DEFINE_COMPANION_REGISTRY(LoftPointOnPathCommandInput)
 
 LoftPointOnPathCommandInput* LoftPointOnPathCommandInput::make(CommandInputSet* set, unsigned char id, Info* info)
 {
-    return created(new LoftPointOnPathCommandInput(set, id, info));
+    return Kv::created(new LoftPointOnPathCommandInput(set, id, info));
 }
 
 LoftPointOnPathCommandInput::LoftPointOnPathCommandInput(CommandInputSet* set, unsigned char id, Info* info)

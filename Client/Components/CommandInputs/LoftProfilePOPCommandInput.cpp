@@ -23,7 +23,7 @@ LoftProfilePOPCommandInput* LoftProfilePOPCommandInput::make(CommandInputSet* se
                                                              std::size_t profileIndex, bool isPointProfile,
                                                              bool needsPointHandles)
 {
-    return created(new LoftProfilePOPCommandInput(set, id, info, profileIndex, isPointProfile, needsPointHandles));
+    return Kv::created(new LoftProfilePOPCommandInput(set, id, info, profileIndex, isPointProfile, needsPointHandles));
 }
 
 LoftProfilePOPCommandInput::LoftProfilePOPCommandInput(CommandInputSet* set, unsigned char id, Info* info,

@@ -1,9 +1,8 @@
 #include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
 
+#include "Client/Components/CommandInputs/RecordedLine.h"
 #include "Client/Components/Manipulators/PatternOnPathDistanceManipulator.h"
-#include "Platform/Core/Strings.h"
 #include "Platform/Framework/TranscriptMgr.h"
-#include "Platform/Framework/TranscriptUtil.h"
 #include "Platform/Kernel/Topology.h"
 
 namespace Kv::Components {
@@ -17,12 +16,12 @@ PatternOnPathDistanceCommandInput* PatternOnPathDistanceCommandInput::make(Comma
                                                                            bool allowDraggingBeyondEnd,
                                                                            ImageType imageType)
 {
-    return created(new PatternOnPathDistanceCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
+    return Kv::created(new PatternOnPathDistanceCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
 }
 
 void PatternOnPathDistanceCommandInput::reverseCurveInput()
 {
-    if (auto* handle = findManipulator<PatternOnPathDistanceManipulator>())
+    if (auto* handle = Kv::findManipulator<PatternOnPathDistanceManipulator>(*this))
         handle->reverseCurveInput(/*announce=*/true);
 }
 
@@ -44,12 +43,19 @@ void PatternOnPathDistanceCommandInput::onPathReversedByMove()
 {
     const bool byLength = isShowingPathLengthValue();
     const double position = (byLength ? getPathLengthUptoCurrentPosition() : getPathParameterValue()).value();
-    const double formerPosition = (byLength ? getTotalPathLength() : 1.0) - position;
+
+    // The handle measured where it went before it turned the path, so the value that it read there replays exactly.
+    using Before = PatternOnPathDistanceManipulator::PositionBeforeReversal;
+    const auto* handle = Kv::findManipulator<PatternOnPathDistanceManipulator>(*this);
+    const std::optional<Before> before = handle ? handle->positionBeforeReversal() : std::nullopt;
+    const double formerPosition =
+        before ? (byLength ? before->length : before->param) : (byLength ? getTotalPathLength() : 1.0) - position;
 
     // The new value says nothing of the direction. Replaying the position as it was measured before turns the path.
     Ks::TranscriptMgr* transcript = Ks::TranscriptMgr::get();
     if (hasDefaultTranscriptEntryPermission())
-        transcript->record(TranscriptUtil::lineFor(L"SetDouble", *this, {Ks::Strings::fromNumber(formerPosition)}));
+        transcript->record(L"Commands.SetDouble " + RecordedLine::word(key()) + L' ' +
+                           RecordedLine::number(formerPosition));
 
     // A value that was left beyond the flip value would turn the path again whenever the handle is sent there.
     clearTypedText();

@@ -5,8 +5,10 @@
 
 namespace Kv::Components {
 
-/// A move of its handle has reversed a pattern-distance input's path. The input holds its new value already, and the
-/// change event follows. What a listener does in answer is not recorded, since a replay fires this event again.
+/// A move of its handle has reversed a pattern-distance input's path. Its listeners read the input's new value already,
+/// measured from the path's new start; the change event follows. The line recorded for the move holds the value as it
+/// was measured before the path turned, so that a replay turns it again. What a listener does in answer is not
+/// recorded, since a replay fires this event again.
 class KV_API PointOnPathInputReverseCurveEvent : public CommandInputEvent {
     KV_DECLARE_INTERFACE
 

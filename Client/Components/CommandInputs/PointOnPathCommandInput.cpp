@@ -17,7 +17,7 @@ PointOnPathCommandInput* PointOnPathCommandInput::make(CommandInputSet* set, uns
                                                        PointOnPathManipulatorPlacementData* record,
                                                        bool allowDraggingBeyondEnd, ImageType imageType)
 {
-    return created(new PointOnPathCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
+    return Kv::created(new PointOnPathCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
 }
 
 PointOnPathCommandInput::PointOnPathCommandInput(CommandInputSet* set, unsigned char id, Info* info,
@@ -148,14 +148,14 @@ void PointOnPathCommandInput::createManipulators(ManipulatorList& list)
 
 void PointOnPathCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (Kv::isA<PointOnPathManipulator>(ManipulatorChangeEvent::movedManipulator(event))) {
+    if (Kv::isA<PointOnPathManipulator>(movedManipulator(event))) {
         updateInputValue();
         return;
     }
     const auto* change = Kv::interfaceCast<ManipulatorChangeEvent>(event);
     if (change && change->changeKind() == EChangeKind::Begin)
         clearTypedText();
-    bracketChange(event);
+    Kv::bracketChange(*this, event);
 }
 
 void PointOnPathCommandInput::onCreateTranscriptEntry(std::wstring& entry)

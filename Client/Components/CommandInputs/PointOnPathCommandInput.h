@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/InterfaceIdentity.h"
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Client/Components/Manipulators/Notification.h"
 #include "Client/Components/Manipulators/PointOnPathManipulator.h"
 #include "Platform/Framework/CommandInputUIData.h"
@@ -56,7 +57,10 @@ public:
                                          ImageType imageType);
 
     /// Null until the input is begun in an interactive command.
-    PointOnPathManipulator* getPointOnPathManipulator() const { return findManipulator<PointOnPathManipulator>(); }
+    PointOnPathManipulator* getPointOnPathManipulator() const
+    {
+        return Kv::findManipulator<PointOnPathManipulator>(*this);
+    }
 
     // What the value means. Switching does not convert the value held.
 
@@ -131,7 +135,7 @@ protected:
     template <class Handle>
     Handle* addHandle(ManipulatorList& list)
     {
-        InteractiveCommandBase* command = interactiveCommand();
+        InteractiveCommandBase* command = interactiveCommandOf(*this);
         if (!command)
             return nullptr;
         Handle* handle = Handle::make(command);

@@ -27,7 +27,7 @@ QuantityCommandInput* QuantityCommandInput::make(CommandInputSet* set, unsigned 
                                                  PointOnPathManipulatorPlacementData* record, int quantity,
                                                  int minimumQuantity)
 {
-    return created(new QuantityCommandInput(set, id, info, record, quantity, minimumQuantity));
+    return Kv::created(new QuantityCommandInput(set, id, info, record, quantity, minimumQuantity));
 }
 
 QuantityCommandInput::QuantityCommandInput(CommandInputSet* set, unsigned char id, Info* info,

@@ -32,10 +32,10 @@ KV_DEFINE_COMPANION_REGISTRY(RevolveAngleCommandInput)
 RevolveAngleCommandInput* RevolveAngleCommandInput::make(CommandInputSet* set, unsigned char id, Info* info,
                                                          AngleManipulatorPlacementData*)
 {
-    RevolveAngleCommandInput* input = created(new RevolveAngleCommandInput(set, id, info));
+    RevolveAngleCommandInput* input = Kv::created(new RevolveAngleCommandInput(set, id, info));
     input->inputUnits(ActiveAssetUtils::makeAngleUnit());
-    input->minimumValue(/*inForce=*/true, 0.0, /*inclusive=*/true);
-    input->maximumValue(/*inForce=*/true, kFullTurn, /*inclusive=*/true);
+    input->minimumValue(/*limited=*/true, 0.0, /*inclusive=*/true);
+    input->maximumValue(/*limited=*/true, kFullTurn, /*inclusive=*/true);
     return input;
 }
 
@@ -74,10 +74,9 @@ void RevolveAngleCommandInput::createManipulators(ManipulatorList& list)
 
 void RevolveAngleCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (const auto* handle =
-            Kv::interfaceCast<RevolveAngleManipulator>(ManipulatorChangeEvent::movedManipulator(event))) {
+    if (const auto* handle = Kv::interfaceCast<RevolveAngleManipulator>(movedManipulator(event))) {
         // Whoever hears of the new extent may end the input, and with it the handle.
-        const Ks::Lifetime::Watch life = handle->watch();
+        const Lifeline::Watch life = handle->lifeline();
         revolveExtentType(handle->revolveExtentType());
         if (life.expired() || takeInferredSelection(handle->inferedSelection(), handle->angle().value()))
             return;

@@ -9,8 +9,9 @@ namespace Kv {
 struct AngleManipulatorPlacementData;
 
 /// The angle of a revolve command, valid from 0 to a full turn. It can also stand for the extents To and Full, and then
-/// shows their label in place of the number; any other extent type behaves as the plain angle. Whenever its handle
-/// moves, it takes over the handle's extent type.
+/// shows their label in place of the number; any other extent type, type 0 of a handle that has not been given one
+/// included, behaves as the plain angle in every respect: its text, its validity, its line and its event. Whenever its
+/// handle moves, it takes over the handle's extent type.
 class KV_API RevolveAngleCommandInput : public ExtentCommandInput<AngleValueCommandInput, RevolveExtentType::Angle> {
     KV_DECLARE_INTERFACE
 
@@ -19,7 +20,7 @@ public:
     static RevolveAngleCommandInput* make(CommandInputSet* set, unsigned char id, Info* info,
                                           AngleManipulatorPlacementData* record = nullptr);
 
-    /// Setting another type fires a CommandInputExtentTypeChangedEvent.
+    /// Setting another type fires a CommandInputExtentTypeChangedEvent, which says "extent" for To and Full only.
     RevolveExtentType revolveExtentType() const { return extentType(); }
     void revolveExtentType(RevolveExtentType type) { extentType(type); }
 

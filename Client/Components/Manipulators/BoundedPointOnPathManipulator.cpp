@@ -9,12 +9,12 @@ KV_DEFINE_COMPANION_REGISTRY(BoundedPointOnPathManipulator)
 
 BoundedPointOnPathManipulator* BoundedPointOnPathManipulator::make(InteractiveCommandBase* command)
 {
-    return created(new BoundedPointOnPathManipulator(command));
+    return Kv::created(new BoundedPointOnPathManipulator(command));
 }
 
 BoundedPointOnPathManipulator* BoundedPointOnPathManipulator::make(Manipulator* parent)
 {
-    return created(new BoundedPointOnPathManipulator(parent));
+    return Kv::created(new BoundedPointOnPathManipulator(parent));
 }
 
 BoundedPointOnPathManipulator* BoundedPointOnPathManipulator::make(PointOnPathManipulatorPlacementData* record)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/Manipulators/Creation.h"
 #include "Platform/Framework/ScNotifier.h"
 
 #include <algorithm>
@@ -57,8 +58,12 @@ private:
             return;
 
         for (const Creator& create : creators) {
-            if (const auto companion = create(object))
-                object->attachCompanion(companion);
+            Ks::StrongRefCreator<ScCompanionBase> companion = create(object);
+            if (!companion)
+                continue;
+            // The list keeps a reference of its own, so the one that came with the new companion is released.
+            object->attachCompanion(companion);
+            companion.extraDecRef();
         }
     }
 

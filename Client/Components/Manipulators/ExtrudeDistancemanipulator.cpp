@@ -1,5 +1,6 @@
 #include "Client/Components/Manipulators/ExtrudeDistancemanipulator.h"
 
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Client/Components/Manipulators/PlacementJSON.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
 
@@ -47,7 +48,7 @@ bool ExtrudeDistanceManipulatorPlacementData::onFromJSON(const Ks::JSONNode& nod
 
 ExtrudeDistancemanipulator* ExtrudeDistancemanipulator::make(InteractiveCommandBase* command, int arrow, int drag)
 {
-    return created(new ExtrudeDistancemanipulator(command, arrow, drag));
+    return Kv::created(new ExtrudeDistancemanipulator(command, arrow, drag));
 }
 
 ExtrudeDistancemanipulator::ExtrudeDistancemanipulator(InteractiveCommandBase* command, int arrow, int drag)
@@ -98,10 +99,8 @@ void ExtrudeDistancemanipulator::requeryPlacementData()
     ExtrudeDistanceManipulatorPlacementData record;
     ManipulatorPlacementQueryEvent query(this, &record);
     placementQuerySubscribers()->call(query);
-    if (record.answered)
+    if (record.answered || firePlacementQuery(this, record))
         onFetchedPlacementData(&record);
-    else
-        queryPlacement(record);
 }
 
 } // namespace Kv

@@ -3,6 +3,7 @@
 #include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
 #include "Client/Components/Manipulators/ExtentTypes.h"
+#include "Client/Components/Manipulators/Lifeline.h"
 #include "Client/Components/Manipulators/Notification.h"
 #include "Platform/Data/Selection.h"
 #include "Platform/Framework/DistanceManipulator.h"
@@ -73,6 +74,9 @@ public:
     /// The command is asked only when none of the placement-query subscribers answers.
     void requeryPlacementData() override;
 
+    /// Expires with the handle.
+    Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
+
 protected:
     ExtrudeDistancemanipulator(InteractiveCommandBase* command, int arrow, int drag);
 
@@ -85,6 +89,7 @@ private:
     bool m_positionChangeNeeded = true;
     ExtrudeExtentType m_extentType = ExtrudeExtentType::None;
     Ks::StrongRef<Ks::Selection> m_inferredSelection;
+    Lifeline m_lifeline;
 };
 
 KV_DECLARE_COMPANION_REGISTRY(ExtrudeDistancemanipulator)

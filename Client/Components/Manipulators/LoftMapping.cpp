@@ -1,6 +1,7 @@
 #include "Client/Components/Manipulators/LoftMapping.h"
 
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Client/Components/Manipulators/LoftUtil.h"
 
 #include <ranges>
@@ -152,7 +153,7 @@ void LoftMapping::setLoftProfilePOPManipulatorData(LoftProfilePOPManipPlacementD
     if (profile >= profileCount())
         return;
 
-    record.markAnswered();
+    record.answered = true;
     record.profileDataIndex = profile;
     record.profileCurveChain = m_data.chains[profile];
     record.pointsOnProfile = mappedPointsOf(profile);
@@ -170,7 +171,7 @@ void LoftMapping::onProfileInputEvent(const CommandInputEvent* event)
     if (const auto* query = Kv::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event)) {
         if (auto* record = Kv::interfaceCast<LoftProfilePOPManipPlacementData>(query->getManipulatorPlacementData()))
             setLoftProfilePOPManipulatorData(*record);
-    } else if (CommandInputValueChangeEvent::changedInput(event)) {
+    } else if (changedInput(event)) {
         onProfileChanged(*input);
     } else if (Kv::isA<LoftProfileAdornAllEvent>(event)) {
         toggleAllLines();

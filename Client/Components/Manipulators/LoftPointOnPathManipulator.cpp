@@ -1,6 +1,7 @@
 #include "Client/Components/Manipulators/LoftPointOnPathManipulator.h"
 
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 
 namespace Kv::Components {
 
@@ -10,7 +11,7 @@ KV_DEFINE_COMPANION_REGISTRY(LoftPointOnPathManipulator)
 
 LoftPointOnPathManipulator* LoftPointOnPathManipulator::make(InteractiveCommandBase* command)
 {
-    return created(new LoftPointOnPathManipulator(command));
+    return Kv::created(new LoftPointOnPathManipulator(command));
 }
 
 LoftPointOnPathManipulator::LoftPointOnPathManipulator(InteractiveCommandBase* command) : MultiInputManipulator(command)
@@ -21,7 +22,8 @@ LoftPointOnPathManipulator::LoftPointOnPathManipulator(InteractiveCommandBase* c
 void LoftPointOnPathManipulator::requeryPlacementData()
 {
     LoftPOPManipulatorPlacementData record;
-    queryPlacement(record);
+    if (firePlacementQuery(this, record))
+        onFetchedPlacementData(&record);
 }
 
 void LoftPointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)

@@ -2,6 +2,7 @@
 
 #include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Client/Components/Manipulators/LoftUtil.h"
 #include "Platform/Framework/CurvePreview.h"
 #include "Platform/Framework/PointPreview.h"
@@ -33,7 +34,7 @@ KV_DEFINE_COMPANION_REGISTRY(LoftProfilePOPManipulator)
 
 LoftProfilePOPManipulator* LoftProfilePOPManipulator::make(InteractiveCommandBase* command)
 {
-    return created(new LoftProfilePOPManipulator(command));
+    return Kv::created(new LoftProfilePOPManipulator(command));
 }
 
 LoftProfilePOPManipulator::LoftProfilePOPManipulator(InteractiveCommandBase* command) : MultiInputManipulator(command)
@@ -53,7 +54,8 @@ LoftProfilePOPManipulator::LoftProfilePOPManipulator(const LoftProfilePOPManipul
 void LoftProfilePOPManipulator::requeryPlacementData()
 {
     LoftProfilePOPManipPlacementData record;
-    queryPlacement(record);
+    if (firePlacementQuery(this, record))
+        onFetchedPlacementData(&record);
 }
 
 void LoftProfilePOPManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)
@@ -100,7 +102,7 @@ void LoftProfilePOPManipulator::onBegin()
 
 void LoftProfilePOPManipulator::setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record) const
 {
-    record.markAnswered();
+    record.answered = true;
     record.setCurveChain(m_profile.profileCurveChain);
     if (const std::size_t index = indexOf(record.commandInput); index < m_profile.pointsOnProfile.size())
         record.setInitialPosition(m_profile.pointsOnProfile[index]);

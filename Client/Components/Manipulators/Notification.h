@@ -1,12 +1,18 @@
 #pragma once
 
 #include "Client/Components/Export.h"
-#include "Platform/Core/SubscriberMap.h"
 
+#include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Kv {
+
+/// Chosen by the subscriber, usually its own address. Null is never a valid key.
+using SubscriptionKey = const void*;
 
 /// What a subscriber needs in order to leave a notification, whatever its value type.
 class KV_API NotificationBase {
@@ -14,26 +20,42 @@ public:
     virtual ~NotificationBase() = default;
 
     /// Does nothing for a key without a subscriber.
-    virtual void removeSubscriber(Ks::SubscriptionKey key) = 0;
+    virtual void removeSubscriber(SubscriptionKey key) = 0;
 };
 
 /// Tells other modules of a new value, without an event of the command framework. Subscribers are called in no
-/// particular order, and may subscribe and unsubscribe while they are.
+/// particular order, and may subscribe and unsubscribe while they are: one added meanwhile waits for the next value,
+/// and one removed meanwhile is not called.
 template <class T>
 class KV_API Notification final : public NotificationBase {
 public:
+    using Subscriber = std::function<void(T)>;
+
     /// Takes the place of the subscriber that had the key. Null is never a valid key.
-    void addSubscriber(Ks::SubscriptionKey key, std::function<void(T)> subscriber)
+    void addSubscriber(SubscriptionKey key, Subscriber subscriber)
     {
-        m_subscribers.add(key, std::move(subscriber));
+        if (key)
+            m_subscribers[key] = std::make_shared<Subscriber>(std::move(subscriber));
     }
 
-    void removeSubscriber(Ks::SubscriptionKey key) override { m_subscribers.remove(key); }
+    void removeSubscriber(SubscriptionKey key) override { m_subscribers.erase(key); }
 
-    void notify(const T& value) const { m_subscribers.call(value); }
+    void notify(const T& value) const
+    {
+        // Each subscriber is held by a pointer of its own, so that the walk can tell one that was removed, or replaced
+        // under its key, from one that is still there; and a subscriber may change the map while the walk goes on.
+        const std::vector<Entry> waiting(m_subscribers.begin(), m_subscribers.end());
+        for (const auto& [key, subscriber] : waiting) {
+            const auto current = m_subscribers.find(key);
+            if (current != m_subscribers.end() && current->second == subscriber)
+                (*subscriber)(value);
+        }
+    }
 
 private:
-    Ks::SubscriberMap<T> m_subscribers;
+    using Entry = std::pair<SubscriptionKey, std::shared_ptr<Subscriber>>;
+
+    std::unordered_map<SubscriptionKey, std::shared_ptr<Subscriber>> m_subscribers;
 };
 
 /// How an owner notifies: through a pointer of its own, since a subscriber may make the owner drop the notification.

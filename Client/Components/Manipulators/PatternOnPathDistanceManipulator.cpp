@@ -10,12 +10,12 @@ KV_DEFINE_COMPANION_REGISTRY(PatternOnPathDistanceManipulator)
 
 PatternOnPathDistanceManipulator* PatternOnPathDistanceManipulator::make(InteractiveCommandBase* command)
 {
-    return created(new PatternOnPathDistanceManipulator(command));
+    return Kv::created(new PatternOnPathDistanceManipulator(command));
 }
 
 PatternOnPathDistanceManipulator* PatternOnPathDistanceManipulator::make(Manipulator* parent)
 {
-    return created(new PatternOnPathDistanceManipulator(parent));
+    return Kv::created(new PatternOnPathDistanceManipulator(parent));
 }
 
 PatternOnPathDistanceManipulator* PatternOnPathDistanceManipulator::make(PointOnPathManipulatorPlacementData* record)
@@ -41,10 +41,12 @@ bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePo
     if (!param || !flipsAt(*param))
         return PointOnPathManipulator::onUpdateCurrentPointPosition(point, curveIndex);
 
+    m_beforeReversal = PositionBeforeReversal{getPathLengthUptoPosition(point, curveIndex).value(), *param};
     setCurrentPointPosition(point, curveIndex);
     reverseCurveInput(/*announce=*/false);
 
-    const Ks::Lifetime::Watch life = watch();
+    // A listener of the reversal may end the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
     fire(PointOnPathManipulatorReverseCurveEvent(this));
     if (!life.expired())
         changed(/*byUser=*/true);

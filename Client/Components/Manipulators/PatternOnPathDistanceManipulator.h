@@ -31,12 +31,22 @@ public:
     /// off the path returns to the end that it left. With `announce`, a placed handle reports its new position.
     void reverseCurveInput(bool announce);
 
+    /// Where the move that last reversed the path ended, as measured along the path before it turned: an arc length,
+    /// and that length divided by the path's. Nothing before the first such move.
+    struct PositionBeforeReversal {
+        double length;
+        double param;
+    };
+    const std::optional<PositionBeforeReversal>& positionBeforeReversal() const { return m_beforeReversal; }
+
 protected:
     bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex) override;
 
 private:
     bool flipsAt(double param) const;
     void returnToPath();
+
+    std::optional<PositionBeforeReversal> m_beforeReversal;
 };
 
 KV_DECLARE_COMPANION_REGISTRY(PatternOnPathDistanceManipulator)

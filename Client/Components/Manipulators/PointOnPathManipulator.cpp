@@ -3,6 +3,7 @@
 #include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
 #include "Client/Components/Geometry/CurveUtil.h"
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Platform/Geometry/ZaGeLineSeg3d.h"
 #include "Platform/Geometry/ZaGeNurbCurve3d.h"
 #include "Platform/Kernel/PatternOnPathUtil.h"
@@ -49,6 +50,14 @@ std::unique_ptr<ZaGeCurve3d> partBefore(const ZaGeCurve3d& curve, double curvePa
     return spline;
 }
 
+/// The parameter of `point` on `curve`, kept within the curve's interval.
+double clampedParamOf(const ZaGeCurve3d& curve, const ZaGePoint3d& point)
+{
+    const ZaGeInterval& range = curve.interval();
+    const double curveParam = curve.paramOf(point);
+    return curveParam > range.lowerBound() ? std::min(curveParam, range.upperBound()) : range.lowerBound();
+}
+
 /// The point `distance` along the tangent at `curveParam`; nothing when it would have to follow a tangent of no length.
 std::optional<ZaGePoint3d> alongTangent(const std::shared_ptr<ZaGeCurve3d>& curve, double curveParam, double distance)
 {
@@ -65,12 +74,12 @@ KV_DEFINE_COMPANION_REGISTRY(PointOnPathManipulator)
 
 PointOnPathManipulator* PointOnPathManipulator::make(InteractiveCommandBase* command)
 {
-    return created(new PointOnPathManipulator(command));
+    return Kv::created(new PointOnPathManipulator(command));
 }
 
 PointOnPathManipulator* PointOnPathManipulator::make(Manipulator* parent)
 {
-    return created(new PointOnPathManipulator(parent));
+    return Kv::created(new PointOnPathManipulator(parent));
 }
 
 PointOnPathManipulator* PointOnPathManipulator::make(PointOnPathManipulatorPlacementData* record)
@@ -90,10 +99,21 @@ PointOnPathManipulator::PointOnPathManipulator(Manipulator* parent) : Manipulato
 
 // The input
 
-void PointOnPathManipulator::follow(const PointOnPathCommandInput& input)
+void PointOnPathManipulator::commandInput(PointOnPathCommandInput* input)
+{
+    CommandInputEventSource* events = CommandInputEventSource::get();
+    if (m_input)
+        events->unsubscribe(this, m_input);
+    m_input = input;
+    if (m_input)
+        events->subscribe(this, m_input);
+}
+
+void PointOnPathManipulator::onCommandInputEvent(CommandInputEvent* event)
 {
     // The joint-origin input does not answer for its base class, and its value is no position on the path.
-    if (!changing() && Kv::isA<PointOnPathCommandInput>(&input) && input.valid())
+    const auto* input = Kv::interfaceCast<PointOnPathCommandInput>(changedInput(event));
+    if (!changing() && input && input->valid())
         updateInputValue();
 }
 
@@ -103,7 +123,8 @@ void PointOnPathManipulator::updateInputValue()
     if (!input)
         return;
 
-    const Ks::Lifetime::Watch life = watch();
+    // A listener of the move may end the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
     const ZaGePoint3d before = m_point;
     const bool byParam = input->isShowingPathParameterValue();
     if (byParam)
@@ -124,7 +145,8 @@ void PointOnPathManipulator::requeryPlacementData()
 {
     PointOnPathManipulatorPlacementData record;
     record.commandInput = commandInput();
-    queryPlacement(record);
+    if (firePlacementQuery(this, record))
+        onFetchedPlacementData(&record);
 }
 
 void PointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)
@@ -197,7 +219,31 @@ int PointOnPathManipulator::nearestCurve(const ZaGePoint3d& point, double& lengt
 double PointOnPathManipulator::getPathLengthUptoPosition(const ZaGePoint3d& point) const
 {
     double length = 0.0;
-    return m_chain.empty() || nearestCurve(point, length) >= 0 ? length : CurveChainUtil::kNotOnChain;
+    if (m_chain.empty())
+        return length;
+    const int index = nearestCurve(point, length);
+    if (index < 0)
+        return CurveChainUtil::kNotOnChain;
+    return isExtension(index) ? signedLength(point, index) : length;
+}
+
+int PointOnPathManipulator::firstCurveIndex() const
+{
+    const int count = userCurveCount();
+    for (int index = 0; index < count; ++index) {
+        if (m_chain[index])
+            return index;
+    }
+    return kNotPlaced;
+}
+
+int PointOnPathManipulator::lastCurveIndex() const
+{
+    for (int index = userCurveCount() - 1; index >= 0; --index) {
+        if (m_chain[index])
+            return index;
+    }
+    return kNotPlaced;
 }
 
 PointOnPathManipulator::ParameterValue PointOnPathManipulator::getPathLengthUptoPosition(const ZaGePoint3d& point,
@@ -212,7 +258,7 @@ PointOnPathManipulator::ParameterValue PointOnPathManipulator::getPathLengthUpto
 
 double PointOnPathManipulator::curveParamOf(const ZaGePoint3d& point, int curveIndex) const
 {
-    double curveParam = m_chain[curveIndex]->closestParamTo(point);
+    double curveParam = clampedParamOf(*m_chain[curveIndex], point);
     if (curveIndex == 0 && isSingleClosedCurve())
         handleSingleCloseCurveEndPointCase(curveParam);
     return curveParam;
@@ -268,7 +314,10 @@ void PointOnPathManipulator::getCurvesFromCurrentPosition(CurveChain& curves) co
 {
     if (!isPlaced())
         return;
-    for (int index = 0; index <= m_index; ++index) {
+
+    // Behind the start, the way from the start to the handle runs along the segment alone.
+    const int first = m_beyondStart && isExtension(m_index) ? m_index : 0;
+    for (int index = first; index <= m_index; ++index) {
         const ZaGeCurve3d* curve = m_chain[index].get();
         if (!curve)
             continue;
@@ -320,6 +369,11 @@ bool PointOnPathManipulator::onUpdateCurrentPointPosition(const ZaGePoint3d& poi
 
 void PointOnPathManipulator::setCurrentPointPosition(const ZaGePoint3d& point, int curveIndex)
 {
+    // A segment beyond an end is there only for a handle that stands on it, so that no reading counts it otherwise.
+    if (m_extended && curveIndex != userCurveCount()) {
+        m_chain.pop_back();
+        m_extended = false;
+    }
     m_point = point;
     m_index = curveIndex;
 }
@@ -374,11 +428,13 @@ std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeOnUser
 /// A distance of 0.0 is the start itself.
 std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeBehindStart(double distance) const
 {
-    const auto& first = m_chain.front();
-    if (!first || !first->interval().isBounded())
+    const int firstIndex = firstCurveIndex();
+    ZaGePoint3d start;
+    if (firstIndex == kNotPlaced || !m_chain[firstIndex]->hasStartPoint(start))
         return std::nullopt;
+    const auto& first = m_chain[firstIndex];
     if (const auto point = alongTangent(first, first->interval().lowerBound(), -distance))
-        return Place{*point, distance > 0.0 ? userCurveCount() : 0, -distance};
+        return Place{*point, distance > 0.0 ? userCurveCount() : firstIndex, -distance};
     return std::nullopt;
 }
 
@@ -386,12 +442,13 @@ std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeBehind
 std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeBeyondEnd(double distance,
                                                                                     double pathLength) const
 {
-    const int lastIndex = getIndexOfLastUserInputCurve();
-    const auto& last = m_chain[lastIndex];
-    if (!last || !last->interval().isBounded())
+    const int lastIndex = lastCurveIndex();
+    ZaGePoint3d end;
+    if (lastIndex == kNotPlaced || !m_chain[lastIndex]->hasEndPoint(end))
         return std::nullopt;
+    const auto& last = m_chain[lastIndex];
     if (const auto point = alongTangent(last, last->interval().upperBound(), distance))
-        return Place{*point, distance > 0.0 ? lastIndex + 1 : lastIndex, pathLength + distance};
+        return Place{*point, distance > 0.0 ? userCurveCount() : lastIndex, pathLength + distance};
     return std::nullopt;
 }
 
@@ -411,7 +468,8 @@ bool PointOnPathManipulator::standsAt(const Place& place, double tolerance) cons
 void PointOnPathManipulator::prepareFor(const Place& place)
 {
     const bool leavesPath = place.curveIndex == userCurveCount();
-    m_atEndOfClosedCurve = isSingleClosedCurve() && !leavesPath && place.length >= m_chain.front()->length();
+    m_atEndOfClosedCurve =
+        isSingleClosedCurve() && m_chain.front() && !leavesPath && place.length >= m_chain.front()->length();
     if (!leavesPath)
         return;
 
@@ -420,19 +478,20 @@ void PointOnPathManipulator::prepareFor(const Place& place)
     m_beyondEnd = !m_beyondStart;
     ZaGePoint3d anchor;
     if (m_beyondStart)
-        m_chain.front()->hasStartPoint(anchor);
+        m_chain[firstCurveIndex()]->hasStartPoint(anchor);
     else
-        m_chain.back()->hasEndPoint(anchor);
+        m_chain[lastCurveIndex()]->hasEndPoint(anchor);
     m_chain.push_back(std::make_shared<ZaGeLineSeg3d>(anchor, place.point));
     m_extended = true;
 }
 
 void PointOnPathManipulator::removeExtendedCurve()
 {
-    if (isExtension(m_index))
-        m_index = m_beyondStart ? getIndexOfFirstUserInputCurve() : getIndexOfLastUserInputCurve();
+    const bool wasOnSegment = isExtension(m_index);
     m_chain.resize(userCurveCount());
     m_extended = false;
+    if (wasOnSegment)
+        m_index = m_beyondStart ? firstCurveIndex() : lastCurveIndex();
 }
 
 // The lock

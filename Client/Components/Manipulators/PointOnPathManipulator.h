@@ -2,8 +2,9 @@
 
 #include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
+#include "Client/Components/Manipulators/Lifeline.h"
 #include "Client/Components/Manipulators/PointOnPathManipulatorPlacementData.h"
-#include "Platform/Framework/InputBinding.h"
+#include "Platform/Framework/CommandInputEvent.h"
 #include "Platform/Framework/Manipulator.h"
 
 #include <optional>
@@ -17,10 +18,11 @@ class PointOnPathCommandInput;
 /// A position is a point, an arc length from the start of the path, or a "param": that length divided by the path's.
 /// Where its input allows, the handle leaves the path along the tangent at either end. It then stands on a straight
 /// extension segment, and its position is negative behind the start and more than the whole path beyond the end. The
-/// segment is always the last entry of the chain. It may outlast the handle's stay on it, and then affects no position.
+/// segment is always the last entry of the chain, and goes when the handle leaves it. Entries without a curve are
+/// passed over, at the ends of the chain too.
 ///
 /// The handle obeys the options of its input. Without one it keeps to the path and does not lock.
-class KV_API PointOnPathManipulator : public Manipulator, public InputBinding<PointOnPathCommandInput> {
+class KV_API PointOnPathManipulator : public Manipulator, public CommandInputEventSite {
     KV_DECLARE_INTERFACE
 
 public:
@@ -38,6 +40,15 @@ public:
     PointOnPathManipulator(const PointOnPathManipulator&) = default;
 
     void requeryPlacementData() override;
+
+    // The input
+
+    /// The input whose value the handle stands for, or null.
+    PointOnPathCommandInput* commandInput() const { return m_input; }
+
+    /// The handle hears the events of the input that it is bound to, and of no other. Where it starts is for its
+    /// placement record to say.
+    void commandInput(PointOnPathCommandInput* input);
 
     // The path
 
@@ -59,6 +70,8 @@ public:
     // Measuring
 
     /// Arc length along the chain to the nearest curve that holds `point`; -1.0 when none does, 0.0 without a chain.
+    /// A point on an extension segment behind the start reads negative, as the handle's own position does there, so
+    /// that one exactly 1.0 behind the start cannot be told from one on no curve.
     double getPathLengthUptoPosition(const ZaGePoint3d& point) const;
 
     /// Arc length along the chain to `point` on the given entry. The way to an extension segment leads over all curves,
@@ -78,7 +91,8 @@ public:
     /// False, with `point` untouched, beyond the end of the path.
     bool getPositionFromParamValue(const double& param, ZaGePoint3d& point) const;
 
-    /// Appends copies of the chain's entries up to the handle, the last one cut there.
+    /// Appends copies of the chain's entries up to the handle, the last one cut there. Behind the start that is the
+    /// part of the extension segment from the start to the handle.
     void getCurvesFromCurrentPosition(CurveChain& curves) const;
 
     // Moving. A move that is accepted is reported as a change, unless the handle is there already.
@@ -95,7 +109,7 @@ public:
     /// Always reported, unless the lock refuses the move: the answer is then false.
     bool updateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex);
 
-    /// Neither checks nor reports.
+    /// Neither checks nor reports. A handle that leaves an extension segment drops it.
     void setCurrentPointPosition(const ZaGePoint3d& point, int curveIndex);
 
     /// The start and the end of a single closed curve are one point. This says which of them the handle means.
@@ -144,10 +158,9 @@ protected:
     }
 
     void onFetchedPlacementData(ManipulatorPlacementData* record) override;
-    void follow(const PointOnPathCommandInput& input) override;
 
-    /// Where the handle starts is for its placement record to say.
-    void onBound(const PointOnPathCommandInput&) override {}
+    /// Follows a change of the input's value that the handle did not cause itself.
+    void onCommandInputEvent(CommandInputEvent* event) override;
 
     /// Carries out a move that the lock has let pass: stores the position, reports it and answers true.
     virtual bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex);
@@ -163,8 +176,15 @@ protected:
 
     bool isExtension(int curveIndex) const { return m_extended && curveIndex == userCurveCount(); }
 
+    /// Expires with the handle.
+    Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
+
 private:
     int userCurveCount() const;
+
+    /// The first and the last entry of the command's own curves that holds a curve; kNotPlaced when none does.
+    int firstCurveIndex() const;
+    int lastCurveIndex() const;
     bool isSingleClosedCurve() const { return m_closed && userCurveCount() == 1; }
     bool isCurrentPointEndPointOfSingleClosedCurve() const { return m_atEndOfClosedCurve && isSingleClosedCurve(); }
 
@@ -189,6 +209,7 @@ private:
     static constexpr double kDefaultPointOnCurveTol = 0.01;
 
     CurveChain m_chain;
+    PointOnPathCommandInput* m_input = nullptr;
     ZaGePoint3d m_dragBeginPoint;
     ZaGePoint3d m_point;
     int m_index = 0;
@@ -199,6 +220,7 @@ private:
     bool m_extended = false;
     bool m_beyondEnd = false;
     bool m_beyondStart = false;
+    Lifeline m_lifeline;
 };
 
 KV_DECLARE_COMPANION_REGISTRY(PointOnPathManipulator)

@@ -9,12 +9,12 @@ KV_DEFINE_COMPANION_REGISTRY(QuantityManipulator)
 
 QuantityManipulator* QuantityManipulator::make(InteractiveCommandBase* command)
 {
-    return created(new QuantityManipulator(command));
+    return Kv::created(new QuantityManipulator(command));
 }
 
 QuantityManipulator* QuantityManipulator::make(Manipulator* parent)
 {
-    return created(new QuantityManipulator(parent));
+    return Kv::created(new QuantityManipulator(parent));
 }
 
 QuantityManipulator* QuantityManipulator::make(PointOnPathManipulatorPlacementData* record)

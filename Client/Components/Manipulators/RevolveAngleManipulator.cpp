@@ -1,5 +1,6 @@
 #include "Client/Components/Manipulators/RevolveAngleManipulator.h"
 
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Client/Components/Manipulators/PlacementJSON.h"
 
 namespace Kv {
@@ -36,7 +37,7 @@ bool RevolveAngleManipulatorPlacementData::onFromJSON(const Ks::JSONNode& node)
 
 RevolveAngleManipulator* RevolveAngleManipulator::make(InteractiveCommandBase* command)
 {
-    return created(new RevolveAngleManipulator(command));
+    return Kv::created(new RevolveAngleManipulator(command));
 }
 
 RevolveAngleManipulator::RevolveAngleManipulator(InteractiveCommandBase* command) : AngleManipulator(command)
@@ -47,7 +48,8 @@ RevolveAngleManipulator::RevolveAngleManipulator(InteractiveCommandBase* command
 void RevolveAngleManipulator::requeryPlacementData()
 {
     RevolveAngleManipulatorPlacementData record;
-    queryPlacement(record);
+    if (firePlacementQuery(this, record))
+        onFetchedPlacementData(&record);
 }
 
 } // namespace Kv

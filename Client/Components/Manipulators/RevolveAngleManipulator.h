@@ -3,6 +3,7 @@
 #include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
 #include "Client/Components/Manipulators/ExtentTypes.h"
+#include "Client/Components/Manipulators/Lifeline.h"
 #include "Platform/Data/Selection.h"
 #include "Platform/Framework/AngleManipulator.h"
 
@@ -40,12 +41,16 @@ public:
 
     void requeryPlacementData() override;
 
+    /// Expires with the handle.
+    Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
+
 protected:
     explicit RevolveAngleManipulator(InteractiveCommandBase* command);
 
 private:
     RevolveExtentType m_extentType = RevolveExtentType::None;
     Ks::StrongRef<Ks::Selection> m_inferredSelection;
+    Lifeline m_lifeline;
 };
 
 KV_DECLARE_COMPANION_REGISTRY(RevolveAngleManipulator)

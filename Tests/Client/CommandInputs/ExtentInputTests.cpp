@@ -194,6 +194,8 @@ TEST_F(Extrude, TakesOverTheMissingTypeOfAFreshHandle)
 
     EXPECT_EQ(extent->extrudeExtentsType(), ExtrudeExtentType::None);
     EXPECT_EQ(extent->value(), 3.0);
+    EXPECT_EQ(heard(), "extent notified value notified ");
+    EXPECT_EQ(entry(), L"untouched");
 }
 
 TEST_F(Extrude, ARecordedToReplaysOnAFreshCommand)
@@ -211,6 +213,18 @@ TEST_F(Extrude, ARecordedToReplaysOnAFreshCommand)
           "Commands.SetInferSelection1 Height Body1 0,0,0", "Commands.SetInferSelection Body1 0,0,0"})
         EXPECT_FALSE(run(line).succeeded()) << line;
     EXPECT_EQ(pathOf(extent->toSelection()), "Body2/Face1");
+}
+
+TEST_F(Extrude, AReplayedToReachesTheHandleThroughTheInputAndEndsWithTheCommand)
+{
+    std::vector<std::string> told;
+    handle->selectionNotification()->addSubscriber(
+        this, [&](const Ks::StrongRef<Ks::Selection>& selection) { told.push_back(pathOf(selection)); });
+    replay("Commands.SetInferSelection1 Distance Body2/Face1 70,4,0.1");
+    EXPECT_THAT(told, ElementsAre("Body2/Face1", "Body2/Face1")) << "once by the input, once by the snapped handle";
+
+    extent->preCommandEndNotification(/*cancelled=*/false);
+    EXPECT_FALSE(extent->toSelection());
 }
 
 TEST_F(Extrude, ADragOverAMovedComponentAndOffItReplaysStepByStep)
@@ -270,7 +284,7 @@ TEST_F(Extrude, ASubscriberMayAnswerThePlacementQueryInTheCommandsStead)
     handle->placementQuerySubscribers()->add(this, [&](ManipulatorPlacementQueryEvent& query) {
         auto& place = dynamic_cast<ExtrudeDistanceManipulatorPlacementData&>(*query.getPlacementData());
         place.direction = {2, 0, 0};
-        place.valid = place.answered = answers;
+        place.answered = answers;
     });
 
     extent->requeryManipulatorPlacementData();
@@ -337,9 +351,24 @@ TEST_F(Revolve, TheMissingTypeOfAFreshHandleBehavesAsAPlainAngle)
     handle->angle(7.0);
     EXPECT_EQ(record([&] { handle->changed(/*byUser=*/true); }), "Commands.SetDouble Angle 7\n");
 
-    EXPECT_EQ(heard(), "notified extent notified value notified ");
+    EXPECT_EQ(heard(), "notified plain notified value notified ");
     EXPECT_EQ(extent->text(), L"401.07 deg");
     EXPECT_FALSE(extent->valid());
+}
+
+TEST_F(Revolve, ForgetsItsObjectWhenTheCommandEnds)
+{
+    drag->snapTo(hit("Sketch1/Curve1", {0, -40, 0}));
+    ASSERT_TRUE(extent->toSelection());
+    extent->preCommandEndNotification(/*cancelled=*/true);
+    EXPECT_FALSE(extent->toSelection());
+}
+
+TEST_F(Revolve, EveryTypeButToAndFullIsAPlainAngleAlsoToItsListeners)
+{
+    extent->revolveExtentType(static_cast<RevolveExtentType>(7));
+    EXPECT_EQ(heard(), "notified plain notified ");
+    EXPECT_EQ(record([&] { extent->changed(); }), "Commands.SetDouble Angle 1.5707963267948966\n");
 }
 
 TEST_F(Revolve, ARecordedToReplaysOnAFreshCommand)

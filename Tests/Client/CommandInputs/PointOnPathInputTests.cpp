@@ -10,6 +10,7 @@ namespace Kv::Components {
 namespace {
 
 using namespace Test;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
@@ -234,6 +235,8 @@ TEST_F(PatternInput, AReplayTurnsThePathRoundAsTheRecordedGestureDid)
             Input& recorded = startAfresh();
             const std::string transcript = record([&] { gesture(recorded, 1.0 / unit); });
             expectReversed(recorded);
+            EXPECT_THAT(transcript,
+                        ContainsRegex(unit == 1.0 ? "SetDouble Point 1[ \n]" : "SetDouble Point 0\\.05[ \n]"));
 
             const Input& replayed = startAfresh();
             replay(transcript);

@@ -18,8 +18,10 @@ using namespace Components;
 
 struct Badge : ScCompanionBase {
     static Ks::StrongRefCreator<ScCompanionBase> make(const ScNotifier* wearer) { return new Badge(wearer); }
-    explicit Badge(const ScNotifier* owner) : wearer(owner) {}
+    explicit Badge(const ScNotifier* owner) : wearer(owner) { ++worn; }
+    ~Badge() override { --worn; }
 
+    static inline int worn = 0; ///< badges alive
     const ScNotifier* wearer;
 };
 
@@ -83,6 +85,39 @@ TEST_F(Companions, EveryRegistryServesTheCreatorsOfAnotherModuleUntilTheyAreWith
         [&] { return LoftPointOnPathManipulator::make(command); });
     expectCompanionsFrom<CompanionClassFactoryForLoftProfilePOPManipulator>(
         [&] { return LoftProfilePOPManipulator::make(command); });
+}
+
+TEST_F(Companions, DieWithTheirOwnerAndWithAnOwnerThatFailedToBeMade)
+{
+    InteractiveCommandBase* command = &startCommand({});
+    const auto makeInput = [&](CommandInputSet* set) {
+        return PointOnPathCommandInput::make(set, 1, info(L"Key"), nullptr, false,
+                                             PointOnPathCommandInput::ImageType::Default);
+    };
+    {
+        const CompanionRegistration<CompanionClassFactoryForPointOnPathManipulator> onHandles(&Badge::make);
+        const CompanionRegistration<CompanionClassFactoryForPointOnPathCommandInput> onInputs(&Badge::make);
+        delete PointOnPathManipulator::make(command);
+        delete makeInput(nullptr);
+        EXPECT_EQ(Badge::worn, 0);
+    }
+
+    // A badge, then a creator that cannot be called.
+    const CompanionRegistration<CompanionClassFactoryForPointOnPathManipulator> badgeOnHandles(&Badge::make);
+    const CompanionRegistration<CompanionClassFactoryForPointOnPathManipulator> brokenOnHandles(nullptr);
+    const CompanionRegistration<CompanionClassFactoryForPointOnPathCommandInput> badgeOnInputs(&Badge::make);
+    const CompanionRegistration<CompanionClassFactoryForPointOnPathCommandInput> brokenOnInputs(nullptr);
+
+    EXPECT_THROW(PointOnPathManipulator::make(command), std::bad_function_call);
+    EXPECT_THROW(makeInput(nullptr), std::bad_function_call);
+    EXPECT_EQ(Badge::worn, 0);
+
+    std::unique_ptr<CommandInputSet> set = CommandInputSet::make(command);
+    EXPECT_THROW(makeInput(set.get()), std::bad_function_call);
+    ASSERT_EQ(set->size(), 1u);
+    EXPECT_EQ(set->inputs().front()->companions().size(), 1u) << "the companions attached before the failure stay";
+    set.reset();
+    EXPECT_EQ(Badge::worn, 0);
 }
 
 } // namespace

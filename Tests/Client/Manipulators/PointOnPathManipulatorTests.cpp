@@ -174,6 +174,80 @@ TEST_F(PathHandle, WithoutAnInputKeepsToItsPath)
     }
 }
 
+TEST_F(PathHandle, ReachesBothEndsOfAChainWhoseEndEntriesHoldNoCurve)
+{
+    const CurveChain lines = linesThrough({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
+    for (const CurveChain& path :
+         {CurveChain{nullptr, lines[0], nullptr, lines[1]}, CurveChain{nullptr, lines[0], lines[1], nullptr}}) {
+        SCOPED_TRACE(path.back() ? "empty inside" : "empty at both ends");
+        placement.setIntialPositionParameterValue(0.5);
+        PathInput& point = start(path);
+        point.draggingAllowedBeyondEndPoint(true);
+
+        const auto expectAt = [&](const ZaGePoint3d& where, double value) {
+            EXPECT_THAT(point.getCurrentPointPosition(), IsNear(where));
+            EXPECT_DOUBLE_EQ(point.value(), value);
+        };
+        point.setCurrentPositionToParam(0.0);
+        expectAt({0, 0, 0}, 0.0);
+        point.setCurrentPositionToParam(1.0);
+        expectAt({20, 0, 0}, 1.0);
+        drag({{-3, 0, 0}});
+        expectAt({0, 0, 0}, 0.0);
+
+        point.setCurrentPositionToLength(23.0);
+        expectAt({23, 0, 0}, 1.15);
+        EXPECT_THAT(handle().curveChain().back()->evalPoint(0.0), IsNear({20, 0, 0}));
+        point.setCurrentPositionToParam(0.25);
+        expectAt({5, 0, 0}, 0.25);
+    }
+}
+
+TEST_F(PathHandle, ASegmentBeyondAnEndCountsOnlyWhileTheHandleStandsOnIt)
+{
+    PathInput& point = startWithOpenEnds();
+    point.showPathLengthValue();
+    const ZaGePoint3d behind(-2, 0, 0);
+    const auto partUpToHandle = [&] {
+        CurveChain part;
+        handle().getCurvesFromCurrentPosition(part);
+        return CurveChainUtil::getTotalPathLength(part);
+    };
+
+    handle().setCurrentPositionToLength(-4.0);
+    EXPECT_EQ(handle().getPathLengthUptoPosition(behind), -2.0);
+    EXPECT_DOUBLE_EQ(point.getPathParameterValueFromPosition(behind), -0.1);
+    EXPECT_DOUBLE_EQ(partUpToHandle(), 4.0);
+
+    for (const double length : {0.0, 5.0}) {
+        handle().setCurrentPositionToLength(length);
+        EXPECT_THAT(handle().curveChain(), SizeIs(2));
+        EXPECT_EQ(handle().getTotalPathLength(), 20.0);
+        EXPECT_EQ(handle().getPathLengthUptoPosition(behind), CurveChainUtil::kNotOnChain);
+        EXPECT_DOUBLE_EQ(point.getPathParameterValueFromPosition(behind), CurveChainUtil::kNotOnChain / 20.0);
+        EXPECT_DOUBLE_EQ(partUpToHandle(), length);
+    }
+}
+
+TEST_F(PathHandle, ALockedDragRefusesAJumpOffTheEndAndTakesAStep)
+{
+    PathInput& point = startWithOpenEnds();
+    point.setLockAtEndPoints(true);
+    point.setCurrentPositionToParam(0.5);
+
+    mouse().beginDrag();
+    mouse().dragTo({10, 13, 0});
+    EXPECT_THAT(handle().curveChain(), SizeIs(2));
+    EXPECT_THAT(point.getCurrentPointPosition(), IsNear({10, 0, 0}));
+    EXPECT_EQ(point.value(), 0.5);
+
+    for (const double y : {5.0, 8.0, 12.0})
+        mouse().dragTo({10, y, 0});
+    EXPECT_THAT(handle().curveChain(), SizeIs(3));
+    EXPECT_DOUBLE_EQ(point.value(), 1.1);
+    mouse().endDrag();
+}
+
 TEST_F(PathHandle, ConvertsBackAndForthOnTheSplinesOfARealPart)
 {
     const auto bottle = realPart("bottle.brep");

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Client/Components/InterfaceIdentity.h"
+#include "Platform/Framework/CommandInputSet.h"
+#include "Platform/Framework/InteractiveCommandBase.h"
+#include "Platform/Framework/UsesManipulator.h"
+
+/// How the library's inputs and handles talk to each other and to their command, over the platform's events.
+
+namespace Kv {
+
+/// Fires the placement query of `handle` for `record`. The owning command answers during the call by filling the record
+/// in and setting its answered flag; the answer says whether it did.
+inline bool firePlacementQuery(Manipulator* handle, ManipulatorPlacementData& record)
+{
+    ManipulatorPlacementQueryEvent query(handle, &record);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&query);
+    return record.answered;
+}
+
+/// The handle that `event` reports as moved, by the user (a change of kind 2) or by its command (kind 4); null for
+/// every other event, and for none.
+inline Manipulator* movedManipulator(const ManipulatorEvent* event)
+{
+    const auto* change = Kv::interfaceCast<ManipulatorChangeEvent>(event);
+    const bool moved =
+        change && (change->changeKind() == EChangeKind::Changed || change->changeKind() == EChangeKind::Adjusted);
+    return moved ? change->manipulator() : nullptr;
+}
+
+/// The input whose value `event` reports as changed (a change of kind 2); null for every other event, and for none.
+inline const CommandInputBase* changedInput(const CommandInputEvent* event)
+{
+    const auto* change = Kv::interfaceCast<CommandInputValueChangeEvent>(event);
+    return change && change->changeKind() == EChangeKind::Changed ? change->commandInput() : nullptr;
+}
+
+/// Where `event` says that a drag of a handle begins (kind 1) or ends (kind 3), begins or ends a change of `input`.
+inline void bracketChange(CommandInputBase& input, const ManipulatorEvent* event)
+{
+    const auto* change = Kv::interfaceCast<ManipulatorChangeEvent>(event);
+    if (change && change->changeKind() == EChangeKind::Begin)
+        input.beginChange();
+    else if (change && change->changeKind() == EChangeKind::End)
+        input.endChange();
+}
+
+/// The first handle of `input` that answers for T's id, or null.
+template <class T>
+T* findManipulator(const UsesManipulator& input)
+{
+    for (Manipulator* manipulator : input.getManipulators()) {
+        if (T* found = Kv::interfaceCast<T>(manipulator))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The command of the input's set, when that is an interactive command; else null. Only such a command has handles.
+inline InteractiveCommandBase* interactiveCommandOf(const CommandInputBase& input)
+{
+    CommandInputSet* set = input.commandInputSet();
+    return set ? dynamic_cast<InteractiveCommandBase*>(set->command()) : nullptr;
+}
+
+} // namespace Kv
