@@ -200,6 +200,11 @@ Ks::Selections getConnectedSketchCurves(const SketchCurveSelection& pick, FreeEn
     return found;
 }
 
+bool isLiveFaceOrAlert(const Ks::BREP::FaceSelection& face)
+{
+    return isValidOrAlert(face, kOutdatedFace);
+}
+
 Ks::Selections computeFaceNeighbours(EChainConnectivityBehavior bits, const FaceSelection& pick, bool recursive)
 {
     if (hasAny(bits, EChainConnectivityBehavior::AllFaces))

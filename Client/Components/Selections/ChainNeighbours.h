@@ -20,6 +20,9 @@ Ks::Selections getTangentConnectedEdge(const Ks::BREP::EdgeSelection& pick, Free
 Ks::Selections getConnectedSketchCurves(const Ks::Geometry::SketchCurveSelection& pick, FreeEnds ends,
                                         bool construction, IChainingValidator* validator);
 
+/// Whether the face still exists. One that has died raises a bug alert.
+bool isLiveFaceOrAlert(const Ks::BREP::FaceSelection& face);
+
 /// The faces that chain with the pick under `bits`: all those of its body, itself included, or else the tangent ones,
 /// which unless `recursive` are only those next to it.
 Ks::Selections computeFaceNeighbours(EChainConnectivityBehavior bits, const Ks::BREP::FaceSelection& pick,

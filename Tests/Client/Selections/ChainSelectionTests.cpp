@@ -147,6 +147,20 @@ TEST_F(Chains, FacesAreJoinedClosedAndSplitByTheirNeighbours)
     EXPECT_FALSE(ring->isClosed());
 }
 
+TEST_F(Chains, SplittingAFaceChainOfADeadBodyRaisesAnAlertWhicheverFacesItTakes)
+{
+    for (const Bits bits : {Bits::AllFaces, Bits::TangentFaces}) {
+        openBody(wallBody({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, /*height=*/1));
+        const Chain chain = grow("Body1/Face1", bits);
+        const auto middle = selectionOf("Body1/Face2");
+        rootComponent().bodies().front()->deleteEntity();
+
+        EXPECT_THAT(chain->removeSelection(middle), testing::SizeIs(1));
+        EXPECT_THAT(bugAlerts.take(),
+                    ElementsAre(testing::Field(&Ks::BugAlert::message, testing::HasSubstr(L"outdated selection"))));
+    }
+}
+
 TEST_F(Chains, ARemovalKeepsEveryOtherEntryHoweverManyGapsItOpens)
 {
     const struct {
@@ -270,6 +284,34 @@ TEST_F(Chains, CopiesLeaveTheSharedInstanceAlone)
     EXPECT_EQ(outline(chain), "1 2");
     EXPECT_FALSE(chain->setSeedSelection(curve(3)));
     EXPECT_EQ(pathOf(chain->getPickSelelection(/*fallback=*/false)), "Sketch1/Curve1");
+}
+
+TEST_F(Chains, TheSeedMarkGoesToTheVeryObjectNamed)
+{
+    drawPolyline(openSketch(zigzag(4)), {{10, 10, 0}, {11, 10, 0}});
+    const auto seeds = [](const Chain& chain) {
+        std::string marked;
+        for (const ChainEntry& entry : chain->getChainEntryList())
+            marked += entry.seed ? "S" : "-";
+        return marked;
+    };
+    const Chain chain = chainOfCurves({1, 2});
+    EXPECT_FALSE(chain->setSeedSelection(curve(2))) << "an equal selection that is not shared";
+    EXPECT_EQ(seeds(chain), "S-");
+    EXPECT_TRUE(chain->setSeedSelection(curve(2)->existingEquivalentSelection()));
+    EXPECT_EQ(seeds(chain), "-S");
+
+    // Joined as it is, the other chain brings its mark along; taking its seed clears only the first mark.
+    EXPECT_TRUE(chain->merge(chainOfCurves({3}), /*replace=*/false, /*takeOtherSeed=*/false, /*appendOnly=*/false));
+    EXPECT_EQ(seeds(chain), "-SS");
+    EXPECT_TRUE(chain->merge(chainOfCurves({4}), /*replace=*/false, /*takeOtherSeed=*/true, /*appendOnly=*/false));
+    EXPECT_EQ(seeds(chain), "--SS");
+
+    // A join that fails leaves the chain with its own seed alone, whichever seed was to win.
+    for (const bool otherSeedWins : {false, true}) {
+        EXPECT_FALSE(chain->mergeChain(chainOfCurves({5}), otherSeedWins));
+        EXPECT_EQ(seeds(chain), "---S") << otherSeedWins;
+    }
 }
 
 TEST_F(Chains, AreRebuiltFromPathsInTheirOrder)
