@@ -16,7 +16,7 @@ ChainPick::ChainPick(ChainSelectionCommandInput& input, Ks::SecondaryFilteringQu
       m_pick(std::move(pick)),
       m_isHover(m_context.filteringForPreselection()),
       m_isBulk(m_context.filteringForAreaSelection() || m_context.filteringForSelExtractionFromDefaultSet()),
-      m_candidates(input.chains())
+      m_candidates(input.m_listMembers ? ChainSelections() : input.chains())
 {}
 
 void ChainPick::handle()
@@ -112,9 +112,11 @@ ChainPick::Course ChainPick::actOn(const Chain& chain)
     case CrossesChain:
     case StaleChain:
     case Disconnected:
-        break;
+        return giveUp();
     }
-    return giveUp();
+
+    // A code that calls for nothing leaves the pick to the other chains.
+    return Course::GoesOn;
 }
 
 /// The chain that the user is working on, the last one, has the first claim to a pick. So has one that holds the pick
@@ -144,6 +146,7 @@ ChainPick::Course ChainPick::shorten(const Chain& chain)
     const ChainSelections tails = chain->removeSelection(m_analyzed->existingEquivalentSelection());
     m_input.throwChainSelectionModifiedEvent(EventContext::Shortened, chain);
     noteModified(chain);
+    std::ranges::for_each(tails, &ChainSelection::revalidate);
     addToInput(tails);
     return consume();
 }
@@ -213,6 +216,9 @@ void ChainPick::selectNewChain(const Chain& chain)
         offer(chain);
     } else if (m_input.m_selectWholeChain) {
         offer(sharedInstanceOf(chain->forAnalysis(/*marked=*/false)));
+    } else if (m_input.m_listMembers) {
+        std::ranges::copy(chain->chainedSelections(), std::back_inserter(*m_input.m_listMembers));
+        refuse();
     } else {
         m_input.addSelections(chain->chainedSelections());
         refuse();
