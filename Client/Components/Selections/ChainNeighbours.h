@@ -8,6 +8,10 @@
 // takes time in proportion to what it finds. An edge or a face that has died raises a bug alert and yields nothing.
 namespace Kv::Components {
 
+/// The leaf client types of the paths of edges and faces, whose leaf is their body.
+constexpr Ks::ClientType kEdgeClientType = 128;
+constexpr Ks::ClientType kFaceClientType = 64;
+
 /// The free edges that continue the pick at any angle: those before it, the nearest first, then those after it.
 Ks::Selections getFreeConnectedEdge(const Ks::BREP::EdgeSelection& pick);
 

@@ -143,11 +143,12 @@ bool ChainSelection::mergeChain(const StrongRef<ChainSelection>& other, bool oth
     if (!other)
         return false;
 
-    const StrongRef<Selection> seed = getPickSelelection(/*fallback=*/false);
+    // Finding the seed walks the chain, so it is done before the join only when this chain is to lose its mark.
+    const StrongRef<Selection> yieldedSeed = otherSeedWins ? getPickSelelection(/*fallback=*/false) : nullptr;
     (otherSeedWins ? m_chain : other->m_chain)->clearSeed();
     const bool joined = m_chain->join(*other->m_chain, /*appendOnly=*/false);
     if (!joined)
-        m_chain->setSeed(seed);
+        m_chain->setSeed(otherSeedWins ? yieldedSeed : getPickSelelection(/*fallback=*/false));
     membersChanged();
     return joined;
 }
