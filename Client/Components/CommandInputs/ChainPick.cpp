@@ -29,8 +29,13 @@ void ChainPick::handle()
     const auto holder = std::ranges::find_if(m_candidates, [this](const Chain& c) { return c->contains(m_pick); });
     m_isInChain = holder != m_candidates.end();
     rememberForTranscript();
+    // A box would select a chain that it is offered at its end. One that is held already is therefore left where it
+    // is: offered, it would come back at the end of the box although a later pick of the box swallowed it.
     if (m_isBulk && m_isInChain) {
-        offer(*holder);
+        if (m_input.value().contains(*holder))
+            refuse();
+        else
+            offer(*holder);
         return;
     }
 
@@ -289,10 +294,6 @@ void ChainPick::addToInput(const ChainSelections& chains)
 
 void ChainPick::removeFromInput(const ChainSelections& chains)
 {
-    // Or the end of a box would bring them back.
-    for (const Chain& chain : chains)
-        m_context.withdraw(chain);
-
     if (std::ranges::none_of(chains, [this](const Chain& chain) { return m_input.value().contains(chain); }))
         m_input.changed();
     else

@@ -28,6 +28,9 @@ constexpr const wchar_t* kNotAPoint = L"Parameter value is not qualified.";
 /// Why the text commands filter their picks, as the platform numbers it.
 constexpr auto kTranscriptPicks = Ks::EFilterPurpose{8};
 
+/// The user whose sessions the commands work in: the one who runs them.
+constexpr int kCurrentUser = -1;
+
 /// Who is to see the warning about a filtered-out list.
 constexpr auto kEveryUser = EAlertSensitivity{0};
 
@@ -40,7 +43,7 @@ Ks::SelectionFilterContext transcriptContext()
 
 AssetSession* activeAssetSession()
 {
-    SessionMgr* sessions = SessionMgr::get(SessionMgr::kCurrentUser, /*create=*/true);
+    SessionMgr* sessions = SessionMgr::get(kCurrentUser, /*create=*/true);
     return sessions ? sessions->activeAssetSession() : nullptr;
 }
 
