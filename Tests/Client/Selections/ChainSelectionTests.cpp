@@ -314,6 +314,47 @@ TEST_F(Chains, TheSeedMarkGoesToTheVeryObjectNamed)
     }
 }
 
+TEST_F(Chains, AnArcOrALineDecidesWhatLiesInTheirPlane)
+{
+    Ks::Geometry::Sketch& sketch = openSketch({{0, 0, 0}, {1, 0, 0}});
+    const auto arc = [&](const ZaGePoint3d& center, const ZaGeVector3d& normal, const ZaGePoint3d& start) {
+        sketch.addCurve(ZaGeCircArc3d(center, normal, start, center + (start - center).crossProduct(normal)));
+    };
+    arc({5, 5, 0}, ZaGeVector3d::kZAxis, {6, 5, 0});      // Curve2, flat
+    arc({8, 8, 0}, ZaGeVector3d::kZAxis, {9, 8, 0});      // Curve3, flat
+    arc({5, 5, 1}, ZaGeVector3d::kZAxis, {6, 5, 1});      // Curve4, above
+    arc({5, 0, 0}, ZaGeVector3d::kYAxis, {6, 0, 0});      // Curve5, upright through Curve1
+    sketch.addCurve(ZaGeLineSeg3d({0, 3, 0}, {2, 4, 0})); // Curve6, flat
+    sketch.addCurve(ZaGeLineSeg3d({0, 3, 1}, {2, 4, 1})); // Curve7, above
+    sketch.addCurve(ZaGeLineSeg3d({0, 0, 0}, {0, 0, 2})); // Curve8, upright from Curve1
+
+    const auto lyingWith = [&](int number) {
+        const Chain chain = grow("Sketch1/Curve" + std::to_string(number), Bits::SingleSketchCurves, /*coplanar=*/true);
+        std::string found;
+        for (const int other : {1, 2, 3, 4, 5, 6, 7, 8})
+            found += chain->isCoPlanarWith(curve(other)) ? std::to_string(other) : "";
+        return found;
+    };
+    EXPECT_EQ(lyingWith(2), "1236") << "with the plane of an arc";
+    EXPECT_EQ(lyingWith(1), "123568") << "with a line alone";
+}
+
+TEST_F(Chains, NewBitsOfASharedBehaviourDecideHowFacesMeetFromThenOn)
+{
+    openBody(wallBody({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, /*height=*/1));
+    const auto behavior = ChainConnectivityBehavior::make(Bits::TangentFaces);
+    const auto face = [&](const char* path) {
+        return ChainSelection::makeFromSelection(selectionOf(path), behavior, /*grow=*/false, /*coplanar=*/false,
+                                                 /*construction=*/false, nullptr);
+    };
+    const Chain first = face("Body1/Face1");
+    const Chain last = face("Body1/Face3");
+    EXPECT_EQ(first->getConnectionType(last), InterChainConnectionType::None);
+
+    behavior->setChainConntivityBehavior(Bits::AllFaces);
+    EXPECT_EQ(first->getConnectionType(last), InterChainConnectionType::AtStart);
+}
+
 TEST_F(Chains, AreRebuiltFromPathsInTheirOrder)
 {
     openSketch(zigzag(3));
