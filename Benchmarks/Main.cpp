@@ -100,6 +100,8 @@ bool keepsLimits(const Figures& figures)
     Table table(figures);
     table.heading("Against Open CASCADE", "library", "peer", "ratio");
     table.againstPeer("hover that grows 10,000 edges", "growEdgeChain", "occtConnectEdges", kLarge, /*limit=*/1.0);
+    table.againstPeer("the same, over walking the finished wire", "growEdgeChain", "occtExploreWire", kLarge,
+                      /*limit=*/4.0);
     table.againstPeer("ordering 1,000 shuffled curves", "orderShuffledCurves", "occtConnectShuffledCurves", kSmall,
                       /*limit=*/5.0);
     table.againstPeer("moving a handle on 10,000 segments", "moveHandle", "occtFindPoint", kLarge, /*limit=*/0.1);
@@ -112,8 +114,8 @@ bool keepsLimits(const Figures& figures)
     table.scaling("hover over half of a held chain", "hoverOverHalfOfHeldChain");
     table.scaling("removing half of a chain", "removeHalfOfChain");
 
-    // A shuffled walk outgrows the processor's cache. Quadratic work would still show, as 100.
-    table.scaling("ordering shuffled curves", "orderShuffledCurves", /*limit=*/40.0);
+    // A shuffled walk outgrows the processor's cache. Work that grew faster than n log n would show.
+    table.scaling("ordering shuffled curves", "orderShuffledCurves", /*limit=*/15.0);
 
     table.heading("Heap", "", "", "kB");
     table.heap("held chain of 10,000 edges, with its overlays", "heapOfHeldChain", /*limitInKilobytes=*/10'000.0);

@@ -7,6 +7,7 @@
 
 #include <BRepAdaptor_CompCurve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepTools_WireExplorer.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
 #include <TopExp_Explorer.hxx>
@@ -41,6 +42,21 @@ void occtConnectEdges(State& state)
     timeConnecting(state, edges, /*shared=*/true);
 }
 BENCHMARK(occtConnectEdges)->Arg(kLarge);
+
+/// Walks the wire that a grown edge chain amounts to, edge by edge in order: the least that such a hover can cost.
+void occtExploreWire(State& state)
+{
+    const std::shared_ptr<BODY> sheet = Test::sheetBody(polygonOf(state));
+    const TopoDS_Wire wire = TopoDS::Wire(TopExp_Explorer(shapeOf(*sheet), TopAbs_WIRE).Current());
+
+    for (auto _ : state) {
+        int edges = 0;
+        for (BRepTools_WireExplorer edge(wire); edge.More(); edge.Next())
+            ++edges;
+        require(edges == state.range());
+    }
+}
+BENCHMARK(occtExploreWire)->Arg(kLarge);
 
 void occtConnectShuffledCurves(State& state)
 {

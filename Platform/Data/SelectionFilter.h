@@ -35,7 +35,6 @@ public:
     /// What has passed so far in this gesture, and is to be selected at its end.
     const Selections& acceptedSelections() const { return m_accepted; }
     void accept(StrongRef<Selection> selection) { m_accepted.push_back(std::move(selection)); }
-    void withdraw(const StrongRef<Selection>& selection) { std::erase(m_accepted, selection); }
 
 private:
     EFilterPurpose m_purpose;

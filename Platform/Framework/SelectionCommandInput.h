@@ -42,9 +42,6 @@ public:
 protected:
     SelectionCommandInput(CommandInputSet* set, unsigned char id, Info* info, bool needCommandLevelFiltering);
 
-    /// Asks the input's listeners, if it needs command-level filtering.
-    bool commandPermits(const Ks::StrongRef<Ks::Selection>& selection, const Ks::SelectionFilterContext& context) const;
-
     void updateSelectionCommandInputText();
 
     void onEnabled() override;
@@ -55,6 +52,9 @@ protected:
 
 private:
     friend class SelectionState;
+
+    /// Asks the input's listeners, if it needs command-level filtering.
+    bool commandPermits(const Ks::StrongRef<Ks::Selection>& selection, const Ks::SelectionFilterContext& context) const;
 
     SelectionMgr* selectionManager() const;
     void change(const Ks::Selections& toAdd, const Ks::Selections& toRemove);

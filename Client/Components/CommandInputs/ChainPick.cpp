@@ -16,7 +16,7 @@ ChainPick::ChainPick(ChainSelectionCommandInput& input, Ks::SecondaryFilteringQu
       m_pick(std::move(pick)),
       m_isHover(m_context.filteringForPreselection()),
       m_isBulk(m_context.filteringForAreaSelection() || m_context.filteringForSelExtractionFromDefaultSet()),
-      m_candidates(input.chains())
+      m_candidates(input.m_listMembers ? ChainSelections() : input.chains())
 {}
 
 void ChainPick::handle()
@@ -29,8 +29,13 @@ void ChainPick::handle()
     const auto holder = std::ranges::find_if(m_candidates, [this](const Chain& c) { return c->contains(m_pick); });
     m_isInChain = holder != m_candidates.end();
     rememberForTranscript();
+    // A box would select a chain that it is offered at its end. One that is held already is therefore left where it
+    // is: offered, it would come back at the end of the box although a later pick of the box swallowed it.
     if (m_isBulk && m_isInChain) {
-        offer(*holder);
+        if (m_input.value().contains(*holder))
+            refuse();
+        else
+            offer(*holder);
         return;
     }
 
@@ -112,9 +117,11 @@ ChainPick::Course ChainPick::actOn(const Chain& chain)
     case CrossesChain:
     case StaleChain:
     case Disconnected:
-        break;
+        return giveUp();
     }
-    return giveUp();
+
+    // A code that calls for nothing leaves the pick to the other chains.
+    return Course::GoesOn;
 }
 
 /// The chain that the user is working on, the last one, has the first claim to a pick. So has one that holds the pick
@@ -144,6 +151,7 @@ ChainPick::Course ChainPick::shorten(const Chain& chain)
     const ChainSelections tails = chain->removeSelection(m_analyzed->existingEquivalentSelection());
     m_input.throwChainSelectionModifiedEvent(EventContext::Shortened, chain);
     noteModified(chain);
+    std::ranges::for_each(tails, &ChainSelection::revalidate);
     addToInput(tails);
     return consume();
 }
@@ -213,6 +221,9 @@ void ChainPick::selectNewChain(const Chain& chain)
         offer(chain);
     } else if (m_input.m_selectWholeChain) {
         offer(sharedInstanceOf(chain->forAnalysis(/*marked=*/false)));
+    } else if (m_input.m_listMembers) {
+        std::ranges::copy(chain->chainedSelections(), std::back_inserter(*m_input.m_listMembers));
+        refuse();
     } else {
         m_input.addSelections(chain->chainedSelections());
         refuse();
@@ -283,10 +294,6 @@ void ChainPick::addToInput(const ChainSelections& chains)
 
 void ChainPick::removeFromInput(const ChainSelections& chains)
 {
-    // Or the end of a box would bring them back.
-    for (const Chain& chain : chains)
-        m_context.withdraw(chain);
-
     if (std::ranges::none_of(chains, [this](const Chain& chain) { return m_input.value().contains(chain); }))
         m_input.changed();
     else

@@ -3,10 +3,13 @@
 #include "Client/Components/CommandInputs/ChainPick.h"
 #include "Client/Components/Selections/ChainSelectionFilter.h"
 #include "Client/Components/Selections/ChainingManager.h"
+#include "Platform/Core/Strings.h"
+#include "Platform/Data/OnkMgr.h"
 #include "Platform/Design/BodySelections.h"
 #include "Platform/Design/SketchSelections.h"
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Framework/TranscriptUtil.h"
+#include "Platform/Geometry/PointText.h"
 #include "Platform/Kernel/Topology.h"
 
 #include <boost/algorithm/string/join.hpp>
@@ -34,6 +37,24 @@ std::optional<EChainConnectivityBehavior> bitsThatChain(const StrongRef<Selectio
     return std::nullopt;
 }
 
+/// Why the input asks whether it may take a selection, as the platform numbers it.
+constexpr auto kPermissionQuery = Ks::EFilterPurpose{16};
+
+/// The key as a line names it: as it is, unless it would not read back as one parameter. A key with a blank or a quote
+/// in it, or one that looks like a flag, would otherwise break the line that replays the pick.
+std::wstring keyInLine(const std::wstring& key)
+{
+    constexpr std::wstring_view kWordEnds = L" \t\r\n\"";
+    const bool readsBack = !key.empty() && !key.starts_with(L'/') && key.find_first_of(kWordEnds) == key.npos;
+    return readsBack ? key : key.empty() ? L"\"\"" : Ks::Strings::quote(key);
+}
+
+/// The text of the point at which a selection was picked.
+std::wstring hitPointText(const Ks::LogicalSelection& selection)
+{
+    return Ks::Types::Point3dToString(selection.localHitPoint(Ks::LogicalSelection::EHitInfoType::Selection));
+}
+
 std::wstring pickLine(const std::wstring& onkText)
 {
     return str(boost::wformat(L"Commands.Select %1% ") % onkText);
@@ -45,8 +66,11 @@ std::wstring selectLines(const Ks::Selections& selections)
     std::wstring lines;
     for (const StrongRef<Selection>& selection : selections) {
         const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(selection);
-        if (const std::wstring path = getONKString(logical); !path.empty() && !Kv::isA<ChainSelection>(selection))
-            lines += str(boost::wformat(L"%1% %2% %3%\n") % L"Commands.Select " % path % getHitPointString(*logical));
+        if (!logical || Kv::isA<ChainSelection>(selection))
+            continue;
+        if (const std::wstring path = Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(logical->logicalPath()));
+            !path.empty())
+            lines += str(boost::wformat(L"%1% %2% %3%\n") % L"Commands.Select " % path % hitPointText(*logical));
     }
     return lines;
 }
@@ -133,7 +157,12 @@ bool ChainSelectionCommandInput::containsSelection(const StrongRef<Selection>& s
 
 bool ChainSelectionCommandInput::isSelectionAllowed(const StrongRef<Selection>& selection) const
 {
-    return commandPermits(selection, {Ks::EFilterPurpose::PermissionQuery, /*processed=*/false});
+    if (!needCommandLevelFiltering())
+        return true;
+    const Ks::SelectionFilterContext context(kPermissionQuery, /*processed=*/false);
+    SelectionInputQuerySelectPermittedEvent query(this, selection, context);
+    CommandInputEventSource::get()->fireCommandInputEvent(&query);
+    return query.permitted();
 }
 
 bool ChainSelectionCommandInput::canChainSelectionEntry(StrongRef<Selection> selection)
@@ -187,7 +216,8 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
 void ChainSelectionCommandInput::throwChainSelectionModifiedEvent(ChainSlectionModifiedEvent::EventContext context,
                                                                   const StrongRef<Selection>& chain) const
 {
-    fire(ChainSlectionModifiedEvent(this, context, chain));
+    ChainSlectionModifiedEvent event(this, context, chain);
+    CommandInputEventSource::get()->fireCommandInputEvent(&event);
 }
 
 void ChainSelectionCommandInput::onBegin()
@@ -219,7 +249,7 @@ void ChainSelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
     if (picks.empty() && preselectionInProgress())
         return;
 
-    const std::wstring label = Ks::TextCommandParameters::asParameter(key());
+    const std::wstring label = keyInLine(info() ? info()->key() : std::wstring());
     if (picks.empty() && value().empty()) {
         entry = str(boost::wformat(L"Commands.SetSelections %1%") % label);
         return;

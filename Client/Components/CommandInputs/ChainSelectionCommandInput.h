@@ -6,6 +6,7 @@
 #include "Platform/Framework/SelectionCommandInput.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Kv::Components {
@@ -83,6 +84,12 @@ public:
 
     void selectionFilterEvent(Ks::SelectionFilterEvent* event) override;
 
+    /// Begin and end the filtering of a list of picks that is to take the place of the input's selections. Meanwhile a
+    /// pick is worked into no chain that is held, and the members that the input would add in place of a chain are
+    /// handed back at the end instead, so that the list comes to one change.
+    void beginSelectionList() { m_listMembers.emplace(); }
+    Ks::Selections endSelectionList() { return std::exchange(m_listMembers, std::nullopt).value_or(Ks::Selections()); }
+
 protected:
     ChainSelectionCommandInput(CommandInputSet* set, unsigned char id, Info* info, bool selectWholeChain);
 
@@ -128,6 +135,8 @@ private:
     std::vector<std::wstring> m_unrecordedBulkPicks;
 
     std::map<Ks::StrongRef<ChainSelection>, ChainModificationContext> m_modificationContexts;
+
+    std::optional<Ks::Selections> m_listMembers; ///< while a list of picks is filtered
 };
 
 template <class T>

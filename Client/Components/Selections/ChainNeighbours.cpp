@@ -31,6 +31,16 @@ bool isValidOrAlert(const Ks::Selection& selection, const wchar_t* message,
     return false;
 }
 
+constexpr Ks::ClientType clientTypeOf(const EDGE*)
+{
+    return kEdgeClientType;
+}
+
+constexpr Ks::ClientType clientTypeOf(const FACE*)
+{
+    return kFaceClientType;
+}
+
 /// The selections of other parts of the pick's body.
 template <class PartSelection, class Part>
 Ks::Selections selectionsBeside(const PartSelection& pick, const std::vector<Part*>& parts)
@@ -38,6 +48,7 @@ Ks::Selections selectionsBeside(const PartSelection& pick, const std::vector<Par
     Ks::Selections selections;
     const Ks::BREP::Body* body = pick.body();
     Ks::ObjectPath path = pick.logicalPath();
+    path.leafClientType(clientTypeOf(static_cast<const Part*>(nullptr)));
     for (Part* part : parts) {
         path.leafQualifier(body->entityId(part));
         if (const auto selection = PartSelection::make(path))
@@ -198,6 +209,11 @@ Ks::Selections getConnectedSketchCurves(const SketchCurveSelection& pick, FreeEn
     if (ends.atEnd)
         walk.walkSketchCurves(curve->endPoint(), found);
     return found;
+}
+
+bool isLiveFaceOrAlert(const Ks::BREP::FaceSelection& face)
+{
+    return isValidOrAlert(face, kOutdatedFace);
 }
 
 Ks::Selections computeFaceNeighbours(EChainConnectivityBehavior bits, const FaceSelection& pick, bool recursive)

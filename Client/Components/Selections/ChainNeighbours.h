@@ -8,6 +8,10 @@
 // takes time in proportion to what it finds. An edge or a face that has died raises a bug alert and yields nothing.
 namespace Kv::Components {
 
+/// The leaf client types of the paths of edges and faces, whose leaf is their body.
+constexpr Ks::ClientType kEdgeClientType = 128;
+constexpr Ks::ClientType kFaceClientType = 64;
+
 /// The free edges that continue the pick at any angle: those before it, the nearest first, then those after it.
 Ks::Selections getFreeConnectedEdge(const Ks::BREP::EdgeSelection& pick);
 
@@ -19,6 +23,9 @@ Ks::Selections getTangentConnectedEdge(const Ks::BREP::EdgeSelection& pick, Free
 /// is continued only with `construction`, and by its like.
 Ks::Selections getConnectedSketchCurves(const Ks::Geometry::SketchCurveSelection& pick, FreeEnds ends,
                                         bool construction, IChainingValidator* validator);
+
+/// Whether the face still exists. One that has died raises a bug alert.
+bool isLiveFaceOrAlert(const Ks::BREP::FaceSelection& face);
 
 /// The faces that chain with the pick under `bits`: all those of its body, itself included, or else the tangent ones,
 /// which unless `recursive` are only those next to it.

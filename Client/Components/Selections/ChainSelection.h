@@ -149,7 +149,8 @@ public:
     /// off several, for which `tail` has no room, changes nothing and answers false.
     bool removeSelection(const Ks::StrongRef<Ks::Selection>& selection, Ks::StrongRef<ChainSelection>& tail);
 
-    /// Whether the other chain is one run of this chain's entries, without the first and the last of them.
+    /// Whether the other chain is one run of this chain's entries, without the first and the last of them. So it is
+    /// for an inner run of a closed loop too, although taking that out only opens the loop.
     bool canRemovalCauseSplit(const Ks::StrongRef<ChainSelection>& other) const;
 
 protected:

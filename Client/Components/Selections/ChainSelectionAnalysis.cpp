@@ -132,7 +132,7 @@ bool ChainSelection::merge(const StrongRef<ChainSelection>& other, bool replace,
         if (!m_chain->join(*other->m_chain, appendOnly))
             return false;
         if (takeOtherSeed)
-            m_chain->setSeed(other->getPickSelelection(/*fallback=*/true));
+            m_chain->markEverySeed(other->getPickSelelection(/*fallback=*/true));
     }
     membersChanged();
     return true;
@@ -143,11 +143,12 @@ bool ChainSelection::mergeChain(const StrongRef<ChainSelection>& other, bool oth
     if (!other)
         return false;
 
+    // Finding the seed walks the chain, so it is done before the join only when this chain is to lose its mark.
     const StrongRef<Selection> yieldedSeed = otherSeedWins ? getPickSelelection(/*fallback=*/false) : nullptr;
     (otherSeedWins ? m_chain : other->m_chain)->clearSeed();
     const bool joined = m_chain->join(*other->m_chain, /*appendOnly=*/false);
-    if (!joined && yieldedSeed)
-        m_chain->setSeed(yieldedSeed);
+    if (!joined)
+        m_chain->setSeed(otherSeedWins ? yieldedSeed : getPickSelelection(/*fallback=*/false));
     membersChanged();
     return joined;
 }

@@ -1,9 +1,10 @@
+#include "Client/Components/Geometry/PointIndex.h"
+#include "Client/Components/Selections/ChainNeighbours.h"
 #include "Client/Components/Selections/ChainSelection.h"
 #include "Client/Components/Selections/EntryGeometry.h"
 #include "Platform/Core/BugAlert.h"
 #include "Platform/Design/BodySelections.h"
 #include "Platform/Design/SketchSelections.h"
-#include "Platform/Geometry/PointIndex.h"
 #include "Platform/Kernel/Topology.h"
 
 namespace Kv::Components {
@@ -23,7 +24,7 @@ StrongRef<LogicalSelection> shared(const StrongRef<LogicalSelection>& selection)
 /// The body of a path that has the form of an edge's, whether or not the body has that edge.
 const Ks::BREP::Body* bodyOfEdgePath(const ObjectPath& path)
 {
-    return path.leafClientType() == Ks::kEdgeClientType ? Kv::interfaceCast<Ks::BREP::Body>(path.leaf()) : nullptr;
+    return path.leafClientType() == kEdgeClientType ? Kv::interfaceCast<Ks::BREP::Body>(path.leaf()) : nullptr;
 }
 
 /// The ends of a sketch curve in the coordinates of its sketch.
@@ -69,22 +70,24 @@ bool isFirstEntryReversed(const std::vector<ObjectPath>& paths)
     return firstRunsAway(paths, localCurveEnds) || firstRunsAway(paths, localEdgeEnds);
 }
 
-/// Chains of one curve each that wait to be joined to a longer one, and are found by their ends.
+/// Curves that wait to be joined to a chain, and are found by their ends.
 class LoosePieces {
 public:
     struct Piece {
         const ObjectPath* path;
-        StrongRef<ChainSelection> chain; ///< null once it is taken
+        StrongRef<LogicalSelection> curve; ///< null once it is taken
     };
 
     /// One without ends can join nothing, and is dropped.
     void add(Piece piece)
     {
-        const UniqueChainEntryList& entries = piece.chain->getChainEntryList();
-        if (entries.empty() || !entries.front().hasEnds())
+        const std::optional<EntityEnds> curveEnds = entityEnds(*piece.curve);
+        if (!curveEnds || curveEnds->closed)
             return;
-        m_numbers.add(entries.front().start, m_pieces.size());
-        m_numbers.add(entries.front().end, m_pieces.size());
+        const Ends ends{curveEnds->start, curveEnds->end};
+        m_numbers.add(ends.start, m_pieces.size());
+        m_numbers.add(ends.end, m_pieces.size());
+        m_ends.push_back(ends);
         m_pieces.push_back(std::move(piece));
     }
 
@@ -94,25 +97,36 @@ public:
         std::size_t first = m_pieces.size();
         if (chain.hasEnds())
             first = std::min(firstEndingAt(chain.startPoint()), firstEndingAt(chain.endPoint()));
-        return first < m_pieces.size() ? std::optional(std::exchange(m_pieces[first], {})) : std::nullopt;
+        if (first == m_pieces.size())
+            return std::nullopt;
+
+        // Taken pieces leave the index, so that it holds only what can still join.
+        m_numbers.remove(m_ends[first].start, first);
+        m_numbers.remove(m_ends[first].end, first);
+        return std::exchange(m_pieces[first], {});
     }
 
 private:
+    /// Kept apart from the pieces, so that a look at them does not reach into the selections.
+    struct Ends {
+        ZaGePoint3d start;
+        ZaGePoint3d end;
+    };
+
     /// The number of pieces when none ends there.
-    std::size_t firstEndingAt(const ZaGePoint3d& point) const
+    std::size_t firstEndingAt(const ZaGePoint3d& point)
     {
-        const auto endsThere = [&](const ChainEntry& entry) { return entry.start == point || entry.end == point; };
         std::size_t first = m_pieces.size();
-        for (const std::size_t number : m_numbers.around(point, Ks::GMKInterface::getResabs())) {
-            const StrongRef<ChainSelection>& chain = m_pieces[number].chain;
-            if (chain && endsThere(chain->getChainEntryList().front()))
+        for (const auto& [end, number] : m_numbers.around(point, Ks::GMKInterface::getResabs())) {
+            if (end == point)
                 first = std::min(first, number);
         }
         return first;
     }
 
     std::vector<Piece> m_pieces;
-    Ks::PointIndex<std::size_t> m_numbers;
+    std::vector<Ends> m_ends;
+    PointIndex<std::size_t> m_numbers;
 };
 
 } // namespace
@@ -163,16 +177,18 @@ ChainSelection::makeOrderedChainFromUnorderedSelection(const std::vector<ObjectP
     const auto noGrowth = ChainConnectivityBehavior::make(EChainConnectivityBehavior::None);
     for (const ObjectPath& path : paths) {
         const StrongRef<LogicalSelection> curve = shared(Ks::Geometry::SketchCurveSelection::make(path));
-        if (curve && !result) {
+        if (curve && !result)
             result = makeFromEntity(curve, /*reversed=*/false);
-        } else if (curve) {
-            remaining.add({&path, makeFromSelection(curve, noGrowth, /*grow=*/false, /*coplanar=*/false,
-                                                    /*construction=*/true, validator)});
-        }
+        else if (curve)
+            remaining.add({&path, curve});
     }
 
-    while (const auto next = result ? remaining.takeNextTo(*result->m_chain) : std::nullopt)
-        result->mergeChain(next->chain, /*otherSeedWins=*/isPick && isPick(*next->path));
+    // Each piece is made when its turn comes, which keeps the work on a long list within the processor's cache.
+    while (const auto next = result ? remaining.takeNextTo(*result->m_chain) : std::nullopt) {
+        const StrongRef<ChainSelection> piece = makeFromSelection(next->curve, noGrowth, /*grow=*/false,
+                                                                  /*coplanar=*/false, /*construction=*/true, validator);
+        result->mergeChain(piece, /*otherSeedWins=*/isPick && isPick(*next->path));
+    }
 
     if ((result ? result->entries().size() : 0) < paths.size())
         Ks::bugAlertInternal(L"Multiple chains found", __PRETTY_FUNCTION__, __FILE__, __LINE__);

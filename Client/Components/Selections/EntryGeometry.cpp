@@ -97,13 +97,14 @@ std::shared_ptr<ZaGeCurve3d> entityCurve(const Ks::Selection& selection)
     return nullptr;
 }
 
-std::shared_ptr<ZaGeCurve3d> handlerCurve(const Ks::StrongRef<Ks::Selection>& selection)
+std::optional<std::shared_ptr<ZaGeCurve3d>> handlerCurve(const Ks::StrongRef<Ks::Selection>& selection)
 {
     const auto handler = ChainingManager::getOnlyInstance().getHandlerForSelection(selection);
     std::shared_ptr<ZaGeCurve3d> curve;
-    if (!handler || !handler->getSelectionCurve(selection, curve, /*context=*/{}) || !curve)
-        return nullptr;
-    if (const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(selection))
+    if (!handler || !handler->getSelectionCurve(selection, curve, /*context=*/{}))
+        return std::nullopt;
+    const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(selection);
+    if (curve && logical)
         curve->transformBy(componentToModel(*logical));
     return curve;
 }
@@ -115,7 +116,7 @@ std::shared_ptr<ZaGeCurve3d> entryCurve(const ChainEntry& entry)
     if (Kv::isA<EdgeSelection>(selection) || Kv::isA<SketchCurveSelection>(selection))
         curve = entityCurve(*selection);
     else if (Kv::isA<Ks::LogicalSelection>(selection) && !Kv::isA<Ks::BREP::FaceSelection>(selection))
-        curve = handlerCurve(selection);
+        curve = handlerCurve(selection).value_or(nullptr);
 
     if (curve && entry.reversed)
         curve->reverseParam();

@@ -25,8 +25,9 @@ std::optional<EntityEnds> curveEnds(const std::shared_ptr<ZaGeCurve3d>& curve);
 /// The curve of an edge or a sketch curve, running as the entity does. Null for any other selection.
 std::shared_ptr<ZaGeCurve3d> entityCurve(const Ks::Selection& selection);
 
-/// The curve that the selection's chaining handler gives, or null.
-std::shared_ptr<ZaGeCurve3d> handlerCurve(const Ks::StrongRef<Ks::Selection>& selection);
+/// The curve that the selection's chaining handler gives, which may be null. Nothing when there is no handler, or it
+/// answers that the selection has no curve.
+std::optional<std::shared_ptr<ZaGeCurve3d>> handlerCurve(const Ks::StrongRef<Ks::Selection>& selection);
 
 /// The curve of an entry, running as the chain does. Null when it has none.
 std::shared_ptr<ZaGeCurve3d> entryCurve(const ChainEntry& entry);

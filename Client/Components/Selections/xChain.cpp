@@ -203,11 +203,28 @@ StrongRef<Selection> xChain::seedSelection(bool fallbackToFirst) const
 
 bool xChain::setSeed(const StrongRef<Selection>& selection)
 {
-    const bool found = m_entries.contains(selection);
-    const StrongRef<Selection> seed = found ? selection->uniqueSelection() : seedSelection(/*fallbackToFirst=*/false);
-    for (ChainEntry& entry : m_entries)
-        entry.seed = entry.selection == seed;
+    const StrongRef<Selection> remembered = seedSelection(/*fallbackToFirst=*/false);
+    bool found = false;
+    for (ChainEntry& entry : m_entries) {
+        entry.seed = selection && entry.selection == selection;
+        found |= entry.seed;
+    }
+    if (!found)
+        markSeed(remembered);
     return found;
+}
+
+void xChain::markSeed(const StrongRef<Selection>& selection)
+{
+    const auto first = std::ranges::find(m_entries, selection, &ChainEntry::selection);
+    if (selection && first != m_entries.end())
+        first->seed = true;
+}
+
+void xChain::markEverySeed(const StrongRef<Selection>& selection)
+{
+    for (ChainEntry& entry : m_entries)
+        entry.seed |= selection && entry.selection == selection;
 }
 
 void xChain::clearSeed()

@@ -68,8 +68,12 @@ public:
     /// The selection of the last entry that is marked as seed, or null.
     Ks::StrongRef<Ks::Selection> seedSelection(bool fallbackToFirst) const;
 
-    /// Makes the selection the only seed. When it is not in the chain, answers false and keeps the seed.
+    /// Makes the entries of this very object the only seeds. When it is not in the chain, even as an equal selection,
+    /// answers false and keeps the last seed.
     bool setSeed(const Ks::StrongRef<Ks::Selection>& selection);
+
+    /// Marks the entries of this very object as seeds too.
+    void markEverySeed(const Ks::StrongRef<Ks::Selection>& selection);
 
     /// Takes the mark off the first entry that has it.
     void clearSeed();
@@ -105,6 +109,7 @@ private:
 
     EChainConnectivityBehavior bits() const;
     bool isFaceChain() const;
+    void markSeed(const Ks::StrongRef<Ks::Selection>& selection);
     std::unique_ptr<xChain> makeEmptyLikeThis() const;
     void copyContentOf(const xChain& other);
 

@@ -106,11 +106,12 @@ void xChain::addHandlerEntry(const StrongRef<Selection>& selection, bool seed)
     if (!selection || !ChainingManager::getOnlyInstance().getHandlerForSelection(selection))
         return;
 
+    // A handler that claims a curve and gives none, or one without ends, has the selection left out.
     const StrongRef<Selection> shared = selection->existingEquivalentSelection();
-    const std::shared_ptr<ZaGeCurve3d> curve = handlerCurve(shared);
+    const std::optional<std::shared_ptr<ZaGeCurve3d>> curve = handlerCurve(shared);
     if (!curve)
         m_entries.pushBack({.selection = shared});
-    else if (const std::optional<EntityEnds> ends = curveEnds(curve))
+    else if (const std::optional<EntityEnds> ends = curveEnds(*curve))
         appendEntry(shared, *ends, seed);
 }
 

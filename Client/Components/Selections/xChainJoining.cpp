@@ -132,21 +132,25 @@ bool xChain::joinCurves(const xChain& other, bool appendOnly)
     const bool atStart = startsMeet ? !(appendOnly && endsMeet) : !endsAt(other, m_end);
     const bool byItsStart = atStart ? startsMeet : !startsMeet && other.m_start == m_end;
 
-    // The other chain's entries, running away from the joint.
-    UniqueChainEntryList run = other.m_entries;
-    if (!byItsStart)
-        run.reverse();
-
     if (atStart && appendOnly)
         reverse();
-    for (ChainEntry& entry : run) {
+
+    // The other chain's entries are taken running away from the joint.
+    const auto add = [&](ChainEntry entry) {
+        if (!byItsStart)
+            entry.reverse();
         if (atStart && !appendOnly) {
             entry.reverse();
             pushFront(entry);
         } else {
             pushBack(entry);
         }
-    }
+    };
+    if (byItsStart)
+        std::for_each(other.m_entries.begin(), other.m_entries.end(), add);
+    else
+        std::for_each(std::make_reverse_iterator(other.m_entries.end()),
+                      std::make_reverse_iterator(other.m_entries.begin()), add);
     updateClosed();
     return true;
 }

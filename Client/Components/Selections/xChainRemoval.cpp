@@ -32,12 +32,22 @@ bool leavesGap(const ChainEntry& before, const ChainEntry& after)
     return before.hasEnds() != after.hasEnds() || before.end != after.start;
 }
 
-/// Whether both are faces of one body within one occurrence.
+/// Whether both are faces of one body within one occurrence. The first must still exist.
 bool shareBody(const ChainEntry& a, const ChainEntry& b)
 {
     const auto first = Kv::interfaceCast<FaceSelection>(a.selection);
     const auto second = Kv::interfaceCast<FaceSelection>(b.selection);
     return first && second && first->isValid() && first->logicalPath().stack() == second->logicalPath().stack();
+}
+
+/// Whether the face of the entry is one of all the faces of the body of one that follows it.
+bool hasBodyMateAfter(const ChainEntry& entry, UniqueChainEntryList::const_iterator next,
+                      UniqueChainEntryList::const_iterator end)
+{
+    const auto face = Kv::interfaceCast<FaceSelection>(entry.selection);
+    if (!face || !isLiveFaceOrAlert(*face))
+        return false;
+    return std::any_of(next, end, [&](const ChainEntry& other) { return shareBody(entry, other); });
 }
 
 bool hasNeighbourAmong(const std::unordered_set<StrongRef<Selection>>& faces, const ChainEntry& entry,
@@ -139,10 +149,9 @@ UniqueChainEntryList::iterator xChain::endOfConnectedFaces()
         later.erase(entry.selection);
 
         // Listing all faces of the body for each of them would take quadratic time.
-        const bool connected =
-            hasAny(bits(), EChainConnectivityBehavior::AllFaces)
-                ? std::any_of(next, m_entries.end(), [&](const ChainEntry& other) { return shareBody(entry, other); })
-                : hasNeighbourAmong(later, entry, bits());
+        const bool connected = hasAny(bits(), EChainConnectivityBehavior::AllFaces)
+                                   ? hasBodyMateAfter(entry, next, m_entries.end())
+                                   : hasNeighbourAmong(later, entry, bits());
         if (!connected)
             return next;
     }

@@ -1,11 +1,16 @@
+#include "Client/Components/CommandInputs/ChainSelectionCommandInput.h"
 #include "Client/Components/TextCommands/DescribedCommand.h"
 #include "Client/Components/TextCommands/InputLookup.h"
 #include "Platform/Core/Application.h"
+#include "Platform/Core/Strings.h"
+#include "Platform/Data/OnkMgr.h"
 #include "Platform/Framework/CommandMgr.h"
 #include "Platform/Framework/SelectionCommandInput.h"
 #include "Platform/Framework/SelectionMgr.h"
 #include "Platform/Framework/SessionMgr.h"
 #include "Platform/Framework/TranscriptUtil.h"
+#include "Platform/Geometry/PointText.h"
+#include "Platform/Scene/SceneAssetAdapter.h"
 
 #include <boost/format.hpp>
 
@@ -15,16 +20,47 @@ namespace {
 using Ks::LogicalSelection;
 using Ks::Selection;
 using Ks::StrongRef;
-using TranscriptUtil::objectPathOf;
-using TranscriptUtil::setHitPoint;
 using Result = Ks::TextCommandResult;
 
 constexpr const wchar_t* kNoActiveAsset = L"No active asset to work on, forgot to open a document?";
 constexpr const wchar_t* kNotAPoint = L"Parameter value is not qualified.";
 
+/// Why the text commands filter their picks, as the platform numbers it.
+constexpr auto kTranscriptPicks = Ks::EFilterPurpose{8};
+
+/// The user whose sessions the commands work in: the one who runs them.
+constexpr int kCurrentUser = -1;
+
+/// Who is to see the warning about a filtered-out list.
+constexpr auto kEveryUser = EAlertSensitivity{0};
+
+constexpr auto kSelectionHit = LogicalSelection::EHitInfoType::Selection;
+
 Ks::SelectionFilterContext transcriptContext()
 {
-    return {Ks::EFilterPurpose::Transcript, /*processed=*/false};
+    return {kTranscriptPicks, /*processed=*/false};
+}
+
+AssetSession* activeAssetSession()
+{
+    SessionMgr* sessions = SessionMgr::get(kCurrentUser, /*create=*/true);
+    return sessions ? sessions->activeAssetSession() : nullptr;
+}
+
+/// The object path that a parameter names below `root`; empty when it names nothing.
+Ks::ObjectPath objectPathOf(const std::wstring& text, const Ks::IScriptableRootObject* root)
+{
+    return Ks::OnkMgr::get()->stringToObjectPath(Ks::Strings::unquote(text), root);
+}
+
+/// Takes a parameter as the point at which the selection was picked. False for a text that is no point.
+bool setHitPoint(LogicalSelection& selection, const std::wstring& text)
+{
+    ZaGePoint3d point;
+    if (!Ks::Types::StringToPoint3d(text, point))
+        return false;
+    selection.hitInfo(point, selection.localToWorldTransform(kSelectionHit), kSelectionHit);
+    return true;
 }
 
 /// What the session's filter makes of a pick; null for nothing, as always while selecting is suspended.
@@ -35,51 +71,129 @@ StrongRef<Selection> filterPick(const AssetSession& session, const StrongRef<Sel
     return filter ? filter->filter(pick, context) : nullptr;
 }
 
-/// The groups among `selections` all of whose members are among `picks`.
-Ks::Selections groupsWithin(const Ks::Selections& picks, Ks::Selections selections)
+Ks::SelectionSet setOf(const Ks::Selections& selections)
 {
-    Ks::SelectionSet named;
-    named.batchChange(picks, /*toRemove=*/{});
-    const auto isNamed = [&](const StrongRef<Selection>& member) { return named.contains(member); };
-    std::erase_if(selections, [&](const StrongRef<Selection>& selection) {
-        const auto group = Kv::interfaceCast<Ks::GroupSelection>(selection);
-        return !group || !std::ranges::all_of(group->groupedSelections(), isNamed);
-    });
-    return selections;
+    Ks::SelectionSet set;
+    set.batchChange(selections, /*toRemove=*/{});
+    return set;
 }
 
-/// What the filters make of a list of picks for one input.
-struct FilteredList {
-    Ks::Selections held; ///< by the input, before it saw a pick
-    Ks::Selections accepted;
-    bool someConsumed = false; ///< the input dealt with a pick by itself, and let nothing through for it
+bool holdsAll(const Ks::SelectionSet& set, const Ks::Selections& selections)
+{
+    return std::ranges::all_of(selections, [&](const auto& selection) { return set.contains(selection); });
+}
+
+bool holdsAny(const Ks::SelectionSet& set, const Ks::Selections& selections)
+{
+    return std::ranges::any_of(selections, [&](const auto& selection) { return set.contains(selection); });
+}
+
+Ks::Selections membersOf(const StrongRef<Selection>& selection)
+{
+    const auto group = Kv::interfaceCast<Ks::GroupSelection>(selection);
+    return group ? group->groupedSelections() : Ks::Selections{selection};
+}
+
+/// What a list of picks makes of the selections of one input, before anything of it is applied.
+///
+/// Each pick is filtered as though the input held nothing, so that the outcome does not hang on whether a pick touches
+/// a group that is held; a pick that a group brought about earlier holds already is passed over. A held group then
+/// takes the place of what the picks brought about within it when they name all of its members, or bring about a group
+/// of the same members, so that naming what is held again changes nothing.
+class ListOfPicks {
+public:
+    ListOfPicks(SelectionCommandInput& input, const AssetSession& session)
+        : m_input(input), m_session(session), m_held(input.value().selections())
+    {}
+
+    void filter(const Ks::Selections& picks)
+    {
+        auto* chains = Kv::interfaceCast<Components::ChainSelectionCommandInput>(&m_input);
+        if (chains)
+            chains->beginSelectionList();
+        Ks::SelectionSet taken;
+        for (const StrongRef<Selection>& pick : picks) {
+            if (taken.contains(pick))
+                continue;
+            if (const StrongRef<Selection> result = filterOne(pick)) {
+                m_accepted.push_back(result);
+                taken.batchChange(membersOf(result), /*toRemove=*/{});
+            }
+        }
+        if (chains)
+            std::ranges::copy(chains->endSelectionList(), std::back_inserter(m_accepted));
+
+        const Ks::SelectionSet named = setOf(picks);
+        for (const StrongRef<Selection>& held : m_held)
+            keepIfNamed(held, named);
+    }
+
+    const Ks::Selections& held() const { return m_held; }
+    const Ks::Selections& accepted() const { return m_accepted; }
+
+    /// The type of the last pick that no filter passed, unless a later one passed.
+    const std::wstring& lastRejectedType() const { return m_lastRejectedType; }
+
+private:
+    StrongRef<Selection> filterOne(const StrongRef<Selection>& pick)
+    {
+        Ks::SelectionFilterContext context = transcriptContext();
+        StrongRef<Selection> taken = filterPick(m_session, pick, context);
+        if (!taken && m_input.requiredFilter())
+            taken = m_input.requiredFilter()->filter(pick, context);
+        if (taken)
+            m_lastRejectedType.clear();
+        else
+            m_lastRejectedType = pick->typeName();
+        return taken;
+    }
+
+    void keepIfNamed(const StrongRef<Selection>& held, const Ks::SelectionSet& named)
+    {
+        if (!Kv::isA<Ks::GroupSelection>(held))
+            return;
+        const Ks::Selections members = membersOf(held);
+        const Ks::SelectionSet own = setOf(members);
+        const auto overlaps = [&](const StrongRef<Selection>& accepted) { return holdsAny(own, membersOf(accepted)); };
+        const auto liesWithin = [&](const StrongRef<Selection>& accepted) {
+            return holdsAll(own, membersOf(accepted));
+        };
+
+        const bool isBroughtAbout = std::ranges::any_of(m_accepted, [&](const StrongRef<Selection>& accepted) {
+            return Kv::isA<Ks::GroupSelection>(accepted) && membersOf(accepted).size() == members.size() &&
+                   liesWithin(accepted);
+        });
+        const bool isNamed = holdsAll(named, members) && std::ranges::all_of(m_accepted, [&](const auto& a) {
+                                 return !overlaps(a) || liesWithin(a);
+                             });
+        if (!isBroughtAbout && !isNamed)
+            return;
+
+        const auto first = std::ranges::find_if(m_accepted, overlaps);
+        const auto place = m_accepted.insert(first, held);
+        m_accepted.erase(std::remove_if(std::next(place), m_accepted.end(), overlaps), m_accepted.end());
+    }
+
+    SelectionCommandInput& m_input;
+    const AssetSession& m_session;
+    const Ks::Selections m_held;
+    Ks::Selections m_accepted;
+    std::wstring m_lastRejectedType;
 };
 
-/// A pick is passed over when an accepted group has it already: each edge of a loop would grow into that loop again.
-FilteredList filterList(const Ks::Selections& picks, SelectionCommandInput& input, const AssetSession& session)
+/// The selections of `from` that compare equal to none of `others`.
+Ks::Selections difference(const Ks::Selections& from, const Ks::Selections& others)
 {
-    FilteredList list{.held = input.value().selections(), .accepted = {}};
-    Ks::SelectionSet grouped;
-    const auto accept = [&](const StrongRef<Selection>& selection) {
-        list.accepted.push_back(selection);
-        if (const auto group = Kv::interfaceCast<Ks::GroupSelection>(selection))
-            grouped.batchChange(group->groupedSelections(), /*toRemove=*/{});
+    const auto selectionLess = [](const StrongRef<Selection>& a, const StrongRef<Selection>& b) {
+        return a->compare(b.get()) < 0;
     };
-    std::ranges::for_each(groupsWithin(picks, list.held), accept);
-
-    for (const StrongRef<Selection>& pick : picks) {
-        if (grouped.contains(pick))
-            continue;
-        Ks::SelectionFilterContext context = transcriptContext();
-        StrongRef<Selection> taken = filterPick(session, pick, context);
-        if (!taken)
-            taken = input.requiredFilter()->filter(pick, context);
-        if (taken)
-            accept(taken);
-        else
-            list.someConsumed |= context.selectionsProcessed();
-    }
-    return list;
+    Ks::Selections sortedFrom = from;
+    Ks::Selections sortedOthers = others;
+    std::ranges::sort(sortedFrom, selectionLess);
+    std::ranges::sort(sortedOthers, selectionLess);
+    Ks::Selections rest;
+    std::ranges::set_difference(sortedFrom, sortedOthers, std::back_inserter(rest), selectionLess);
+    return rest;
 }
 
 /// `LABEL`
@@ -111,11 +225,11 @@ public:
 
     Result execute(const Ks::TextCommandParameters& parameters) const override
     {
-        const AssetSession* session = ActiveAssetUtils::assetSession();
+        const AssetSession* session = activeAssetSession();
         if (!session)
             return Result::failure(kNoActiveAsset);
 
-        const StrongRef<LogicalSelection> pick = LogicalSelection::make(objectPathOf(parameters[0], *session));
+        const StrongRef<LogicalSelection> pick = LogicalSelection::make(objectPathOf(parameters[0], rootOf(*session)));
         if (!pick)
             return Result::failure(L"Invalid object path.");
         if (parameters.parameters() > 1 && !setHitPoint(*pick, parameters[1]))
@@ -124,13 +238,23 @@ public:
         Ks::SelectionFilterContext context = transcriptContext();
         if (const StrongRef<Selection> taken = filterPick(*session, pick, context)) {
             Ks::SelectionSet* selected = session->selectionManager()->selectionSet();
-            if (parameters.hasFlag(L"UnSelect"))
-                selected->remove(taken, /*orEquivalent=*/true);
-            else
+            if (!parameters.hasFlag(L"UnSelect"))
                 selected->add(taken, /*exclusive=*/false);
+            else if (selected->contains(taken))
+                selected->remove(taken, /*orEquivalent=*/true);
         }
         Ks::Application::get()->pendingTasks().executeAll();
         return Result::success();
+    }
+
+private:
+    /// The asset's adapter, when it is one of a scene.
+    static const Ks::IScriptableRootObject* rootOf(const AssetSession& session)
+    {
+        Ks::AssetAdapter* adapter = session.asset() ? session.asset()->adapter() : nullptr;
+        if (!adapter || !adapter->isSameOrDerivedFrom(Ks::Scene::SceneAssetAdapter::interfaceId()))
+            return nullptr;
+        return static_cast<const Ks::Scene::SceneAssetAdapter*>(adapter);
     }
 };
 
@@ -150,15 +274,17 @@ public:
             return Result::failure(message);
         enableAlone(*input);
 
-        const AssetSession* session = ActiveAssetUtils::assetSession();
+        const AssetSession* session = activeAssetSession();
         if (!session)
             return Result::failure(kNoActiveAsset);
+        const auto* root =
+            dynamic_cast<const Ks::IScriptableRootObject*>(session->asset() ? session->asset()->adapter() : nullptr);
         Ks::Application::get()->pendingTasks().executeAll();
 
         // Filtering may change what the input holds, so nothing is filtered until the whole line is known to be sound.
         Ks::Selections picks;
         for (std::size_t path = 1; path + 1 < parameters.parameters(); path += 2) {
-            const StrongRef<LogicalSelection> pick = resolve(parameters[path], *input, *session, message);
+            const StrongRef<LogicalSelection> pick = resolve(parameters[path], *input, root, message);
             if (!pick)
                 return Result::failure(message);
             if (!setHitPoint(*pick, parameters[path + 1]))
@@ -186,14 +312,14 @@ private:
     /// The selection that the input's listeners, or else the document, know by this text. When null, `message` says
     /// why.
     static StrongRef<LogicalSelection> resolve(const std::wstring& text, const SelectionCommandInput& input,
-                                               const AssetSession& session, std::wstring& message)
+                                               const Ks::IScriptableRootObject* root, std::wstring& message)
     {
         SelectionInputTranscriptSelectionExtractionDelegateEvent event(&input, text);
         CommandInputEventSource::get()->fireCommandInputEvent(&event);
 
         StrongRef<LogicalSelection> selection = event.extractedSelection();
         if (!event.handled()) {
-            const Ks::ObjectPath path = objectPathOf(text, session);
+            const Ks::ObjectPath path = objectPathOf(text, root);
             if (path.empty()) {
                 message = L"Failed to construct the object path.";
                 return {};
@@ -205,33 +331,35 @@ private:
         return selection;
     }
 
+    /// Makes one change of the session's selection, or none when the list names what is held.
     static void replaceSelections(SelectionCommandInput& input, const Ks::Selections& picks,
                                   const AssetSession& session)
     {
-        const bool wasEmpty = input.value().empty();
-        FilteredList list = filterList(picks, input, session);
+        ListOfPicks list(input, session);
+        list.filter(picks);
 
-        // A chain input works a pick into a chain that it holds, or refuses it for that chain's sake. The list is to
-        // take the place of that chain, so it is put to an empty input instead.
-        if (list.someConsumed && !wasEmpty) {
-            input.clearSelections();
-            list = filterList(picks, input, session);
-        }
+        const Ks::Selections toInsert = difference(list.accepted(), list.held());
+        const Ks::Selections toRemove = difference(list.held(), list.accepted());
+        Ks::Selections toAdd;
+        std::ranges::copy_if(list.accepted(), std::back_inserter(toAdd), [&](const StrongRef<Selection>& accepted) {
+            return std::ranges::count(toInsert, accepted) > 0;
+        });
+        session.selectionManager()->selectionSet()->batchChange(toAdd, toRemove);
 
-        // What is in both lists stays where it is, so naming the held objects again is no change.
-        session.selectionManager()->selectionSet()->batchChange(list.accepted, list.held);
-
-        if (!picks.empty() && wasEmpty && input.value().empty())
-            warnOfFilteredOut(input, *picks.back());
+        if (!list.lastRejectedType().empty() && list.accepted().empty() && toAdd.empty() && toRemove.empty())
+            warnOfFilteredOut(input, list.lastRejectedType());
     }
 
-    static void warnOfFilteredOut(const SelectionCommandInput& input, const Selection& pick)
+    static void warnOfFilteredOut(const SelectionCommandInput& input, const std::wstring& rejectedType)
     {
-        boost::wformat text(
-            L"The \"%1%\" selection has been filtered out. The \"%2%\" command filter does not accept it.");
+        const CommandMgr* commands = input.assetSession() ? input.assetSession()->commandManager() : nullptr;
+        if (!commands)
+            return;
+        boost::format text(
+            "The \"%1%\" selection has been filtered out. The \"%2%\" command filter does not accept it.");
         Ks::Status status;
-        status.addWarning(str(text % pick.typeName() % activeCommandName()));
-        AlertMessage::pushAlert(input.assetSession(), status, EAlertSensitivity::Everyone);
+        status.addWarning(Ks::ToIString(str(text % Ks::ToHString(rejectedType) % Ks::ToHString(activeCommandName()))));
+        AlertMessage::pushAlert(commands->assetSession(), status, kEveryUser);
     }
 
     static std::wstring activeCommandName()

@@ -176,43 +176,66 @@ TEST_F(ChainGrowth, ADeadPickRaisesAnAlertAndDoesNotGrow)
 }
 
 /// Another module's kind of selection: one of three rails of length 1 along X, of which the second runs backwards.
+/// Handlers stay registered while the library is loaded, so each rail names the kind of handler that handles it.
 class Rail final : public Ks::LogicalSelection {
 public:
-    static Ks::StrongRef<Ks::Selection> make(Ks::ObjectPath path, Ks::Qualifier number)
+    static Ks::StrongRef<Ks::Selection> make(Ks::ObjectPath path, Ks::Qualifier number, const void* kind)
     {
         path.leafQualifier(number);
-        return Ks::StrongRef<Rail>(new Rail(std::move(path)))->existingEquivalentSelection();
+        return Ks::StrongRef<Rail>(new Rail(std::move(path), kind))->existingEquivalentSelection();
     }
 
+    const void* kind() const { return m_kind; }
+
 private:
-    using LogicalSelection::LogicalSelection;
+    Rail(Ks::ObjectPath path, const void* kind) : LogicalSelection(std::move(path)), m_kind(kind) {}
 
     std::wstring onTypeName() const override { return L"Rail"; }
+
+    const void* m_kind;
 };
 
 class RailHandler final : public IChainingHandler {
+public:
+    /// The rails that it handles.
+    const void* kind = this;
+
+    /// Claims to give a curve for this rail, and gives none.
+    Ks::Qualifier curveless = 0;
+
+    bool interested = true;
+    int timesAskedForInterest = 0;
+
+private:
     using Pick = Ks::StrongRef<Ks::Selection>;
     using Context = Ks::StrongRef<ChainingContext>;
 
     static const Ks::ObjectPath& pathTo(const Pick& rail) { return static_cast<Rail&>(*rail).logicalPath(); }
 
-    bool canHandleSelection(Pick pick, Context) override { return dynamic_cast<Rail*>(pick.get()); }
+    bool canHandleSelection(Pick pick, Context) override
+    {
+        const auto* rail = dynamic_cast<Rail*>(pick.get());
+        return rail && rail->kind() == kind;
+    }
 
     bool isInterestedInSelection(const Pick& pick, Ks::StrongRef<ChainConnectivityBehavior>, Context context) override
     {
-        return canHandleSelection(pick, context);
+        ++timesAskedForInterest;
+        return interested && canHandleSelection(pick, context);
     }
 
     bool getChainedSelections(const Pick& pick, Ks::Selections& chained, Context) override
     {
         for (const Ks::Qualifier number : {1, 2, 3})
-            chained.push_back(Rail::make(pathTo(pick), number));
+            chained.push_back(Rail::make(pathTo(pick), number, kind));
         return true;
     }
 
     bool getSelectionCurve(const Pick& pick, std::shared_ptr<ZaGeCurve3d>& curve, Context) override
     {
         const double x = pathTo(pick).leafQualifier();
+        if (pathTo(pick).leafQualifier() == curveless)
+            return true;
         curve = std::make_shared<ZaGeLineSeg3d>(ZaGePoint3d(x, 0, 0), ZaGePoint3d(x + 1, 0, 0));
         if (x == 2)
             curve->reverseParam();
@@ -222,10 +245,11 @@ class RailHandler final : public IChainingHandler {
 
 TEST_F(ChainGrowth, AHandlerOfAnotherModuleChainsItsOwnKind)
 {
-    ChainingManager::getOnlyInstance().registerHandler(new RailHandler);
+    const Ks::StrongRef<RailHandler> handler = new RailHandler;
+    ChainingManager::getOnlyInstance().registerHandler(handler);
     const auto* track =
         rootComponent().addOccurrence(Ks::Comp::Component::make(L"Track"), ZaGeMatrix3d().setToTranslation({0, 5, 0}));
-    const auto pick = Rail::make(selectionOf(Ks::ToHString(track->name()))->logicalPath(), 2);
+    const auto pick = Rail::make(selectionOf(Ks::ToHString(track->name()))->logicalPath(), 2, handler.get());
 
     ChainSelectionCommandInput& chains = startChainInput(Bits::None);
     click("Body1/Edge1");
@@ -239,6 +263,48 @@ TEST_F(ChainGrowth, AHandlerOfAnotherModuleChainsItsOwnKind)
     for (const auto& curve : curves.at(0))
         curve->hasEndPoint(ends.emplace_back());
     EXPECT_THAT(ends, ElementsAre(IsNear({2, 5, 0}), IsNear({3, 5, 0}), IsNear({4, 5, 0})));
+}
+
+TEST_F(ChainGrowth, AHandlerThatClaimsACurveAndGivesNoneHasTheSelectionLeftOut)
+{
+    const Ks::StrongRef<RailHandler> handler = new RailHandler;
+    handler->curveless = 3;
+    ChainingManager::getOnlyInstance().registerHandler(handler);
+
+    const Chain chain =
+        ChainSelection::makeFromSelection(Rail::make(selectionOf("Body1")->logicalPath(), 1, handler.get()),
+                                          ChainConnectivityBehavior::make(Bits::None), /*grow=*/true,
+                                          /*coplanar=*/false, /*construction=*/false, nullptr);
+
+    CurveChain curves;
+    chain->getChainCurves(curves);
+    EXPECT_EQ(curves.size(), 2u);
+    EXPECT_THAT(curves, testing::Each(testing::NotNull()));
+}
+
+TEST_F(ChainGrowth, TheFirstHandlerThatCanHandleASelectionAnswersForItAndEachRegistrationIsAsked)
+{
+    ChainingManager& manager = ChainingManager::getOnlyInstance();
+    const Ks::StrongRef<RailHandler> first = new RailHandler;
+    const Ks::StrongRef<RailHandler> second = new RailHandler;
+    const Ks::StrongRef<Ks::Selection> rail = Rail::make(selectionOf("Body1")->logicalPath(), 1, first.get());
+    EXPECT_EQ(manager.getHandlerForSelection(rail), nullptr);
+
+    const std::size_t before = manager.getChainingHandlers().size();
+    for (const auto& handler : {first, second, first}) {
+        handler->kind = first.get();
+        handler->interested = false;
+        manager.registerHandler(handler);
+    }
+    const auto& handlers = manager.getChainingHandlers();
+    EXPECT_THAT(std::vector(handlers.begin() + before, handlers.end()), ElementsAre(first, second, first));
+    EXPECT_EQ(manager.getHandlerForSelection(rail), first);
+
+    const ChainSelectionCommandInput& chains = startChainInput(Bits::None);
+    selections().click(rail);
+    EXPECT_TRUE(chains.value().empty());
+    EXPECT_EQ(first->timesAskedForInterest, 2);
+    EXPECT_EQ(second->timesAskedForInterest, 1);
 }
 
 } // namespace

@@ -147,6 +147,20 @@ TEST_F(Chains, FacesAreJoinedClosedAndSplitByTheirNeighbours)
     EXPECT_FALSE(ring->isClosed());
 }
 
+TEST_F(Chains, SplittingAFaceChainOfADeadBodyRaisesAnAlertWhicheverFacesItTakes)
+{
+    for (const Bits bits : {Bits::AllFaces, Bits::TangentFaces}) {
+        openBody(wallBody({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, /*height=*/1));
+        const Chain chain = grow("Body1/Face1", bits);
+        const auto middle = selectionOf("Body1/Face2");
+        rootComponent().bodies().front()->deleteEntity();
+
+        EXPECT_THAT(chain->removeSelection(middle), testing::SizeIs(1));
+        EXPECT_THAT(bugAlerts.take(),
+                    ElementsAre(testing::Field(&Ks::BugAlert::message, testing::HasSubstr(L"outdated selection"))));
+    }
+}
+
 TEST_F(Chains, ARemovalKeepsEveryOtherEntryHoweverManyGapsItOpens)
 {
     const struct {
@@ -270,6 +284,75 @@ TEST_F(Chains, CopiesLeaveTheSharedInstanceAlone)
     EXPECT_EQ(outline(chain), "1 2");
     EXPECT_FALSE(chain->setSeedSelection(curve(3)));
     EXPECT_EQ(pathOf(chain->getPickSelelection(/*fallback=*/false)), "Sketch1/Curve1");
+}
+
+TEST_F(Chains, TheSeedMarkGoesToTheVeryObjectNamed)
+{
+    drawPolyline(openSketch(zigzag(4)), {{10, 10, 0}, {11, 10, 0}});
+    const auto seeds = [](const Chain& chain) {
+        std::string marked;
+        for (const ChainEntry& entry : chain->getChainEntryList())
+            marked += entry.seed ? "S" : "-";
+        return marked;
+    };
+    const Chain chain = chainOfCurves({1, 2});
+    EXPECT_FALSE(chain->setSeedSelection(curve(2))) << "an equal selection that is not shared";
+    EXPECT_EQ(seeds(chain), "S-");
+    EXPECT_TRUE(chain->setSeedSelection(curve(2)->existingEquivalentSelection()));
+    EXPECT_EQ(seeds(chain), "-S");
+
+    // Joined as it is, the other chain brings its mark along; taking its seed clears only the first mark.
+    EXPECT_TRUE(chain->merge(chainOfCurves({3}), /*replace=*/false, /*takeOtherSeed=*/false, /*appendOnly=*/false));
+    EXPECT_EQ(seeds(chain), "-SS");
+    EXPECT_TRUE(chain->merge(chainOfCurves({4}), /*replace=*/false, /*takeOtherSeed=*/true, /*appendOnly=*/false));
+    EXPECT_EQ(seeds(chain), "--SS");
+
+    // A join that fails leaves the chain with its own seed alone, whichever seed was to win.
+    for (const bool otherSeedWins : {false, true}) {
+        EXPECT_FALSE(chain->mergeChain(chainOfCurves({5}), otherSeedWins));
+        EXPECT_EQ(seeds(chain), "---S") << otherSeedWins;
+    }
+}
+
+TEST_F(Chains, AnArcOrALineDecidesWhatLiesInTheirPlane)
+{
+    Ks::Geometry::Sketch& sketch = openSketch({{0, 0, 0}, {1, 0, 0}});
+    const auto arc = [&](const ZaGePoint3d& center, const ZaGeVector3d& normal, const ZaGePoint3d& start) {
+        sketch.addCurve(ZaGeCircArc3d(center, normal, start, center + (start - center).crossProduct(normal)));
+    };
+    arc({5, 5, 0}, ZaGeVector3d::kZAxis, {6, 5, 0});      // Curve2, flat
+    arc({8, 8, 0}, ZaGeVector3d::kZAxis, {9, 8, 0});      // Curve3, flat
+    arc({5, 5, 1}, ZaGeVector3d::kZAxis, {6, 5, 1});      // Curve4, above
+    arc({5, 0, 0}, ZaGeVector3d::kYAxis, {6, 0, 0});      // Curve5, upright through Curve1
+    sketch.addCurve(ZaGeLineSeg3d({0, 3, 0}, {2, 4, 0})); // Curve6, flat
+    sketch.addCurve(ZaGeLineSeg3d({0, 3, 1}, {2, 4, 1})); // Curve7, above
+    sketch.addCurve(ZaGeLineSeg3d({0, 0, 0}, {0, 0, 2})); // Curve8, upright from Curve1
+
+    const auto lyingWith = [&](int number) {
+        const Chain chain = grow("Sketch1/Curve" + std::to_string(number), Bits::SingleSketchCurves, /*coplanar=*/true);
+        std::string found;
+        for (const int other : {1, 2, 3, 4, 5, 6, 7, 8})
+            found += chain->isCoPlanarWith(curve(other)) ? std::to_string(other) : "";
+        return found;
+    };
+    EXPECT_EQ(lyingWith(2), "1236") << "with the plane of an arc";
+    EXPECT_EQ(lyingWith(1), "123568") << "with a line alone";
+}
+
+TEST_F(Chains, NewBitsOfASharedBehaviourDecideHowFacesMeetFromThenOn)
+{
+    openBody(wallBody({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, /*height=*/1));
+    const auto behavior = ChainConnectivityBehavior::make(Bits::TangentFaces);
+    const auto face = [&](const char* path) {
+        return ChainSelection::makeFromSelection(selectionOf(path), behavior, /*grow=*/false, /*coplanar=*/false,
+                                                 /*construction=*/false, nullptr);
+    };
+    const Chain first = face("Body1/Face1");
+    const Chain last = face("Body1/Face3");
+    EXPECT_EQ(first->getConnectionType(last), InterChainConnectionType::None);
+
+    behavior->setChainConntivityBehavior(Bits::AllFaces);
+    EXPECT_EQ(first->getConnectionType(last), InterChainConnectionType::AtStart);
 }
 
 TEST_F(Chains, AreRebuiltFromPathsInTheirOrder)

@@ -196,6 +196,50 @@ TEST_F(SetSelectionsOnChains, TheListTakesThePlaceOfAChainThatItTouches)
     }
 }
 
+TEST_F(SetSelectionsOnChains, AListIsOneChangeWhoseOutcomeDoesNotHangOnTouchingAHeldChain)
+{
+    const struct {
+        std::vector<int> list;
+        const char* chains;
+        int changes = 1;
+    } cases[] = {
+        {{5}, "5"},        {{2, 3, 4, 5}, "2 3 4 | 5"},         {{2, 3, 4, 7}, "2 3 4 | 7"},
+        {{1, 2}, "1 | 2"}, {{4, 3, 2}, "2 3 4", /*changes=*/0},
+    };
+    for (const auto& [list, chains, changes] : cases) {
+        int changesHeard = 0;
+        int chainEventsHeard = 0;
+        auto& input = startChainInput(Bits::ConnectedSketchCurves, [&](CommandInputEvent& event) {
+            changesHeard += CommandInputValueChangeEvent::changedInput(&event) != nullptr;
+            chainEventsHeard += Ks::isA<Components::ChainSlectionModifiedEvent>(&event);
+        });
+        input.needChainBehavior(false);
+        for (const int number : {2, 3, 4})
+            selections().click(curve(number));
+        changesHeard = 0;
+        chainEventsHeard = 0;
+
+        setSelections(list);
+
+        EXPECT_EQ(held(), chains) << testing::PrintToString(list);
+        EXPECT_EQ(changesHeard, changes) << testing::PrintToString(list);
+        EXPECT_EQ(chainEventsHeard, 0) << testing::PrintToString(list);
+    }
+}
+
+TEST_F(SetSelectionsOnChains, AGrownPickTakesThePlaceOfTheHeldChainThatItOverlaps)
+{
+    auto& input = startChainInput(Bits::ConnectedSketchCurves);
+    input.needChainBehavior(false);
+    for (const int number : {2, 3, 4})
+        selections().click(curve(number));
+    input.needChainBehavior(true);
+
+    setSelections({2, 3, 4, 6});
+
+    EXPECT_EQ(held(), "1 2 3 4 5 6 7");
+}
+
 TEST_F(SetSelectionsOnChains, ALoopIsHeldOnceAndNamingItAgainIsNoChange)
 {
     openSketch(regularPolygon(4), /*closed=*/true);
