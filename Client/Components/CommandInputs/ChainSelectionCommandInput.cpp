@@ -1,6 +1,7 @@
 #include "Client/Components/CommandInputs/ChainSelectionCommandInput.h"
 
 #include "Client/Components/CommandInputs/ChainPick.h"
+#include "Client/Components/CommandInputs/RecordedLine.h"
 #include "Client/Components/Selections/ChainSelectionFilter.h"
 #include "Client/Components/Selections/ChainingManager.h"
 #include "Platform/Core/Strings.h"
@@ -40,21 +41,6 @@ std::optional<EChainConnectivityBehavior> bitsThatChain(const StrongRef<Selectio
 /// Why the input asks whether it may take a selection, as the platform numbers it.
 constexpr auto kPermissionQuery = Ks::EFilterPurpose{16};
 
-/// The key as a line names it: as it is, unless it would not read back as one parameter. A key with a blank or a quote
-/// in it, or one that looks like a flag, would otherwise break the line that replays the pick.
-std::wstring keyInLine(const std::wstring& key)
-{
-    constexpr std::wstring_view kWordEnds = L" \t\r\n\"";
-    const bool readsBack = !key.empty() && !key.starts_with(L'/') && key.find_first_of(kWordEnds) == key.npos;
-    return readsBack ? key : key.empty() ? L"\"\"" : Ks::Strings::quote(key);
-}
-
-/// The text of the point at which a selection was picked.
-std::wstring hitPointText(const Ks::LogicalSelection& selection)
-{
-    return Ks::Types::Point3dToString(selection.localHitPoint(Ks::LogicalSelection::EHitInfoType::Selection));
-}
-
 std::wstring pickLine(const std::wstring& onkText)
 {
     return str(boost::wformat(L"Commands.Select %1% ") % onkText);
@@ -68,9 +54,9 @@ std::wstring selectLines(const Ks::Selections& selections)
         const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(selection);
         if (!logical || Kv::isA<ChainSelection>(selection))
             continue;
-        if (const std::wstring path = Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(logical->logicalPath()));
-            !path.empty())
-            lines += str(boost::wformat(L"%1% %2% %3%\n") % L"Commands.Select " % path % hitPointText(*logical));
+        if (const std::wstring path = getONKString(logical); !path.empty())
+            lines +=
+                str(boost::wformat(L"%1% %2% %3%\n") % L"Commands.Select " % path % RecordedLine::hitPoint(*logical));
     }
     return lines;
 }
@@ -249,7 +235,7 @@ void ChainSelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
     if (picks.empty() && preselectionInProgress())
         return;
 
-    const std::wstring label = keyInLine(info() ? info()->key() : std::wstring());
+    const std::wstring label = RecordedLine::word(info() ? info()->key() : std::wstring());
     if (picks.empty() && value().empty()) {
         entry = str(boost::wformat(L"Commands.SetSelections %1%") % label);
         return;

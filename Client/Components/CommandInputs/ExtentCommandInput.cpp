@@ -1,6 +1,7 @@
 #include "Client/Components/CommandInputs/ExtentCommandInput.h"
 
 #include "Client/Components/CommandInputs/CommandInputExtentTypeChangedEvent.h"
+#include "Client/Components/CommandInputs/RecordedLine.h"
 #include "Platform/Core/Utility.h"
 #include "Platform/Data/LogicalSelection.h"
 #include "Platform/Framework/TranscriptMgr.h"
@@ -58,7 +59,7 @@ void ExtentCommandInput<ValueInput, kPlainType>::writeInferredSelection(std::wst
         return;
 
     arguments.push_back(path);
-    arguments.push_back(getHitPointString(*target));
+    arguments.push_back(RecordedLine::hitPoint(*target));
     for (const std::wstring& argument : arguments)
         entry += L' ' + argument;
 }

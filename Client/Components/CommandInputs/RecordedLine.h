@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/Core/Strings.h"
+#include "Platform/Data/LogicalSelection.h"
+#include "Platform/Geometry/PointText.h"
 
 #include <array>
 #include <charconv>
@@ -18,6 +20,12 @@ inline std::wstring word(std::wstring_view text)
     constexpr std::wstring_view kWordEnds = L" \t\r\n\"";
     const bool isPlainWord = !text.empty() && !text.starts_with(L'/') && text.find_first_of(kWordEnds) == text.npos;
     return isPlainWord ? std::wstring(text) : text.empty() ? std::wstring(L"\"\"") : Ks::Strings::quote(text);
+}
+
+/// The point at which a selection was picked, as a line gives it.
+inline std::wstring hitPoint(const Ks::LogicalSelection& selection)
+{
+    return Ks::Types::Point3dToString(selection.localHitPoint(Ks::LogicalSelection::EHitInfoType::Selection));
 }
 
 /// The shortest text that reads back as exactly `number`, whatever the locale.
