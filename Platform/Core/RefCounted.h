@@ -42,7 +42,7 @@ public:
     StrongRefBase& operator=(const StrongRefBase&) = delete;
 
     /// Gives up the reference that this one counts, as a creator does once the object that it made has a holder of its
-    /// own. This reference goes on pointing at the object without counting.
+    /// own. This reference is empty from then on.
     void extraDecRef()
     {
         if (const RefCounted* counted = std::exchange(m_counted, nullptr))
@@ -63,6 +63,7 @@ protected:
     }
 
     void swap(StrongRefBase& other) noexcept { std::swap(m_counted, other.m_counted); }
+    const RefCounted* counted() const { return m_counted; }
 
 private:
     const RefCounted* m_counted;
@@ -73,11 +74,9 @@ template <class T>
 class StrongRef : public StrongRefBase {
 public:
     StrongRef() = default;
-    StrongRef(T* object) : StrongRefBase(object), m_object(object) {}
-    StrongRef(const StrongRef& other) : StrongRef(other.m_object) {}
-    StrongRef(StrongRef&& other) noexcept
-        : StrongRefBase(std::move(other)), m_object(std::exchange(other.m_object, nullptr))
-    {}
+    StrongRef(T* object) : StrongRefBase(object) {}
+    StrongRef(const StrongRef& other) : StrongRef(other.get()) {}
+    StrongRef(StrongRef&& other) noexcept : StrongRefBase(std::move(other)) {}
 
     template <class Derived>
     requires std::convertible_to<Derived*, T*> StrongRef(const StrongRef<Derived>& other) : StrongRef(other.get()) {}
@@ -85,26 +84,22 @@ public:
     StrongRef& operator=(StrongRef other) noexcept
     {
         swap(other);
-        std::swap(m_object, other.m_object);
         return *this;
     }
 
-    T* get() const { return m_object; }
-    T* operator->() const { return m_object; }
-    T& operator*() const { return *m_object; }
-    explicit operator bool() const { return m_object != nullptr; }
+    T* get() const { return static_cast<T*>(const_cast<RefCounted*>(counted())); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return counted() != nullptr; }
 
     /// References compare by the identity of their objects.
     template <class Other>
     bool operator==(const StrongRef<Other>& other) const
     {
-        return m_object == other.get();
+        return get() == other.get();
     }
-    bool operator==(const T* other) const { return m_object == other; }
-    bool operator<(const StrongRef& other) const { return std::less<>()(m_object, other.m_object); }
-
-private:
-    T* m_object = nullptr;
+    bool operator==(const T* other) const { return get() == other; }
+    bool operator<(const StrongRef& other) const { return std::less<>()(get(), other.get()); }
 };
 
 /// What a `make` answers: the first reference to a new object, or none.
