@@ -57,6 +57,9 @@ public:
     {
         std::wstring message;
         Input* input = findTarget(parameters, message);
+
+        // A line that names no input goes to the platform's check, whose answer for none is never a success, for every
+        // command: `succeeded` makes no such promise.
         const EGuard guard = input ? guardOf(*input) : EGuard::PlatformAndPolicy;
         if (guard != EGuard::None) {
             if (Ks::TextCommandResult verdict = TranscriptUtil::checkInput(input, message);

@@ -326,7 +326,8 @@ private:
         boost::replace_all(text, L"<spc>", L" ");
         boost::replace_all(text, L"<dq>", L"\"");
 
-        // Last, so that a recorded text that holds the other two markers themselves comes back as it was.
+        // Last, so that a recorded text that holds any of the three markers itself comes back as it was. A "<lt>" that
+        // was written by hand reads as "<".
         boost::replace_all(text, L"<lt>", L"<");
         return requestValue(input, text);
     }
