@@ -3,7 +3,6 @@
 #include "Platform/Geometry/ZaGePoint3d.h"
 
 #include <boost/geometry/algorithms/covered_by.hpp>
-#include <boost/geometry/algorithms/equals.hpp>
 #include <boost/geometry/algorithms/intersects.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
@@ -25,27 +24,15 @@ class PointIndex {
 public:
     void add(const ZaGePoint3d& place, Value value) { m_added.emplace_back(pointOf(place), std::move(value)); }
 
-    /// Forgets one value at one place. Answers whether it was there.
-    bool remove(const ZaGePoint3d& place, const Value& value)
-    {
-        pack();
-        return m_tree.remove(Entry{pointOf(place), value}) > 0;
-    }
-
-    /// The places within `distance` of `place` along each axis, with their values.
-    std::vector<std::pair<ZaGePoint3d, Value>> around(const ZaGePoint3d& place, double distance)
+    /// Calls `visit` with each place within `distance` of `place` along each axis, and its value.
+    template <class Visit>
+    void visitAround(const ZaGePoint3d& place, double distance, Visit&& visit)
     {
         pack();
         const Box box(pointOf({place.x - distance, place.y - distance, place.z - distance}),
                       pointOf({place.x + distance, place.y + distance, place.z + distance}));
-        std::vector<Entry> found;
-        m_tree.query(boost::geometry::index::intersects(box), std::back_inserter(found));
-
-        std::vector<std::pair<ZaGePoint3d, Value>> values;
-        values.reserve(found.size());
-        for (Entry& entry : found)
-            values.emplace_back(placeOf(entry.first), std::move(entry.second));
-        return values;
+        for (auto found = m_tree.qbegin(boost::geometry::index::intersects(box)); found != m_tree.qend(); ++found)
+            visit(placeOf(found->first), found->second);
     }
 
 private:

@@ -84,10 +84,8 @@ public:
         const std::optional<EntityEnds> curveEnds = entityEnds(*piece.curve);
         if (!curveEnds || curveEnds->closed)
             return;
-        const Ends ends{curveEnds->start, curveEnds->end};
-        m_numbers.add(ends.start, m_pieces.size());
-        m_numbers.add(ends.end, m_pieces.size());
-        m_ends.push_back(ends);
+        m_numbers.add(curveEnds->start, m_pieces.size());
+        m_numbers.add(curveEnds->end, m_pieces.size());
         m_pieces.push_back(std::move(piece));
     }
 
@@ -99,33 +97,23 @@ public:
             first = std::min(firstEndingAt(chain.startPoint()), firstEndingAt(chain.endPoint()));
         if (first == m_pieces.size())
             return std::nullopt;
-
-        // Taken pieces leave the index, so that it holds only what can still join.
-        m_numbers.remove(m_ends[first].start, first);
-        m_numbers.remove(m_ends[first].end, first);
         return std::exchange(m_pieces[first], {});
     }
 
 private:
-    /// Kept apart from the pieces, so that a look at them does not reach into the selections.
-    struct Ends {
-        ZaGePoint3d start;
-        ZaGePoint3d end;
-    };
-
-    /// The number of pieces when none ends there.
+    /// The number of pieces when none that is still loose ends there. Taken pieces stay in the index, where they are
+    /// passed over: few pieces end at one point, and taking one out of the tree would cost more than passing it.
     std::size_t firstEndingAt(const ZaGePoint3d& point)
     {
         std::size_t first = m_pieces.size();
-        for (const auto& [end, number] : m_numbers.around(point, Ks::GMKInterface::getResabs())) {
-            if (end == point)
+        m_numbers.visitAround(point, Ks::GMKInterface::getResabs(), [&](const ZaGePoint3d& end, std::size_t number) {
+            if (end == point && m_pieces[number].curve)
                 first = std::min(first, number);
-        }
+        });
         return first;
     }
 
     std::vector<Piece> m_pieces;
-    std::vector<Ends> m_ends;
     PointIndex<std::size_t> m_numbers;
 };
 
