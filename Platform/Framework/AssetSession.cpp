@@ -20,7 +20,8 @@ void AssetSession::close()
 {
     m_commandManager->endActiveCommand();
     m_selectionManager->highlightSet()->clear();
-    m_selectionManager->selectionSet()->clear();
+    if (Ks::SelectionSet* selected = m_selectionManager->selectionSet())
+        selected->clear();
     m_adornerManager->removeAll();
 }
 
