@@ -9,7 +9,7 @@ namespace Kv {
 AssetSession::AssetSession(DocumentSession& documentSession, Ks::Asset* asset)
     : m_documentSession(documentSession),
       m_asset(asset),
-      m_adornerManager(std::make_unique<AdornerMgr>(*this)),
+      m_adornerManager(asset ? std::make_unique<AdornerMgr>(*this) : nullptr),
       m_selectionManager(std::make_unique<SelectionMgr>(*this)),
       m_commandManager(std::make_unique<CommandMgr>(*this))
 {}
@@ -22,7 +22,8 @@ void AssetSession::close()
     m_selectionManager->highlightSet()->clear();
     if (Ks::SelectionSet* selected = m_selectionManager->selectionSet())
         selected->clear();
-    m_adornerManager->removeAll();
+    if (m_adornerManager)
+        m_adornerManager->removeAll();
 }
 
 } // namespace Kv

@@ -246,6 +246,25 @@ TEST_F(BodyPreviews, SelectingThePreviewShowsItsGridEntryAndItsOwnColour)
     EXPECT_EQ(scene(), unselected);
 }
 
+TEST_F(BodyPreviews, APreviewBodyWithoutGridEntryIgnoresSelectionsButStillAnswersForItsBody)
+{
+    const auto preview = BodyPreview::make(box.get(), "Result", /*transient=*/true, /*twoSided=*/false,
+                                           /*makePreviewBody=*/true, /*showGridEntry=*/false, 1, usedPoints);
+    preview->setSelectionColor({0.0f, 1.0f, 0.0f, 1.0f});
+    manager().add(preview);
+    const std::string unselected = scene();
+    EXPECT_THAT(unselected, Not(HasSubstr("Grid entry")));
+
+    const auto pick = preview->getPreviewBody()->onCreateLogicalSelection(selectionOf("Body1/Face3")->logicalPath());
+    EXPECT_EQ(pathOf(pick), "Body1");
+    selections().click(pick);
+    EXPECT_EQ(scene(), unselected);
+    EXPECT_TRUE(usedPoints->empty());
+
+    manager().remove(preview);
+    EXPECT_EQ(scene(), "");
+}
+
 TEST_F(BodyPreviews, OneShownInAnOccurrenceLeavesItEvenAfterItsPathHasChanged)
 {
     rootComponent().addOccurrence(Ks::Comp::Component::make(L"Arm"), ZaGeMatrix3d());
