@@ -183,9 +183,8 @@ void FaceAdorner::addByNodeChange(NodeChange& change, const SceneSelection& targ
                               kTintRank);
         return;
     }
-    const Ks::Float3 none;
     change.wireframeMaterialEffect(
-        BasicColorMaterial{KsColorToKsFloat3(look.color), none, none, none, kWireframeOpacity, kWireframeShininess});
+        BasicColorMaterial{KsColorToKsFloat3(look.color), {}, {}, {}, kWireframeOpacity, kWireframeShininess});
 }
 
 } // namespace Kv::Components

@@ -55,8 +55,8 @@ bool isEditable(const Ks::LogicalSelection& object, const CommandContext* contex
 
     const Ks::CommonDataEIPUtil* inPlace = Ks::CommonDataEIPUtil::get();
     const AssetSession* session = context->assetSession();
-    const DocumentSession* documentSession = session ? session->documentSession() : nullptr;
-    const Ks::Document* document = documentSession ? documentSession->document() : nullptr;
+    const auto* opened = session ? session->documentSession() : nullptr;
+    const Ks::Document* document = opened ? opened->document() : nullptr;
     return !inPlace->isInBackground(object) && inPlace->canModify(document, object.logicalPath(), kWithinNestedEdits);
 }
 

@@ -17,6 +17,9 @@ using Rhx::Scene::LODGeometryNode;
 namespace {
 
 constexpr float kUsualAlpha = 0.4f;
+
+/// Leaves the opacities of the edges to the scene.
+constexpr float kSceneOpacity = -1.0f;
 constexpr float kVisibleOpacity = 1.0f;
 constexpr float kDotScale = 25.0f;
 constexpr int kDepthPriority = 1;
@@ -103,7 +106,7 @@ void BodyPreview::onActivate()
     root.clientType(kBodyClientType);
     root.transform(nodeTransform());
 
-    NodeChange editNode(SceneUtilitiesDI::getActiveEditNode());
+    NodeChange onEditNode(SceneUtilitiesDI::getActiveEditNode());
     createFacesGroup();
     createEdgesGroup();
     onCustomizeBodyEffect(root);
@@ -114,10 +117,10 @@ void BodyPreview::onActivate()
         m_previewBody->sceneNode(m_root);
         m_previewBody->realizeChildNodes(root);
         m_previewBody->realizeTransform(root);
-        editNode.pushReferenceNode(m_nodePath, kOwnWorld, kOwnWorld);
+        onEditNode.pushReferenceNode(m_nodePath, kOwnWorld, kOwnWorld);
     }
-    editNode.addChild(m_root);
-    editNode.popToRootNode();
+    onEditNode.addChild(m_root);
+    onEditNode.popToRootNode();
 
     if (GraphicsOptionGroup::get()->legacyFacetingAPI())
         facetWithLegacyFaceter();
@@ -140,8 +143,7 @@ void BodyPreview::onDeactivate()
 
 void BodyPreview::onCustomizeEdgeEffect(NodeChange& change)
 {
-    change.occludedEffect(L"", IEnvironment::DmEdgePreviewColor(), IOccludedEffectAttribute::kDefaultOpacity,
-                          IOccludedEffectAttribute::kDefaultOpacity);
+    change.occludedEffect(L"", IEnvironment::DmEdgePreviewColor(), kSceneOpacity, kSceneOpacity);
 }
 
 LODGeometryNode* BodyPreview::entityNode(ENTITY* entity) const

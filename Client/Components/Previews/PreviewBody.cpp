@@ -26,7 +26,7 @@ constexpr float kOpaque = 1.0f;
 constexpr int kSelectionColorRank = 1;
 
 /// The leaf qualifier of a body's own path.
-constexpr Ks::Qualifier kWholeBody = 0;
+constexpr std::uint64_t kWholeBody = 0;
 
 /// The events that come before the selection changes.
 constexpr SelectionEvent::ETiming kBeforeTheChange{1};

@@ -125,7 +125,8 @@ std::pair<bool, std::wstring> checkChecksumParameters(const ValidationDef& defin
 /// Null unless a design is active.
 Ks::StrongRef<Ks::Comp::ComponentInstance> activeRoot()
 {
-    const AssetSession* session = SessionMgr::get(SessionMgr::kCurrentUser, /*create=*/true)->activeAssetSession();
+    constexpr int kCurrentUser = -1;
+    const AssetSession* session = SessionMgr::get(kCurrentUser, /*create=*/true)->activeAssetSession();
     const Ks::Asset* asset = session ? session->asset() : nullptr;
     const auto* design = asset ? Ks::interfaceCast<Ks::Comp::ComponentAssetAdapter>(asset->adapter()) : nullptr;
     return design ? design->rootComponentInstance() : nullptr;
