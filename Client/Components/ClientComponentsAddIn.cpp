@@ -40,6 +40,6 @@ std::string ClientComponentsAddInIdentifier()
 
 extern "C" KV_API Ks::IAddIn* GetIAddIn()
 {
-    static Kv::ClientComponents::ClientComponentsAddIn addIn;
-    return &addIn;
+    static Kv::ClientComponents::ClientComponentsAddIn instance;
+    return &instance;
 }

@@ -1,6 +1,9 @@
 #include "Platform/Core/PythonTextCommandInfo.h"
 
 #include "Platform/Core/LiveInstances.h"
+#include "Platform/Core/RegistrationJournal.h"
+#include "Platform/Core/Strings.h"
+#include "Platform/Core/TextCommand.h"
 
 namespace Ks {
 namespace {
@@ -38,7 +41,8 @@ PythonTextCommandInfo::PythonTextCommandInfo(const char* argumentFormat, const c
 
 PythonTextCommandInfo::~PythonTextCommandInfo()
 {
-    std::erase(liveInstances<const PythonTextCommandInfo>(), this);
+    if (std::erase(liveInstances<const PythonTextCommandInfo>(), this) > 0)
+        journalRegistration("Python description", this, /*name=*/"", /*added=*/false);
 }
 
 const std::vector<const PythonTextCommandInfo*>& PythonTextCommandInfo::all()
@@ -48,8 +52,11 @@ const std::vector<const PythonTextCommandInfo*>& PythonTextCommandInfo::all()
 
 void PythonTextCommandInfo::install(const TextCommand* command)
 {
-    if (!m_command)
+    if (!m_command) {
         liveInstances<const PythonTextCommandInfo>().push_back(this);
+        journalRegistration("Python description", this, command ? ToHString(command->fullName()) : std::string(),
+                            /*added=*/true);
+    }
     m_command = command;
 }
 

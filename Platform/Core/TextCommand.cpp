@@ -1,6 +1,8 @@
 #include "Platform/Core/TextCommand.h"
 
 #include "Platform/Core/LiveInstances.h"
+#include "Platform/Core/RegistrationJournal.h"
+#include "Platform/Core/Strings.h"
 
 #include <algorithm>
 
@@ -10,11 +12,13 @@ TextCommandSubjectArea::TextCommandSubjectArea(std::wstring name, std::wstring d
     : m_name(std::move(name)), m_description(std::move(description)), m_forTranscripts(forTranscripts)
 {
     liveInstances<const TextCommandSubjectArea>().push_back(this);
+    journalRegistration("subject area", this, ToHString(m_name), /*added=*/true);
 }
 
 TextCommandSubjectArea::~TextCommandSubjectArea()
 {
     std::erase(liveInstances<const TextCommandSubjectArea>(), this);
+    journalRegistration("subject area", this, ToHString(m_name), /*added=*/false);
 }
 
 const std::vector<const TextCommandSubjectArea*>& TextCommandSubjectArea::all()
@@ -31,11 +35,13 @@ TextCommand::TextCommand(std::wstring area, std::wstring name, std::wstring help
       m_listing{hidden, forDevelopers, remoteType}
 {
     liveInstances<const TextCommand>().push_back(this);
+    journalRegistration("text command", this, ToHString(fullName()), /*added=*/true);
 }
 
 TextCommand::~TextCommand()
 {
     std::erase(liveInstances<const TextCommand>(), this);
+    journalRegistration("text command", this, ToHString(fullName()), /*added=*/false);
 }
 
 const std::vector<const TextCommand*>& TextCommand::all()

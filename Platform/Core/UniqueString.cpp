@@ -1,5 +1,7 @@
 #include "Platform/Core/UniqueString.h"
 
+#include "Platform/Core/RegistrationJournal.h"
+
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -19,6 +21,7 @@ const UniqueString* UniqueString::find(std::string_view name, bool create)
 
     const UniqueString* interned = make(name);
     table.emplace(interned->name(), interned);
+    journalRegistration("id", interned, interned->name(), /*added=*/true);
     return interned;
 }
 

@@ -1,6 +1,8 @@
 #include "Platform/Core/UnitTest.h"
 
 #include "Platform/Core/LiveInstances.h"
+#include "Platform/Core/RegistrationJournal.h"
+#include "Platform/Core/Strings.h"
 
 #include <utility>
 
@@ -13,11 +15,13 @@ UnitTest::UnitTest(std::wstring suite, std::string name, std::string sourceFile,
       m_expectedSeconds(expectedSeconds)
 {
     liveInstances<UnitTest>().push_back(this);
+    journalRegistration("unit test", this, ToHString(m_suite) + '.' + m_name, /*added=*/true);
 }
 
 UnitTest::~UnitTest()
 {
     std::erase(liveInstances<UnitTest>(), this);
+    journalRegistration("unit test", this, ToHString(m_suite) + '.' + m_name, /*added=*/false);
 }
 
 const std::vector<UnitTest*>& UnitTest::all()

@@ -4,12 +4,18 @@
 
 namespace Ks {
 
-/// A change of a document, which a command builds and then executes.
+/// A change of a document, which a command makes, executes and then destroys.
 class Request {
 public:
-    virtual ~Request() = default;
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
 
     virtual void execute(Status& status) = 0;
+    void destroy() { delete this; }
+
+protected:
+    Request() = default;
+    virtual ~Request() = default;
 };
 
 } // namespace Ks

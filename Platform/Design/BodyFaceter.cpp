@@ -27,7 +27,9 @@ void BodyFaceter2::facet(double size)
     const BODY* body = m_client.body();
     if (!body)
         return;
-    BodyFaceter faceter(m_client, getFacesFromBody(body), getEdgesFromBody(body));
+    BodyFaceter faceter(m_client, getFacesFromBody(body), getEdgesFromBody(body), /*cached=*/true,
+                        /*onlyVisible=*/false,
+                        /*withNormals=*/false);
     faceter.facet(*body, m_level, m_chordHeight, size);
     faceter.endFaceting();
 }
@@ -53,7 +55,7 @@ void BodyFaceter::endFaceting()
 
 void BodyFaceter::facet(const BODY& body, ELevelOfDetail level, double chordHeight, double size)
 {
-    const BodyFacets facets(body, chordHeight == kChordHeightOfLevel ? size * relativeChordHeight(level) : chordHeight);
+    const BodyFacets facets(body, chordHeight == 0.0 ? size * relativeChordHeight(level) : chordHeight);
     const auto fillNodes = [&](const auto& entities, auto& degenerate) {
         for (auto* entity : entities) {
             if (const Mesh& mesh = facets.of(*entity); mesh.vertices.empty())

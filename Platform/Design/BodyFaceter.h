@@ -5,9 +5,6 @@
 
 namespace Ks::BREP {
 
-/// A chord height, which is how far facets may stray from the body, that is left to the level of detail.
-constexpr double kChordHeightOfLevel = 0.0;
-
 /// Gives a faceter the scene nodes to fill.
 class KS_API IBodyFaceterClient {
 public:
@@ -23,10 +20,12 @@ public:
     virtual void removeDegenerateNodes(std::vector<FACE*>& faces, std::vector<EDGE*>& edges) = 0;
 };
 
-/// Facets the whole of its client's body.
+/// Facets the whole of its client's body. A chord height of 0, which is how far facets may stray from the body, leaves
+/// that to the level of detail. The flags are for a renderer that this scene does not have.
 class KS_API BodyFaceter2 {
 public:
-    BodyFaceter2(IBodyFaceterClient& client, Rhx::Scene::ELevelOfDetail level, double chordHeight)
+    BodyFaceter2(IBodyFaceterClient& client, Rhx::Scene::ELevelOfDetail level, double chordHeight, bool /*cached*/,
+                 bool /*onlyVisible*/)
         : m_client(client), m_level(level), m_chordHeight(chordHeight)
     {}
 
@@ -42,7 +41,8 @@ private:
 /// The legacy faceter, for chosen faces and edges of one body.
 class KS_API BodyFaceter {
 public:
-    BodyFaceter(IBodyFaceterClient& client, std::vector<FACE*> faces, std::vector<EDGE*> edges)
+    BodyFaceter(IBodyFaceterClient& client, std::vector<FACE*> faces, std::vector<EDGE*> edges, bool /*cached*/,
+                bool /*onlyVisible*/, bool /*withNormals*/)
         : m_client(client), m_faces(std::move(faces)), m_edges(std::move(edges))
     {}
 

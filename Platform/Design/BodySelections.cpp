@@ -39,7 +39,7 @@ void EntitySelection::onShared(const Selection& equivalent)
         m_entity = latest;
 }
 
-StrongRefCreator<BodySelection> BodySelection::make(ObjectPath path, BODY* body)
+StrongRefCreator<BodySelection> BodySelection::make(ObjectPath path, BODY* body, bool /*shared*/)
 {
     return new BodySelection(std::move(path), body);
 }

@@ -32,8 +32,9 @@ class KS_API BodySelection : public EntitySelection {
     KS_DECLARE_INTERFACE
 
 public:
-    /// The leaf of `path` is whatever shows `body`: a Body or a preview.
-    static StrongRefCreator<BodySelection> make(ObjectPath path, BODY* body);
+    /// The leaf of `path` is whatever shows `body`: a Body or a preview. `shared` is for a registry that this platform
+    /// keeps in any case.
+    static StrongRefCreator<BodySelection> make(ObjectPath path, BODY* body, bool shared = true);
 
     bool isBodyType(ClientType type) const { return possiblyInvalidLogicalPath().leafClientType() == type; }
 

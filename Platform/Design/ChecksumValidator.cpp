@@ -229,9 +229,13 @@ std::wstring digestOf(const Inventory& inventory)
 
 } // namespace
 
-ChecksumValidator::ChecksumValidator(StrongRef<ComponentInstance> root, std::wstring name, const Options& options,
-                                     Tolerances tolerances)
-    : m_root(std::move(root)), m_name(std::move(name)), m_options(options), m_tolerances(std::move(tolerances))
+ChecksumValidator::ChecksumValidator(StrongRef<ComponentInstance> root, std::wstring name, bool massProperties,
+                                     bool sketches, bool occurrences, bool names, bool tolerant,
+                                     const Tolerances* tolerances)
+    : m_root(std::move(root)),
+      m_name(std::move(name)),
+      m_options{massProperties, sketches, occurrences, names, tolerant},
+      m_tolerances(tolerances ? *tolerances : Tolerances())
 {}
 
 void ChecksumValidator::validate(Status& status) const

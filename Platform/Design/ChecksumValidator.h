@@ -19,23 +19,27 @@ namespace Ks::Comp {
 /// run to run.
 class KS_API ChecksumValidator {
 public:
-    struct Options {
-        bool massProperties = false;
-        bool sketches = false;
-        bool occurrences = false; ///< also what the root holds through its occurrences
-        bool names = false;       ///< bodies and sketches go by their names as well as by their order
-        bool tolerant = false;    ///< every measure as a node of XML, in place of one digest of them all
-    };
-
     /// For the XML form. The key `TAG` gives the nodes of that name their attribute `tolerance`, and `TAG/Values` their
     /// attribute `values`. With `Body0/` in front, a key is for the first body alone and goes before the general one.
     using Tolerances = std::map<std::wstring, std::wstring>;
 
-    ChecksumValidator(StrongRef<ComponentInstance> root, std::wstring name, const Options& options,
-                      Tolerances tolerances);
+    /// `occurrences`: also what the root holds through its occurrences. `names`: bodies and sketches go by their names
+    /// as well as by their order. `tolerant`: every measure as a node of XML, in place of one digest of them all. The
+    /// tolerances are copied; null stands for none.
+    ChecksumValidator(StrongRef<ComponentInstance> root, std::wstring name, bool massProperties, bool sketches,
+                      bool occurrences, bool names, bool tolerant, const Tolerances* tolerances);
 
     /// Adds the checksum as information, or an error when there is no root.
     void validate(Status& status) const;
+
+    /// The flags of the constructor.
+    struct Options {
+        bool massProperties = false;
+        bool sketches = false;
+        bool occurrences = false;
+        bool names = false;
+        bool tolerant = false;
+    };
 
 private:
     StrongRef<ComponentInstance> m_root;

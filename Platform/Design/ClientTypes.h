@@ -10,9 +10,4 @@ constexpr ClientType kFaceClientType = 64;
 constexpr ClientType kEdgeClientType = 128;
 constexpr ClientType kSketchCurveClientType = 256;
 
-// What a scene node that stands for no such object is.
-constexpr ClientType kFaceGroupClientType = 16;
-constexpr ClientType kEdgeGroupClientType = 32;
-constexpr ClientType kAxisClientType = 4096;
-
 } // namespace Ks

@@ -30,7 +30,7 @@ void CommonDataEIPUtil::editInPlace(const Document* document, ObjectPath occurre
     m_occurrence = std::move(occurrence);
 }
 
-bool CommonDataEIPUtil::canModify(const Document* document, const ObjectPath& path) const
+bool CommonDataEIPUtil::canModify(const Document* document, const ObjectPath& path, bool /*nested*/) const
 {
     return isActiveIn(document) && isWithin(path) && !entersExternalComponent(path, m_occurrence.stack().size());
 }

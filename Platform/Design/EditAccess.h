@@ -19,8 +19,9 @@ public:
     /// Whether the object lies outside the edited occurrence.
     bool isInBackground(const LogicalSelection& selection) const { return !isWithin(selection.logicalPath()); }
 
-    /// Whether the object lies in the edited occurrence, and in no external one within that.
-    bool canModify(const Document* document, const ObjectPath& path) const;
+    /// Whether the object lies in the edited occurrence, and in no external one within that. `nested` is for
+    /// occurrences edited within others, which this platform does not have.
+    bool canModify(const Document* document, const ObjectPath& path, bool nested = true) const;
 
 private:
     CommonDataEIPUtil() = default;

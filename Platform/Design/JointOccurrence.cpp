@@ -52,7 +52,9 @@ void JointOccurrence::createChildNodes(Scene::NodeChange& change, EJointTranslat
         addSymbol("Rigid joint", Scene::Marker());
 }
 
-void JointOccurrence::transformChildNodesForPreview(const ZaGeMatrix3d& placement, const Nodes& nodes)
+void JointOccurrence::transformChildNodesForPreview(Scene::NodeChange& /*change*/, const ZaGeMatrix3d& placement,
+                                                    EJointTranslation /*translation*/, EJointRotation /*rotation*/,
+                                                    const Nodes& nodes)
 {
     for (const auto& node : nodes)
         Scene::NodeChange(node.get()).set(Scene::Transform{placement});

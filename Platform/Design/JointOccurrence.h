@@ -11,13 +11,15 @@ enum class EJointTranslation { None = 0, X = 1, Y = 2, XY = 3, Z = 4 };
 /// The symbols of a joint: a ring for each rotation, a rod for each translation, and a dot when it is rigid.
 class KS_API JointOccurrence {
 public:
-    using Nodes = std::vector<StrongRef<Rhx::Graphics::GeometryNode>>;
+    using Nodes = std::vector<RenderNodePassiveRef<Rhx::Graphics::GeometryNode>>;
 
     /// Adds the symbols where the change stands, and appends them to `nodes`.
     static void createChildNodes(Scene::NodeChange& change, EJointTranslation translation, EJointRotation rotation,
                                  Nodes& nodes);
 
-    static void transformChildNodesForPreview(const ZaGeMatrix3d& placement, const Nodes& nodes);
+    static void transformChildNodesForPreview(Scene::NodeChange& change, const ZaGeMatrix3d& placement,
+                                              EJointTranslation translation, EJointRotation rotation,
+                                              const Nodes& nodes);
 };
 
 } // namespace Ks::Comp

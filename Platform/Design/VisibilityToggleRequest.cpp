@@ -5,9 +5,9 @@
 
 namespace Ks {
 
-std::unique_ptr<VisibilityToggleRequest> VisibilityToggleRequest::make(const Asset* asset, const SelectionSet& selected)
+VisibilityToggleRequest* VisibilityToggleRequest::make(const Asset* asset, const SelectionSet& selected)
 {
-    return std::unique_ptr<VisibilityToggleRequest>(new VisibilityToggleRequest(asset, selected.selections()));
+    return new VisibilityToggleRequest(asset, selected.selections());
 }
 
 void VisibilityToggleRequest::execute(Status& status)

@@ -10,11 +10,13 @@ namespace Ks {
 /// A face or an edge stands for its body. A locked or read-only object stays as it is, with a warning.
 class KS_API VisibilityToggleRequest final : public Request {
 public:
-    static std::unique_ptr<VisibilityToggleRequest> make(const Asset* asset, const SelectionSet& selected);
+    /// The caller destroys it.
+    static VisibilityToggleRequest* make(const Asset* asset, const SelectionSet& selected);
 
     void execute(Status& status) override;
 
 private:
+    ~VisibilityToggleRequest() override = default;
     VisibilityToggleRequest(const Asset* asset, Selections selections)
         : m_asset(asset), m_selections(std::move(selections))
     {}

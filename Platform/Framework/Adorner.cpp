@@ -1,42 +1,67 @@
 #include "Platform/Framework/Adorner.h"
 
 #include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/CommandPreview.h"
 #include "Platform/Framework/SceneUtilities.h"
+#include "Platform/Scene/NodeChange.h"
 
 namespace Kv {
 
 KS_DEFINE_INTERFACE(Kv::Adorner, Ks::RefCounted)
 
-void Adorner::reactivate(const std::function<void()>& change)
+namespace {
+
+Rhx::Graphics::GroupNode* effectScene(const Ks::Scene::SceneAssetAdapter& scene, AdormentScene which)
 {
-    const bool wasActive = m_active;
-    deactivate();
-    if (change)
-        change();
-    if (wasActive)
+    switch (which) {
+    case AdormentScene::Selection:
+        return scene.selectionEffectScene();
+    case AdormentScene::Highlight:
+        return scene.highlightEffectScene();
+    case AdormentScene::Error:
+        return scene.errorEffectScene();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Adorner::~Adorner()
+{
+    for (auto& [which, root] : m_roots)
+        Ks::Scene::removeFromScene(root);
+}
+
+void Adorner::reactivate()
+{
+    if (m_active) {
+        deactivate();
         activate();
+    }
 }
 
 Rhx::Graphics::GroupNode* Adorner::adornmentSceneRoot(AdormentScene which) const
 {
     const auto* scene = SceneUtilitiesDI::sceneOf(m_manager ? m_manager->assetSession() : nullptr);
-    if (!scene)
+    Rhx::Graphics::GroupNode* shared = scene ? effectScene(*scene, which) : nullptr;
+    if (!shared)
         return nullptr;
-    switch (which) {
-    case AdormentScene::Selection:
-        return scene->selectionEffectScene();
-    case AdormentScene::Highlight:
-        return scene->highlightEffectScene();
-    case AdormentScene::Error:
-        return scene->errorEffectScene();
+    Ks::StrongRef<Rhx::Graphics::GroupNode>& own = m_roots[which];
+    if (!own || own->parent() != shared) {
+        Ks::Scene::removeFromScene(own);
+        own = Ks::Scene::addOwnEffectScene(shared);
     }
-    return nullptr;
+    return own.get();
 }
 
 void Adorner::activate()
 {
-    if (!std::exchange(m_active, true))
-        onActivate();
+    if (std::exchange(m_active, true))
+        return;
+    // An outline names what a preview shows after the preview.
+    const auto* preview = Ks::interfaceCast<CommandPreview>(this);
+    const Ks::Scene::NodeNaming naming(preview ? std::optional(preview->name()) : std::nullopt);
+    onActivate();
 }
 
 void Adorner::deactivate()

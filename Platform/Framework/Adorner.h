@@ -1,12 +1,10 @@
 #pragma once
 
 #include "Platform/Core/RefCounted.h"
+#include "Platform/Geometry/Color.h"
+#include "Platform/Scene/Node.h"
 
-#include <functional>
-
-namespace Rhx::Graphics {
-class GroupNode;
-}
+#include <map>
 
 namespace Kv {
 
@@ -28,13 +26,18 @@ public:
 
     bool isActive() const { return m_active; }
 
-    /// Takes an active adorner out of the scene and draws it anew. Active or not, `change` runs while it is out of it.
-    void reactivate(const std::function<void()>& change = {});
+    /// Takes an active adorner out of the scene and draws it anew.
+    void reactivate();
+
+    /// The colour of an adornment that has not been given one.
+    static Ks::Color colorUnspecified() { return {}; }
 
 protected:
     explicit Adorner(AdornerMgr* manager) : m_manager(manager) {}
+    ~Adorner() override;
 
-    /// In the scene of its manager's session; null when there is none.
+    /// In the scene of its manager's session; null when there is none. Each adorner has roots of its own, so what one
+    /// draws never takes the place of what another draws.
     Rhx::Graphics::GroupNode* adornmentSceneRoot(AdormentScene which) const;
 
     virtual void onActivate() = 0;
@@ -49,6 +52,7 @@ private:
     AdornerMgr* m_manager;
     const Ks::UniqueString* m_id = nullptr;
     bool m_active = false;
+    mutable std::map<AdormentScene, Ks::StrongRef<Rhx::Graphics::GroupNode>> m_roots;
 };
 
 } // namespace Kv

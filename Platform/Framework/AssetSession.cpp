@@ -9,7 +9,7 @@ namespace Kv {
 AssetSession::AssetSession(DocumentSession& documentSession, Ks::Asset* asset)
     : m_documentSession(documentSession),
       m_asset(asset),
-      m_adornerManager(std::make_unique<AdornerMgr>(*this)),
+      m_adornerManager(asset ? std::make_unique<AdornerMgr>(*this) : nullptr),
       m_selectionManager(std::make_unique<SelectionMgr>(*this)),
       m_commandManager(std::make_unique<CommandMgr>(*this))
 {}
@@ -20,8 +20,10 @@ void AssetSession::close()
 {
     m_commandManager->endActiveCommand();
     m_selectionManager->highlightSet()->clear();
-    m_selectionManager->selectionSet()->clear();
-    m_adornerManager->removeAll();
+    if (Ks::SelectionSet* selected = m_selectionManager->selectionSet())
+        selected->clear();
+    if (m_adornerManager)
+        m_adornerManager->removeAll();
 }
 
 } // namespace Kv

@@ -23,6 +23,7 @@ public:
     /// Null for a document without assets.
     Ks::Asset* asset() const { return m_asset; }
 
+    /// Null for a session without an asset, which has nothing to show.
     AdornerMgr* adornerManager() const { return m_adornerManager.get(); }
     SelectionMgr* selectionManager() const { return m_selectionManager.get(); }
     CommandMgr* commandManager() const { return m_commandManager.get(); }

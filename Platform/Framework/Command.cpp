@@ -19,14 +19,16 @@ bool Command::isObjectPathReadonly(const Ks::ObjectPath& path) const
     return Ks::ComponentUtil::isObjectPathReadonly(asset(), path);
 }
 
-void Command::executeRequest(Ks::Request& request, EExecutionOption option, Ks::Status& status)
+void Command::executeRequest(Ks::Request* request, bool /*interactive*/, EExecutionOption option, Ks::Status& status)
 {
+    if (!request)
+        return;
     if (option == EExecutionOption::Recorded) {
-        request.execute(status);
+        request->execute(status);
         return;
     }
     const auto consequences = Ks::TranscriptMgr::get()->pause();
-    request.execute(status);
+    request->execute(status);
 }
 
 void Command::start(Ks::Status& status)

@@ -35,8 +35,9 @@ protected:
     bool isObjectPathReadonly(const Ks::ObjectPath& path) const;
 
     /// Whether what a request brings about goes into the transcript, beside the line of the command itself.
+    /// `interactive` is for a user interface that this platform does not have.
     enum class EExecutionOption { Recorded = 0, Unrecorded = 1 };
-    static void executeRequest(Ks::Request& request, EExecutionOption option, Ks::Status& status);
+    static void executeRequest(Ks::Request* request, bool interactive, EExecutionOption option, Ks::Status& status);
 
     /// Each is called once, in this order.
     virtual void onExecute(Ks::Status& status) = 0;

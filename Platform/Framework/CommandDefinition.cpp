@@ -1,6 +1,8 @@
 #include "Platform/Framework/CommandDefinition.h"
 
 #include "Platform/Core/LiveInstances.h"
+#include "Platform/Core/RegistrationJournal.h"
+#include "Platform/Core/Strings.h"
 #include "Platform/Design/EditAccess.h"
 
 namespace Kv {
@@ -25,13 +27,16 @@ const Ks::UniqueString* CommandGroup::PCB3DGroup()
 CommandDefinition::CommandDefinition(Info* info, bool publish) : m_info(info)
 {
     auto& published = Ks::liveInstances<CommandDefinition>();
-    if (publish)
+    if (publish) {
         published.push_back(this);
+        Ks::journalRegistration("command definition", this, Ks::ToHString(info->key()), /*added=*/true);
+    }
 }
 
 CommandDefinition::~CommandDefinition()
 {
-    std::erase(Ks::liveInstances<CommandDefinition>(), this);
+    if (std::erase(Ks::liveInstances<CommandDefinition>(), this) > 0)
+        Ks::journalRegistration("command definition", this, /*name=*/"", /*added=*/false);
 }
 
 CommandDefinition* CommandDefinition::find(std::wstring_view key)

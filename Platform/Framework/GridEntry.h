@@ -18,6 +18,9 @@ public:
     void realizeEntryDisplay(Ks::Scene::INodeSource* source, Ks::Scene::NodeChange& change);
     void removeEntryDisplay() { Ks::Scene::removeFromScene(m_node); }
 
+    /// Takes the mark out of the scene, wherever the change stands.
+    void removeEntryDisplay(Ks::Scene::NodeChange& /*change*/) { removeEntryDisplay(); }
+
     /// Null while the mark is not in the scene.
     Rhx::Graphics::GeometryNode* geometryNode() const { return m_node.get(); }
 

@@ -36,8 +36,9 @@ class KS_API SelectionEventSource : private Ks::EventSource<SelectionEventSite> 
 public:
     static SelectionEventSource* get();
 
-    /// For as long as the site lives. Subscribing twice counts once.
-    void subscribe(SelectionEventSite* site) { add(site, /*subject=*/nullptr); }
+    /// For as long as the site lives. Subscribing twice counts once. `early` is for an order of delivery that this
+    /// platform does not keep.
+    void subscribe(SelectionEventSite* site, bool /*early*/ = false) { add(site, /*subject=*/nullptr); }
 
     void fireSelected(SelectionEvent event);
     void fireUnselected(SelectionEvent event);

@@ -53,6 +53,11 @@ SelectionMgr* SelectionMgr::activeSessionSelectionMgr()
     return session ? session->selectionManager() : nullptr;
 }
 
+Ks::SelectionSet* SelectionMgr::selectionSet()
+{
+    return SceneUtilitiesDI::sceneOf(&m_session) ? &m_selected : nullptr;
+}
+
 Ks::SelectionSet* SelectionMgr::activeSessionSelectionSet()
 {
     SelectionMgr* manager = activeSessionSelectionMgr();

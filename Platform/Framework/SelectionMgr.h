@@ -52,7 +52,8 @@ public:
 
     AssetSession* assetSession() const { return &m_session; }
     SelectionState* selectionState() { return &m_state; }
-    Ks::SelectionSet* selectionSet() { return &m_selected; }
+    /// Null while the session's asset shows nothing that could be selected.
+    Ks::SelectionSet* selectionSet();
     Ks::SelectionSet* highlightSet() { return &m_highlighted; }
 
     /// Whether overlays can be written straight onto the occurrences of the session's asset.

@@ -1,6 +1,7 @@
 #include "Platform/Framework/SelectionSession.h"
 
 #include "Platform/Core/LiveInstances.h"
+#include "Platform/Core/RegistrationJournal.h"
 
 namespace Kv {
 
@@ -16,13 +17,16 @@ void SelectionSession::state(int bits)
 AdornedSelectionSessionFactoryBase::AdornedSelectionSessionFactoryBase(bool registerWhileAlive)
 {
     auto& factories = Ks::liveInstances<AdornedSelectionSessionFactoryBase>();
-    if (registerWhileAlive)
+    if (registerWhileAlive) {
         factories.push_back(this);
+        Ks::journalRegistration("session factory", this, /*name=*/"", /*added=*/true);
+    }
 }
 
 AdornedSelectionSessionFactoryBase::~AdornedSelectionSessionFactoryBase()
 {
-    std::erase(Ks::liveInstances<AdornedSelectionSessionFactoryBase>(), this);
+    if (std::erase(Ks::liveInstances<AdornedSelectionSessionFactoryBase>(), this) > 0)
+        Ks::journalRegistration("session factory", this, /*name=*/"", /*added=*/false);
 }
 
 const std::vector<AdornedSelectionSessionFactoryBase*>& AdornedSelectionSessionFactoryBase::all()

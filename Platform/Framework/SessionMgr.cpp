@@ -4,8 +4,11 @@
 
 namespace Kv {
 
-DocumentSession::DocumentSession(std::unique_ptr<Ks::Document> document)
-    : m_document(std::move(document)), m_assetSession(*this, m_document->primaryAsset())
+DocumentSession::DocumentSession(std::unique_ptr<Ks::Document> document) : DocumentSession(std::move(document), nullptr)
+{}
+
+DocumentSession::DocumentSession(std::unique_ptr<Ks::Document> document, Ks::Asset* asset)
+    : m_document(std::move(document)), m_assetSession(*this, asset ? asset : m_document->primaryAsset())
 {
     Ks::liveInstances<DocumentSession>().push_back(this);
 }

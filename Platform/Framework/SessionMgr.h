@@ -7,11 +7,12 @@
 
 namespace Kv {
 
-/// An open document. Constructing one opens the document and makes its primary asset the active one; destroying it
-/// closes the document, and the one opened before is active again.
+/// An open document. Constructing one opens the document and makes its primary asset, or the one given, the active one;
+/// destroying it closes the document, and the one opened before is active again.
 class KS_API DocumentSession {
 public:
     explicit DocumentSession(std::unique_ptr<Ks::Document> document);
+    DocumentSession(std::unique_ptr<Ks::Document> document, Ks::Asset* asset);
     DocumentSession(const DocumentSession&) = delete;
     DocumentSession& operator=(const DocumentSession&) = delete;
     ~DocumentSession();

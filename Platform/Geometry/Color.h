@@ -7,8 +7,6 @@ struct Color {
     constexpr Color() = default;
     constexpr Color(float r, float g, float b, float a) : red(r), green(g), blue(b), alpha(a) {}
 
-    constexpr Color withAlpha(float a) const { return {red, green, blue, a}; }
-
     bool operator==(const Color&) const = default;
 
     float red = 0.0f;

@@ -12,8 +12,8 @@ bool isOneOf(const Attribute& attribute)
 bool belongsTo(const Attribute& attribute, Rhx::Scene::EAttributeType type)
 {
     return type == Rhx::Scene::EAttributeType::Effect &&
-           isOneOf<OccludedEffect, SingleSidedFaceEffect, TwoSidedFaceEffect, ColorEffect, WireframeMaterialEffect>(
-               attribute);
+           isOneOf<IOccludedEffectAttribute, SingleSidedFaceEffect, TwoSidedFaceEffect, ColorEffect,
+                   WireframeMaterialEffect>(attribute);
 }
 
 } // namespace
@@ -38,6 +38,26 @@ void AttributeSet::set(Entry entry)
 void AttributeSet::remove(Rhx::Scene::EAttributeType type, ClientType scope)
 {
     std::erase_if(ownEntries(), [&](const Entry& held) { return held.scope == scope && belongsTo(held.value, type); });
+}
+
+std::shared_ptr<const IAlphaImageSelectionQualifier> IAlphaImageSelectionQualifier::make(std::wstring imagePath)
+{
+    return std::shared_ptr<const IAlphaImageSelectionQualifier>(
+        new IAlphaImageSelectionQualifier(std::move(imagePath)));
+}
+
+Mesh Devices::ISimpleMesh::make(Objects::EPrimitiveType primitive, std::vector<Point3f> vertices,
+                                std::vector<Vector3f> normals, std::vector<Float2> textureCoordinates,
+                                const std::vector<std::uint32_t>& indices, std::size_t indexCount)
+{
+    const auto taken = indices.begin() + static_cast<std::ptrdiff_t>(std::min(indexCount, indices.size()));
+    return {
+        primitive, std::move(vertices), std::move(normals), std::move(textureCoordinates), {indices.begin(), taken}};
+}
+
+double IBox::CalculateRadius(const BBox& box)
+{
+    return box.radius();
 }
 
 std::vector<AttributeSet::Entry>& AttributeSet::ownEntries()

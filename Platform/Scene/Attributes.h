@@ -62,6 +62,16 @@ struct ObjectId {
 struct LineStyle {
     enum EPattern { kLineStyle_SOLID, kLineStyle_DOTX2, kLineStyle_DASHEDX2 };
 
+    void SetWeight(float lineWeight) { weight = lineWeight; }
+
+    /// `scale` stretches the pattern, measured in `unit`.
+    void SetPattern(EPattern linePattern, float scale, Rhx::Scene::ESpace unit)
+    {
+        pattern = linePattern;
+        xScale = scale;
+        space = unit;
+    }
+
     float weight = 1.0f;
     EPattern pattern = kLineStyle_SOLID;
     float xScale = 1.0f;
@@ -86,27 +96,30 @@ struct Selectability {
     bool operator==(const Selectability&) const = default;
 };
 
-/// A colour or a texture that still shows where other geometry lies in front.
-struct OccludedEffect {
-    /// Leaves an opacity to the renderer.
+/// A colour or a texture that still shows where other geometry lies in front. An opacity of -1 is left to the renderer.
+struct IOccludedEffectAttribute {
     static constexpr float kDefaultOpacity = -1.0f;
 
-    std::wstring texture = {};
+    IOccludedEffectAttribute(std::wstring texturePath, Color tint, float opacityInSight, float opacityBehind)
+        : texture(std::move(texturePath)), color(tint), visibleOpacity(opacityInSight), occludedOpacity(opacityBehind)
+    {}
+
+    std::wstring texture;
     Color color;
-    float visibleOpacity = kDefaultOpacity;
-    float occludedOpacity = kDefaultOpacity;
-    bool operator==(const OccludedEffect&) const = default;
+    float visibleOpacity;
+    float occludedOpacity;
+    bool operator==(const IOccludedEffectAttribute&) const = default;
 };
 
 struct SingleSidedFaceEffect {
-    OccludedEffect effect;
+    IOccludedEffectAttribute effect;
     Devices::ECull cull = Devices::ECull::Back;
     bool operator==(const SingleSidedFaceEffect&) const = default;
 };
 
 struct TwoSidedFaceEffect {
-    OccludedEffect front;
-    OccludedEffect back;
+    IOccludedEffectAttribute front;
+    IOccludedEffectAttribute back;
     bool operator==(const TwoSidedFaceEffect&) const = default;
 };
 
@@ -141,8 +154,8 @@ struct OccurrenceOverride {
 };
 
 using Attribute = std::variant<Label, Transform, ModelBox, Visibility, DepthPriority, ObjectId, LineStyle, PixelScale,
-                               Selectability, OccludedEffect, SingleSidedFaceEffect, TwoSidedFaceEffect, ColorEffect,
-                               WireframeMaterialEffect, OccurrenceOverride>;
+                               Selectability, IOccludedEffectAttribute, SingleSidedFaceEffect, TwoSidedFaceEffect,
+                               ColorEffect, WireframeMaterialEffect, OccurrenceOverride>;
 
 /// Whether an attribute holds over those of the nodes below, and among several that do, which one wins.
 struct Precedence {
@@ -193,5 +206,23 @@ inline Float3 KsColorToKsFloat3(const Color& color)
 {
     return {color.red, color.green, color.blue};
 }
+
+/// Lets a pick through only where an image is opaque.
+class KS_API IAlphaImageSelectionQualifier {
+public:
+    static std::shared_ptr<const IAlphaImageSelectionQualifier> make(std::wstring imagePath);
+
+    const std::wstring& imagePath() const { return m_imagePath; }
+
+private:
+    explicit IAlphaImageSelectionQualifier(std::wstring imagePath) : m_imagePath(std::move(imagePath)) {}
+
+    std::wstring m_imagePath;
+};
+
+struct KS_API IBox {
+    /// Half the diagonal.
+    static double CalculateRadius(const BBox& box);
+};
 
 } // namespace Ks::Scene

@@ -7,7 +7,12 @@ BatchNodeChangeManager* current = nullptr;
 
 } // namespace
 
-BatchNodeChangeManager::BatchNodeChangeManager() : m_current(current, this) {}
+BatchNodeChangeManager::BatchNodeChangeManager() : m_outer(std::exchange(current, this)) {}
+
+BatchNodeChangeManager::~BatchNodeChangeManager()
+{
+    current = m_outer;
+}
 
 BatchNodeChangeManager* BatchNodeChangeManager::get()
 {

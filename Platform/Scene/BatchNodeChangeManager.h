@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/Core/ScopedValue.h"
 #include "Platform/Scene/NodeChange.h"
 
 #include <map>
@@ -11,6 +10,9 @@ namespace Ks::Scene {
 class KS_API BatchNodeChangeManager {
 public:
     BatchNodeChangeManager();
+    BatchNodeChangeManager(const BatchNodeChangeManager&) = delete;
+    BatchNodeChangeManager& operator=(const BatchNodeChangeManager&) = delete;
+    ~BatchNodeChangeManager();
 
     /// The youngest one alive, or null.
     static BatchNodeChangeManager* get();
@@ -19,7 +21,7 @@ public:
     NodeChange& Acquire(Rhx::Graphics::ARenderNode* root);
 
 private:
-    ScopedValue<BatchNodeChangeManager*> m_current;
+    BatchNodeChangeManager* m_outer;
     std::map<Rhx::Graphics::ARenderNode*, NodeChange> m_changes;
 };
 

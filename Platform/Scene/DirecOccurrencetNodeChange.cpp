@@ -24,7 +24,7 @@ void DirecOccurrencetNodeChange::PushOccurrencePath(std::span<const NodePath::va
 
 void DirecOccurrencetNodeChange::PopOccurrence()
 {
-    *this = DirecOccurrencetNodeChange(m_root, m_type);
+    *this = DirecOccurrencetNodeChange(m_root, static_cast<int>(m_type));
 }
 
 void DirecOccurrencetNodeChange::AddOccurrence()

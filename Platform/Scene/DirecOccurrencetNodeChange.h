@@ -9,8 +9,9 @@ namespace Ks::Scene {
 /// Its overlays lie where those of a `NodeChange` do, so either can take away what the other added.
 class KS_API DirecOccurrencetNodeChange {
 public:
-    DirecOccurrencetNodeChange(Rhx::Graphics::GroupNode* root, OccurrenceOverride::EType type)
-        : m_root(root), m_type(type)
+    /// `overrideType` is one of those of `OccurrenceOverride`; the overlays go below `root`.
+    DirecOccurrencetNodeChange(Rhx::Graphics::GroupNode* root, int overrideType)
+        : m_root(root), m_type(static_cast<OccurrenceOverride::EType>(overrideType))
     {}
 
     /// Whether this route is to be taken where it is supported. It is not at first.
@@ -21,7 +22,17 @@ public:
     void PushPartialOccurrence(bool onTop) { set(OccurrenceOverride{m_type, onTop}); }
     void PopOccurrence();
 
-    void set(Attribute attribute, Precedence precedence = {}) { m_attributes.set({std::move(attribute), precedence}); }
+    /// These describe how the children are drawn, as those of a `NodeChange` do.
+    void objectID(bool overrides = false, int rank = 0) { set(ObjectId(), {overrides, rank}); }
+    void depthPriority(int priority, bool overrides = false, int rank = 0)
+    {
+        set(DepthPriority{priority}, {overrides, rank});
+    }
+    void occludedEffect(std::wstring texture, const Color& color, float visibleOpacity, float occludedOpacity,
+                        bool overrides = false, int rank = 0)
+    {
+        set(IOccludedEffectAttribute(std::move(texture), color, visibleOpacity, occludedOpacity), {overrides, rank});
+    }
 
     void AddChildToPartialOccurrence(Rhx::Graphics::ARenderNode& child) { m_toAdd.emplace_back(&child); }
     void AddOccurrence();
@@ -30,6 +41,7 @@ public:
     void RemoveOccurrence();
 
 private:
+    void set(Attribute attribute, Precedence precedence = {}) { m_attributes.set({std::move(attribute), precedence}); }
     void pushOverlay(NodeChange& change, Rhx::Graphics::ARenderNode& child) const;
 
     Rhx::Graphics::GroupNode* m_root;

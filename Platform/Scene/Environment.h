@@ -7,14 +7,21 @@
 
 namespace Ks::Scene {
 
-/// How faces and edges are drawn in one state of selection.
+/// How faces and edges are drawn in one state of selection: twenty floats, read by their position.
 struct ISelectEffectInfo {
-    Color faceColor;
+    float faceRed = 0.0f;
+    float faceGreen = 0.0f;
+    float faceBlue = 0.0f;
     float faceVisibleOpacity = 1.0f;
+    float faceOutlineRed = 0.0f;
+    float faceOutlineGreen = 0.0f;
+    float faceOutlineBlue = 0.0f;
     float faceOccludedOpacity = 1.0f;
-    Color plainEdgeColor; ///< That of an edge in no such state.
-    Color edgeColor;      ///< Its alpha tells how far it covers the plain colour.
+    Color plainEdgeColor = {}; ///< That of an edge in no such state, from float 8.
+    Color hiddenEdgeColor = {};
+    Color edgeColor; ///< From float 16. Its alpha tells how far it covers the plain colour.
 };
+static_assert(sizeof(ISelectEffectInfo) == 20 * sizeof(float));
 
 /// The colour scheme.
 namespace IEnvironment {

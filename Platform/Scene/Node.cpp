@@ -4,8 +4,16 @@ namespace Rhx::Graphics {
 
 std::string ARenderNode::name() const
 {
-    const auto* label = m_attributes.find<Ks::Scene::Label>();
-    return label ? label->text : std::string();
+    if (const auto* label = m_attributes.find<Ks::Scene::Label>())
+        return label->text;
+    switch (m_clientType) {
+    case Ks::Scene::kFaceGroupClientType:
+        return "Faces";
+    case Ks::Scene::kEdgeGroupClientType:
+        return "Edges";
+    default:
+        return {};
+    }
 }
 
 GroupNode::~GroupNode()
@@ -26,7 +34,7 @@ std::vector<ARenderNode*> GroupNode::children() const
 ARenderNode* GroupNode::findChild(std::string_view label) const
 {
     for (ARenderNode* child = m_first.get(); child; child = child->m_next.get()) {
-        if (const auto* found = child->m_attributes.find<Ks::Scene::Label>(); found && found->text == label)
+        if (child->name() == label)
             return child;
     }
     return nullptr;

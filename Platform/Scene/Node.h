@@ -32,7 +32,7 @@ public:
     virtual Ks::Scene::ENodeType nodeType() const = 0;
     Ks::ClientType clientType() const { return m_clientType; }
 
-    /// Empty for a node without a label.
+    /// Empty for a node without a label, unless it is a group of a body's faces or edges, which goes by that.
     virtual std::string name() const;
 
     GroupNode* parent() const { return m_parent; }
@@ -79,6 +79,9 @@ public:
     Scene::EWorldType worldType() const { return m_worldType; }
     std::uint32_t flags() const { return m_flags; }
 
+    /// Whether an outline shows its children in its place, rather than the group itself.
+    bool isMerged() const { return m_merged; }
+
 protected:
     explicit GroupNode(Ks::ClientType clientType = 0) : ARenderNode(clientType) {}
     ~GroupNode() override;
@@ -95,6 +98,7 @@ private:
     ARenderNode* m_last = nullptr;
     Scene::EWorldType m_worldType = Scene::EWorldType::Own;
     std::uint32_t m_flags = 0;
+    bool m_merged = false;
 };
 
 /// Stands for a node elsewhere. Each of its instances draws that node once more, with attributes of its own; its
@@ -175,4 +179,31 @@ namespace Ks::Scene {
 /// The way to a node, outermost first.
 using NodePath = std::vector<StrongRef<Rhx::Graphics::ARenderNode>>;
 
+/// What a group of a body's faces, or of its edges, is.
+constexpr ClientType kFaceGroupClientType = 16;
+constexpr ClientType kEdgeGroupClientType = 32;
+
+inline ENodeType nodeType(const Rhx::Graphics::ARenderNode& node)
+{
+    return node.nodeType();
+}
+
+inline ClientType clientType(const Rhx::Graphics::ARenderNode& node)
+{
+    return node.clientType();
+}
+
 } // namespace Ks::Scene
+
+namespace Ks {
+
+/// A node that its holder keeps in the scene, as long as the scene keeps it.
+template <class Node>
+using RenderNodePassiveRef = StrongRef<Node>;
+
+inline Rhx::Graphics::ARenderNode* ToBaseNode(Rhx::Graphics::GroupNode* node)
+{
+    return node;
+}
+
+} // namespace Ks

@@ -7,6 +7,9 @@ using Rhx::Scene::LODGeometryNode;
 
 namespace {
 
+/// The label of the next node made, if any.
+std::optional<std::string> pendingName;
+
 ReferenceNode* asReference(ARenderNode* node)
 {
     return node && node->nodeType() == ENodeType::Reference ? static_cast<ReferenceNode*>(node) : nullptr;
@@ -14,7 +17,8 @@ ReferenceNode* asReference(ARenderNode* node)
 
 } // namespace
 
-StrongRef<GroupNode> NodeChange::createGroupNode(INodeSource* source, Rhx::Scene::EWorldType worldType)
+StrongRef<GroupNode> NodeChange::createGroupNode(INodeSource* source, Rhx::Scene::EWorldType worldType, bool /*cached*/,
+                                                 bool /*pickable*/)
 {
     const StrongRef<GroupNode> node = GroupNode::make();
     node->m_source = source;
@@ -31,21 +35,23 @@ StrongRef<GeometryNode> NodeChange::createGeometryNode(Shape shape)
     return node;
 }
 
-StrongRef<GeometryNode> NodeChange::createCylinderNode(const ZaGePoint3d& start, const ZaGeVector3d& direction,
-                                                       double length, double radius)
+StrongRef<GeometryNode> NodeChange::createCylinderNode(INodeSource* source, const ZaGePoint3d& start,
+                                                       const ZaGeVector3d& direction, double length, double radius)
 {
-    return createGeometryNode(Cylinder{start, direction, length, radius});
+    StrongRef<GeometryNode> node = createGeometryNode(Cylinder{start, direction, length, radius});
+    node->m_source = source;
+    return node;
 }
 
-StrongRef<LODGeometryNode> NodeChange::createLODGeometryNode(bool useClosestLOD)
+StrongRef<LODGeometryNode> NodeChange::createLODGeometryNode(INodeSource* source, bool /*pickable*/)
 {
     const StrongRef<LODGeometryNode> node = LODGeometryNode::make();
-    node->m_usesClosestLOD = useClosestLOD;
+    node->m_source = source;
     restartAt(node.get());
     return node;
 }
 
-void NodeChange::pushReferenceNode(ARenderNode& target)
+void NodeChange::pushReferenceNode(ARenderNode& target, Rhx::Scene::EWorldType /*worldType*/)
 {
     GroupNode* parent = group();
     if (!parent)
@@ -60,7 +66,8 @@ void NodeChange::pushReferenceNode(ARenderNode& target)
     m_node = added;
 }
 
-void NodeChange::pushReferenceNode(std::span<const NodePath::value_type> path)
+void NodeChange::pushReferenceNode(std::span<const NodePath::value_type> path, Rhx::Scene::EWorldType /*worldType*/,
+                                   Rhx::Scene::EWorldType /*leafWorldType*/)
 {
     for (const StrongRef<ARenderNode>& node : path) {
         if (node)
@@ -106,12 +113,11 @@ void NodeChange::markRemoved()
     popToRootNode();
 }
 
-void NodeChange::removeOverlay(const NodePath& path)
+void NodeChange::removeChild(ARenderNode* child)
 {
-    pushReferenceNode(path);
-    pushRefInstance(kDefaultInstance);
-    if (m_instance)
-        markRemoved();
+    GroupNode* parent = group();
+    if (parent && child && child->parent() == parent)
+        detach(*child);
 }
 
 void NodeChange::clientType(ClientType type)
@@ -126,10 +132,10 @@ void NodeChange::source(INodeSource* source)
         m_node->m_source = source;
 }
 
-void NodeChange::setGroupFlags(std::uint32_t flags)
+void NodeChange::SetFlags(std::uint32_t flags, bool on)
 {
     if (GroupNode* current = group())
-        current->m_flags |= flags;
+        current->m_flags = on ? current->m_flags | flags : current->m_flags & ~flags;
 }
 
 void NodeChange::geometry(Mesh mesh, Rhx::Scene::ELevelOfDetail level)
@@ -138,6 +144,101 @@ void NodeChange::geometry(Mesh mesh, Rhx::Scene::ELevelOfDetail level)
         node->m_shape = std::make_unique<Shape>(std::move(mesh));
         node->m_level = level;
     }
+}
+
+void NodeChange::UseClosestLOD(bool use)
+{
+    if (auto* node = dynamic_cast<LODGeometryNode*>(m_node.get()))
+        node->m_usesClosestLOD = use;
+}
+
+void NodeChange::pushAttributeSet(std::vector<ClientType> included, std::vector<ClientType> /*excluded*/)
+{
+    m_scope = included.size() == 1 ? included.front() : AttributeSet::kEverything;
+}
+
+void NodeChange::popAttributeSet(int /*count*/)
+{
+    m_scope = AttributeSet::kEverything;
+}
+
+void NodeChange::transform(const ZaGeMatrix3d& matrix, bool overrides, int rank, bool /*undoable*/)
+{
+    set(Transform{matrix}, {overrides, rank});
+}
+
+void NodeChange::modelBox(const BBox& box)
+{
+    set(ModelBox{box});
+}
+
+void NodeChange::visibility(bool visible, bool overrides, int rank)
+{
+    set(Visibility{visible}, {overrides, rank});
+}
+
+void NodeChange::depthPriority(int priority, bool overrides, int rank, bool /*undoable*/)
+{
+    set(DepthPriority{priority}, {overrides, rank});
+}
+
+void NodeChange::objectID(bool overrides, int rank, bool /*undoable*/)
+{
+    set(ObjectId(), {overrides, rank});
+}
+
+void NodeChange::lineStyle(const LineStyle& style, bool overrides, int rank, bool /*undoable*/)
+{
+    set(style, {overrides, rank});
+}
+
+void NodeChange::pixelScale(float pixels, float units, const ZaGePoint3d& origin, bool overrides, int rank,
+                            bool /*undoable*/)
+{
+    set(PixelScale{pixels, units, origin}, {overrides, rank});
+}
+
+void NodeChange::selectabilityAlphaImage(bool selectable, int mode, std::wstring alphaImage, bool overrides, int rank,
+                                         bool /*undoable*/)
+{
+    set(Selectability{selectable, static_cast<Selectability::EMode>(mode), std::move(alphaImage)}, {overrides, rank});
+}
+
+void NodeChange::selectability(bool selectable, int mode,
+                               const std::shared_ptr<const IAlphaImageSelectionQualifier>& qualifier, bool overrides,
+                               int rank, bool undoable)
+{
+    selectabilityAlphaImage(selectable, mode, qualifier ? qualifier->imagePath() : std::wstring(), overrides, rank,
+                            undoable);
+}
+
+void NodeChange::occludedEffect(std::wstring texture, const Color& color, float visibleOpacity, float occludedOpacity,
+                                bool overrides, int rank, bool /*undoable*/)
+{
+    set(IOccludedEffectAttribute(std::move(texture), color, visibleOpacity, occludedOpacity), {overrides, rank});
+}
+
+void NodeChange::colorEffect(const Color& color, bool overrides, int rank, bool /*undoable*/)
+{
+    set(ColorEffect{color}, {overrides, rank});
+}
+
+void NodeChange::singleSidedFaceEffect(const IOccludedEffectAttribute& effect, Devices::ECull cull, bool overrides,
+                                       int rank, bool /*undoable*/)
+{
+    set(SingleSidedFaceEffect{effect, cull}, {overrides, rank});
+}
+
+void NodeChange::twoSidedFaceEffect(const IOccludedEffectAttribute& front, const IOccludedEffectAttribute& back,
+                                    bool overrides, int rank, bool /*undoable*/)
+{
+    set(TwoSidedFaceEffect{front, back}, {overrides, rank});
+}
+
+void NodeChange::wireframeMaterialEffect(const BasicColorMaterial& material, bool overrides, int rank,
+                                         bool /*undoable*/)
+{
+    set(WireframeMaterialEffect{material}, {overrides, rank});
 }
 
 void NodeChange::set(Attribute attribute, Precedence precedence)
@@ -152,10 +253,18 @@ void NodeChange::removeAttribute(Rhx::Scene::EAttributeType type)
         current->remove(type, m_scope);
 }
 
+void NodeChange::mergeIntoParentOutline()
+{
+    if (GroupNode* current = group())
+        current->m_merged = true;
+}
+
 void NodeChange::restartAt(ARenderNode* root)
 {
     popToRootNode();
     m_node = m_root = root;
+    if (pendingName)
+        set(Label{*std::exchange(pendingName, std::nullopt)});
 }
 
 GroupNode* NodeChange::group() const
@@ -205,6 +314,13 @@ bool NodeChange::isEmptyReference(const ARenderNode& node)
         return false;
     const auto& candidate = static_cast<const ReferenceNode&>(node);
     return !candidate.hasChildren() && candidate.instances().empty();
+}
+
+NodeNaming::NodeNaming(std::optional<std::string> name) : m_outer(std::exchange(pendingName, std::move(name))) {}
+
+NodeNaming::~NodeNaming()
+{
+    pendingName = std::move(m_outer);
 }
 
 } // namespace Ks::Scene

@@ -92,13 +92,13 @@ struct Describe {
         const auto& [red, green, blue, alpha] = effect.color;
         return text("color (", red, ' ', green, ' ', blue, ' ', alpha, ')');
     }
-    std::string operator()(const OccludedEffect& effect) const
+    std::string operator()(const IOccludedEffectAttribute& effect) const
     {
         std::string words = (*this)(ColorEffect{effect.color});
         if (!effect.texture.empty())
             words = fileName(effect.texture) + ' ' + words;
-        if (effect.visibleOpacity != OccludedEffect::kDefaultOpacity ||
-            effect.occludedOpacity != OccludedEffect::kDefaultOpacity)
+        if (effect.visibleOpacity != IOccludedEffectAttribute::kDefaultOpacity ||
+            effect.occludedOpacity != IOccludedEffectAttribute::kDefaultOpacity)
             words += text(" opacity ", effect.visibleOpacity, '/', effect.occludedOpacity);
         return words;
     }
@@ -158,6 +158,11 @@ void appendNode(Phrases& lines, const ARenderNode& node, const std::string& inde
     }
 
     const auto& group = static_cast<const GroupNode&>(node);
+    if (group.isMerged()) {
+        for (const ARenderNode* child : group.children())
+            appendNode(lines, *child, indent);
+        return;
+    }
     bool mayGoUnsaid = phrases.empty() && node.attributes().find<Label>();
     if (const auto* reference = dynamic_cast<const ReferenceNode*>(&node)) {
         for (const ReferenceNode::Instance& instance : reference->instances())

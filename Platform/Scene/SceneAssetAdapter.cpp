@@ -47,6 +47,17 @@ SceneAssetAdapter::SceneAssetAdapter()
       m_errorEffectScene(addEffectScene(scene(), "Errors"))
 {}
 
+StrongRef<GroupNode> addOwnEffectScene(GroupNode* effectScene)
+{
+    NodeChange change;
+    StrongRef<GroupNode> root = change.createGroupNode(/*source=*/nullptr, Rhx::Scene::EWorldType::Parents);
+    change.mergeIntoParentOutline();
+    addGroup(root.get(), kEdges);
+    addGroup(root.get(), kFaces);
+    NodeChange(effectScene).addChild(root);
+    return root;
+}
+
 GroupNode* findEdgesChild(const GroupNode* effectScene)
 {
     return childGroup(effectScene, kEdges);

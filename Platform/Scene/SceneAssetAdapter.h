@@ -37,6 +37,10 @@ private:
     Rhx::Graphics::GroupNode* m_errorEffectScene;
 };
 
+/// A root like the effect scenes, below one of them, for the overlays of one adorner. An outline shows its content in
+/// its place.
+KS_API StrongRef<Rhx::Graphics::GroupNode> addOwnEffectScene(Rhx::Graphics::GroupNode* effectScene);
+
 /// The child of an effect scene that holds the overlays of edges, or of faces. Null for any other node.
 KS_API Rhx::Graphics::GroupNode* findEdgesChild(const Rhx::Graphics::GroupNode* effectScene);
 KS_API Rhx::Graphics::GroupNode* findFacesChild(const Rhx::Graphics::GroupNode* effectScene);

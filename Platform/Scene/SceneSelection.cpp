@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Strings.h"
 #include "Platform/Data/LogicalSelection.h"
+#include "Platform/Scene/NodeSource.h"
 
 #include <map>
 #include <unordered_map>
@@ -113,6 +114,15 @@ std::optional<SceneSelection> LogicalToSceneSelectionFilter::filter(const Select
     if (path.leafClientType() != last->clientType())
         nodes.push_back(PartNode::find(*last, {path.leafClientType(), path.leafQualifier()}, create));
     return nodes.back() ? std::optional(SceneSelection(std::move(nodes))) : std::nullopt;
+}
+
+StrongRef<LogicalSelection> logicalSelectionAt(const Rhx::Graphics::ARenderNode& node, const ObjectPath& hit)
+{
+    for (const Rhx::Graphics::ARenderNode* current = &node; current; current = current->parent()) {
+        if (auto* source = interfaceCast<ILogicalSelectionSource>(current->source()))
+            return source->onCreateLogicalSelection(hit);
+    }
+    return nullptr;
 }
 
 } // namespace Ks::Scene

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Data/LogicalSelection.h"
 #include "Platform/Data/Selection.h"
 #include "Platform/Scene/Node.h"
 
@@ -28,5 +29,9 @@ public:
     /// those that it has, so that its overlays can be taken away.
     static std::optional<SceneSelection> filter(const Selection* selection);
 };
+
+/// What a pick of `node` selects: the answer of the nearest node source on the way up from it that makes logical
+/// selections, asked for the object path of what the pick hit. Null when there is none.
+KS_API StrongRef<LogicalSelection> logicalSelectionAt(const Rhx::Graphics::ARenderNode& node, const ObjectPath& hit);
 
 } // namespace Ks::Scene

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Export.h"
 #include "Platform/Geometry/Mesh.h"
 #include "Platform/Geometry/ZaGeCurve3d.h"
 
@@ -27,5 +28,18 @@ struct Cylinder {
 
 /// What a geometry node draws.
 using Shape = std::variant<Mesh, Curve, Marker, Cylinder>;
+
+namespace Objects {
+using Ks::EPrimitiveType;
+}
+
+namespace Devices {
+struct KS_API ISimpleMesh {
+    /// The first `indexCount` of the indices are taken.
+    static Mesh make(Objects::EPrimitiveType primitive, std::vector<Point3f> vertices, std::vector<Vector3f> normals,
+                     std::vector<Float2> textureCoordinates, const std::vector<std::uint32_t>& indices,
+                     std::size_t indexCount);
+};
+} // namespace Devices
 
 } // namespace Ks::Scene

@@ -1,6 +1,7 @@
 #include "Client/Components/ClientComponentsAddIn.h"
 #include "Client/Components/Resources.h"
 #include "Platform/Core/Strings.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 #include <boost/filesystem/operations.hpp>
 #include <gmock/gmock.h>
@@ -17,10 +18,12 @@ TEST(AddIn, TellsItsIdentifier)
     EXPECT_EQ(ClientComponentsAddInIdentifier(), "ClientComponents");
 }
 
-TEST(AddIn, FindsTheUpdaterScriptOnceItIsInstalled)
+constexpr const char* kScript = "KvAddIns/Korvane/Client/Components/Resources/DataTextCommands/ServerConfigUpdater.py";
+
+// Changes the add-ins' files, so it runs only in a copy of them, as the next test has it.
+TEST(AddIn, DISABLED_FindsTheUpdaterScriptOnceItIsInstalled)
 {
-    const fs::path script = fs::path(KV_ADD_IN).parent_path() /
-                            "KvAddIns/Korvane/Client/Components/Resources/DataTextCommands/ServerConfigUpdater.py";
+    const fs::path script = Ks::PathInfo::coreAddInDirectory(/*withTrailingSeparator=*/false).parent_path() / kScript;
     fs::remove(script);
     EXPECT_EQ(Resources::ServerConfigUpdaterFile(), nullptr);
 
@@ -31,7 +34,14 @@ TEST(AddIn, FindsTheUpdaterScriptOnceItIsInstalled)
     ASSERT_NE(resource, nullptr);
     EXPECT_TRUE(fs::equivalent(Ks::ToHString(resource->localPath(/*nativeSeparators=*/true)), script));
     EXPECT_EQ(Resources::ServerConfigUpdaterFile(), resource);
-    fs::remove(script);
+}
+
+TEST(AddIn, FindsTheUpdaterScriptOnceItIsInstalledInACopyOfTheAddInsFiles)
+{
+    const Kv::Test::RelocatedAddIns copy;
+    EXPECT_EQ(copy.run("AddIn.DISABLED_FindsTheUpdaterScriptOnceItIsInstalled"), "passed");
+    EXPECT_TRUE(fs::exists(copy.pathOf(kScript)));
+    EXPECT_FALSE(fs::exists(fs::path(KV_ADD_IN).parent_path() / kScript));
 }
 
 } // namespace

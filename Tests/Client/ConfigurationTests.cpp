@@ -25,30 +25,17 @@ TEST(Configuration, TheRegisteredTestPasses)
 // Runs the test above in a process that finds the platform library, and so the add-ins' files, in a folder of its own.
 TEST(Configuration, TheRegisteredTestFailsOnAFileThatBreaksTheSchemaOrIsMissing)
 {
-    const TemporaryFolder folder;
-    const fs::path addIns = Ks::PathInfo::coreAddInDirectory(/*withTrailingSeparator=*/false);
-    for (const fs::path& built : fs::directory_iterator(addIns.parent_path())) {
-        const fs::path moved = folder.pathOf(built.filename().string());
-        if (built == addIns)
-            fs::copy(built, moved, fs::copy_options::recursive);
-        else
-            fs::create_symlink(built, moved);
-    }
-    const auto outcome = [&] {
-        const std::string command =
-            "LD_LIBRARY_PATH='" + folder.pathOf("") + "'${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} '" +
-            fs::read_symlink("/proc/self/exe").string() + "' --gtest_filter=Configuration.TheRegisteredTestPasses >'" +
-            folder.pathOf("out") + "' 2>&1";
-        return std::system(command.c_str()) == 0 ? "passed" : contentOf(folder.pathOf("out"));
-    };
+    const RelocatedAddIns folder;
+    const auto outcome = [&] { return folder.run("Configuration.TheRegisteredTestPasses"); };
     const auto failsOnItsAssertion = HasSubstr(":13: XMLUtility::schemaValidator(addInConfigure, addInSchema)");
-    const std::string file = "KvAddIns/Korvane/Client/Components/Configuration/KvClientComponents10.xml";
+    const std::string file = folder.pathOf("KvAddIns/Korvane/Client/Components/Configuration/KvClientComponents10.xml");
     EXPECT_EQ(outcome(), "passed");
 
-    folder.write(file, boost::replace_first_copy(contentOf(folder.pathOf(file)), "</AddIn>", "<Colour/></AddIn>"));
+    std::ofstream(file, std::ios::binary)
+        << boost::replace_first_copy(contentOf(file), "</AddIn>", "<Colour/></AddIn>");
     EXPECT_THAT(outcome(), failsOnItsAssertion);
 
-    fs::remove(folder.pathOf(file));
+    fs::remove(file);
     EXPECT_THAT(outcome(), failsOnItsAssertion);
 }
 

@@ -1,5 +1,6 @@
 #include "Platform/Core/AddInMgr.h"
 #include "Platform/Core/PythonTextCommandInfo.h"
+#include "Platform/Core/RegistrationJournal.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Core/UnitTest.h"
 #include "Platform/Core/ValidationDef.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <ranges>
+#include <set>
 
 namespace Kv::Test {
 namespace {
@@ -190,6 +192,97 @@ TEST(Registration, LoadingAddsExactlyTheseInOrderAndUnloadingTakesThemBackAfterT
     EXPECT_EQ(registered(), before);
     EXPECT_FALSE(isInProcess(KV_SAMPLE_ADD_IN));
     EXPECT_FALSE(isInProcess(KV_ADD_IN));
+}
+
+/// The six ids of the shared adorners, and every registration of any other kind, as "kind name", in order.
+Names journalSince(std::size_t start, const std::map<const void*, std::string>& factories, bool added)
+{
+    static const std::set<std::string> adornerIds = {
+        "SelectedEdges", "HighlightedEdges", "SelectedAndHighlightedEdges",
+        "SelectedFaces", "HighlightedFaces", "SelectedAndHighlightedFaces"};
+    Names events;
+    for (const Ks::RegistrationEvent& event : Ks::registrationJournal() | std::views::drop(start)) {
+        if (event.added != added || (event.kind == "id" && !adornerIds.contains(event.name)))
+            continue;
+        const auto factory = factories.find(event.object);
+        const std::string name = factory != factories.end() ? factory->second : event.name;
+        events.push_back(event.kind + ' ' + boost::erase_all_copy(name, "Kv::Components::"));
+    }
+    return events;
+}
+
+/// The registrations of the source files, in the order in which they are built at load, and then that of the add-in
+/// object. An id is interned once in a process, at the first load.
+Names loadingOrder(bool withIds)
+{
+    const auto interfaces = [](const std::string& first, const std::string& last) {
+        const auto named = [](const std::string& name) {
+            return [name](const std::string& entry) { return entry.substr(0, entry.find(" : ")) == name; };
+        };
+        Names found;
+        for (auto entry = std::ranges::find_if(kInterfaces, named(first));; ++entry) {
+            found.push_back("interface " + entry->substr(0, entry->find(" : ")));
+            if (named(last)(*entry))
+                return found;
+        }
+    };
+    const Names& described = kExpected.at("Python descriptions");
+    const auto commands = [&](const std::string& area) {
+        Names found;
+        for (const std::string& command : kExpected.at("text commands")) {
+            if (!command.starts_with(area + '.'))
+                continue;
+            found.push_back("text command " + command);
+            if (std::ranges::count(described, command) > 0)
+                found.push_back("Python description " + command);
+        }
+        return found;
+    };
+
+    const std::vector<Names> files = {
+        {"id SelectedEdges", "id HighlightedEdges", "id SelectedAndHighlightedEdges", "session factory Edge",
+         "interface EdgeAdorner"},
+        {"id SelectedFaces", "id HighlightedFaces", "id SelectedAndHighlightedFaces", "session factory Face",
+         "interface FaceAdorner", "text command Scene.Highlights"},
+        {"subject area KvClientComponents"},
+        interfaces("BodyPreview", "SnapPointPreview"),
+        commands("KvClientComponents"),
+        {"unit test KorvaneCore.kvClientComponentsAddInConfigureUnitTests"},
+        interfaces("ChainSelectionCommandInput", "Kv::RevolveAngleCommandInput"),
+        commands("Commands"),
+        interfaces("Kv::ExtrudeDistanceManipulatorPlacementData", "IChainingHandler"),
+        commands("Debug"),
+        {"subject area Validation", "text command Validation.Checksum"},
+        {"command definition VisibilityToggleCmd"},
+    };
+    Names order;
+    for (const Names& file : files)
+        std::ranges::copy(file, std::back_inserter(order));
+    if (!withIds)
+        std::erase_if(order, [](const std::string& event) { return event.starts_with("id "); });
+    return order;
+}
+
+TEST(Registration, LoadingBuildsInTheOrderOfItsSourceFilesAndUnloadingUndoesItExactlyInReverse)
+{
+    const std::size_t start = Ks::registrationJournal().size();
+    const bool firstLoad = !Ks::UniqueString::find("SelectedEdges", /*create=*/false);
+    std::map<const void*, std::string> factories;
+    {
+        Ks::AddInMgr addIns;
+        addIns.load(KV_ADD_IN);
+        for (AdornedSelectionSessionFactoryBase* factory : AdornedSelectionSessionFactoryBase::all())
+            factories[factory] = describe(*factory);
+        EXPECT_THAT(journalSince(start, factories, /*added=*/true), testing::ElementsAreArray(loadingOrder(firstLoad)));
+
+        addIns.load(KV_SAMPLE_ADD_IN);
+        replayTheTour();
+    }
+
+    Names undone = journalSince(start, factories, /*added=*/true);
+    std::erase_if(undone, [](const std::string& event) { return event.starts_with("id "); });
+    std::ranges::reverse(undone);
+    EXPECT_THAT(journalSince(start, factories, /*added=*/false), testing::ElementsAreArray(undone));
 }
 
 TEST(Registration, EveryPublishedClassButTheChainFilterExportsItsIdentity)

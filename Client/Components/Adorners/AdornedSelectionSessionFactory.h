@@ -7,20 +7,18 @@
 
 namespace Kv {
 
-/// The ids under which an adorner manager keeps the three adorners that all selections of one type share.
-struct SharedAdornerIds {
-    const Ks::UniqueString* selected;
-    const Ks::UniqueString* highlighted;
-    const Ks::UniqueString* selectedAndHighlighted;
-};
+template <class T, class A, int SelectedStyle>
+class AdornedSelectionSessionFactory;
 
 /// Keeps a selection of type T in the shared adorners of type A that suit its state. A shared adorner is made for its
 /// first selection and dropped with its last.
 template <class T, class A, int SelectedStyle>
 class TemplatizedAdornedSelectionSession final : public AdornedSelectionSession {
 public:
-    TemplatizedAdornedSelectionSession(SelectionMgr* manager, T* adorned, const SharedAdornerIds& ids)
-        : AdornedSelectionSession(manager, adorned), m_ids(ids)
+    using Factory = AdornedSelectionSessionFactory<T, A, SelectedStyle>;
+
+    TemplatizedAdornedSelectionSession(SelectionMgr* manager, T* adorned, const Factory* factory)
+        : AdornedSelectionSession(manager, adorned), m_factory(factory)
     {}
 
     void refreshAdorners() override { showAs(state() & kSelected, state() & kHighlighted); }
@@ -39,11 +37,12 @@ private:
         Ks::StrongRef<A> forSelection;
         Ks::StrongRef<A> forHighlight;
         if (selected)
-            forSelection = sharedAdorner(*manager, m_ids.selected, SelectedStyle);
+            forSelection = sharedAdorner(*manager, m_factory->selectedId(), SelectedStyle);
         if (highlighted && selected)
-            forHighlight = sharedAdorner(*manager, m_ids.selectedAndHighlighted, SelectedStyle | A::kHighlighted);
+            forHighlight =
+                sharedAdorner(*manager, m_factory->selectedAndHighlightedId(), SelectedStyle | A::kHighlighted);
         else if (highlighted)
-            forHighlight = sharedAdorner(*manager, m_ids.highlighted, A::kHighlighted);
+            forHighlight = sharedAdorner(*manager, m_factory->highlightedId(), A::kHighlighted);
 
         moveSelection(*manager, Kv::interfaceCast<A>(selectionAdorner()), forSelection);
         selectionAdorner(forSelection);
@@ -68,7 +67,7 @@ private:
     {
         if (from == to)
             return;
-        T* adorned = static_cast<T*>(selection());
+        T* adorned = Kv::interfaceCast<T>(selection());
         if (from) {
             from->remove(adorned);
             if (from->size() == 0)
@@ -78,16 +77,20 @@ private:
             to->add(adorned);
     }
 
-    const SharedAdornerIds& m_ids;
+    const Factory* m_factory;
 };
 
-/// For as long as it lives, has every selected or highlighted T drawn by adorners of type A.
+/// For as long as it lives, has every selected or highlighted T drawn by adorners of type A, which an adorner manager
+/// keeps under the ids that the factory is given.
 template <class T, class A, int SelectedStyle = A::kSelected>
 class AdornedSelectionSessionFactory final : public AdornedSelectionSessionFactoryBase {
 public:
-    AdornedSelectionSessionFactory(std::string_view selectedId, std::string_view highlightedId, std::string_view bothId)
+    AdornedSelectionSessionFactory(const Ks::UniqueString* selectedId, const Ks::UniqueString* highlightedId,
+                                   const Ks::UniqueString* selectedAndHighlightedId)
         : AdornedSelectionSessionFactoryBase(/*registerWhileAlive=*/true),
-          m_ids{intern(selectedId), intern(highlightedId), intern(bothId)}
+          m_selectedId(selectedId),
+          m_highlightedId(highlightedId),
+          m_selectedAndHighlightedId(selectedAndHighlightedId)
     {}
 
     std::unique_ptr<AdornedSelectionSession> createSession(SelectionMgr* manager,
@@ -95,13 +98,17 @@ public:
     {
         using Session = TemplatizedAdornedSelectionSession<T, A, SelectedStyle>;
         T* adorned = Kv::interfaceCast<T>(selection.get());
-        return adorned ? std::make_unique<Session>(manager, adorned, m_ids) : nullptr;
+        return adorned ? std::make_unique<Session>(manager, adorned, this) : nullptr;
     }
 
-private:
-    static const Ks::UniqueString* intern(std::string_view id) { return Ks::UniqueString::find(id, /*create=*/true); }
+    const Ks::UniqueString* selectedId() const { return m_selectedId; }
+    const Ks::UniqueString* highlightedId() const { return m_highlightedId; }
+    const Ks::UniqueString* selectedAndHighlightedId() const { return m_selectedAndHighlightedId; }
 
-    SharedAdornerIds m_ids;
+private:
+    const Ks::UniqueString* m_selectedId;
+    const Ks::UniqueString* m_highlightedId;
+    const Ks::UniqueString* m_selectedAndHighlightedId;
 };
 
 } // namespace Kv

@@ -1,7 +1,7 @@
 #include "Client/Components/Adorners/EdgeAdorner.h"
 
 #include "Client/Components/Adorners/AdornedSelectionSessionFactory.h"
-#include "Platform/Scene/SceneAssetAdapter.h"
+#include "Platform/Scene/Environment.h"
 
 namespace Kv::Components {
 
@@ -13,19 +13,33 @@ namespace {
 constexpr Ks::Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
 constexpr float kVisibleOpacity = 1.0f;
 constexpr float kOccludedOpacity = 0.4f;
+constexpr float kPlainWeight = 1.0f;
 constexpr float kHighlightWeight = 1.4f;
-constexpr int kDepthPriority = 1;
 constexpr int kDepthPriorityOverSelection = 2;
 
-AdornedSelectionSessionFactory<EdgeSelection, EdgeAdorner> sessionFactory("SelectedEdges", "HighlightedEdges",
-                                                                          "SelectedAndHighlightedEdges");
+/// Where the records keep the colour of an edge in the state, and that of a plain edge.
+constexpr int kEdgeColorAt = 16;
+constexpr int kPlainEdgeColorAt = 8;
+constexpr int kCoverageAt = 19;
 
-/// `top` laid over an opaque `base`.
-Ks::Color blend(const Ks::Color& top, const Ks::Color& base)
+const Ks::UniqueString* const selectedEdgesId = Ks::UniqueString::find("SelectedEdges", /*create=*/true);
+const Ks::UniqueString* const highlightedEdgesId = Ks::UniqueString::find("HighlightedEdges", /*create=*/true);
+const Ks::UniqueString* const selectedAndHighlightedEdgesId =
+    Ks::UniqueString::find("SelectedAndHighlightedEdges", /*create=*/true);
+
+AdornedSelectionSessionFactory<EdgeSelection, EdgeAdorner> sessionFactory(selectedEdgesId, highlightedEdgesId,
+                                                                          selectedAndHighlightedEdgesId);
+
+/// The edge colour of the record laid over the plain one, as far as its alpha says.
+Ks::Color blendedEdgeColor(const ISelectEffectInfo& record)
 {
-    const float rest = 1.0f - top.alpha;
-    return {top.alpha * top.red + rest * base.red, top.alpha * top.green + rest * base.green,
-            top.alpha * top.blue + rest * base.blue, rest + top.alpha};
+    using SceneValues::floatAt;
+    const float coverage = floatAt(record, kCoverageAt);
+    const auto rest = static_cast<float>(1.0 - static_cast<double>(coverage));
+    const auto channel = [&](int i) {
+        return coverage * floatAt(record, kEdgeColorAt + i) + rest * floatAt(record, kPlainEdgeColorAt + i);
+    };
+    return {channel(0), channel(1), channel(2), rest + coverage};
 }
 
 } // namespace
@@ -37,35 +51,63 @@ Ks::StrongRefCreator<EdgeAdorner> EdgeAdorner::make(AdornerMgr* manager)
     return new EdgeAdorner(manager);
 }
 
-EdgeAdorner::EdgeAdorner(AdornerMgr* manager) : OverlayAdorner(manager, kRed, kError) {}
+EdgeAdorner::EdgeAdorner(AdornerMgr* manager) : OverlayAdorner(manager, kRed) {}
 
 void* EdgeAdorner::onApplyAdornment(const Ks::StrongRef<EdgeSelection>& edge)
 {
-    const std::optional<SceneSelection> target = findInScene(edge, Ks::kEdgeClientType);
-    const ISelectEffectInfo* effect = effectInfo();
-    if (!target || !effect)
+    const std::optional<SceneSelection> target = leafOfType(edge, SceneValues::kEdgeClientType);
+    const int style = styleToDraw();
+    std::optional<Look> look = target ? lookOf(style) : std::nullopt;
+    if (!look)
         return nullptr;
+    if (has(style, kCustomColor))
+        look->color = color();
 
-    NodeChange change(findEdgesChild(sceneRoot()));
-    addOverlay(change, *target, hasStyle(kSelected | kHighlighted) ? kDepthPriorityOverSelection : kDepthPriority);
-    change.set(OccludedEffect{
-        .color = edgeColor(*effect), .visibleOpacity = kVisibleOpacity, .occludedOpacity = kOccludedOpacity});
-    if (hasStyle(kHighlighted))
-        change.set(LineStyle{.weight = kHighlightWeight});
+    NodeChange change(findEdgesChild(adornmentSceneRoot(look->scene)), /*batched=*/false);
+    pushOverlay(change, target->scenePath());
+    change.depthPriority(look->depthPriority);
+    change.visibility(true);
+    change.occludedEffect(L"", look->color, kVisibleOpacity, kOccludedOpacity);
+    if (look->lineWeight != kPlainWeight) {
+        LineStyle thicker;
+        thicker.SetWeight(look->lineWeight);
+        change.lineStyle(thicker);
+    }
     return nullptr;
 }
 
 void EdgeAdorner::onUnapplyAdornment(const Ks::StrongRef<EdgeSelection>& edge, void*& /*handle*/)
 {
-    if (const std::optional<SceneSelection> target = findInScene(edge, Ks::kEdgeClientType))
-        NodeChange(findEdgesChild(sceneRoot())).removeOverlay(target->scenePath());
+    const auto target = LogicalToSceneSelectionFilter::filter(edge.get());
+    if (!target)
+        return;
+    NodeChange change(edgesOf(drawnStyle()), /*batched=*/false);
+    removeOverlay(change, target->scenePath());
 }
 
-Ks::Color EdgeAdorner::edgeColor(const ISelectEffectInfo& effect) const
+std::optional<EdgeAdorner::Look> EdgeAdorner::lookOf(int style) const
 {
-    if (hasStyle(kCustomColor))
-        return color();
-    return scene() == AdormentScene::Selection ? blend(effect.edgeColor, effect.plainEdgeColor) : effect.edgeColor;
+    const ISelectEffectInfo& highlight = IEnvironment::GetHighlightParams();
+    if (has(style, kSelected | kHighlighted))
+        return Look{colorAt(highlight, kEdgeColorAt), kHighlightScene, kDepthPriorityOverSelection, kHighlightWeight};
+    if (has(style, kSelected))
+        return Look{blendedEdgeColor(IEnvironment::GetSelectParams()), kSelectionScene};
+    if (has(style, kHighlighted))
+        return Look{
+            .color = colorAt(highlight, kEdgeColorAt), .scene = kHighlightScene, .lineWeight = kHighlightWeight};
+    const ISelectEffectInfo* error = IEnvironment::GetErrorHighlightParams();
+    if (has(style, kError) && error)
+        return Look{colorAt(*error, kEdgeColorAt), kErrorScene};
+    return std::nullopt;
+}
+
+Rhx::Graphics::GroupNode* EdgeAdorner::edgesOf(int style) const
+{
+    if (has(style, kHighlighted))
+        return findEdgesChild(adornmentSceneRoot(kHighlightScene));
+    if (has(style, kSelected))
+        return findEdgesChild(adornmentSceneRoot(kSelectionScene));
+    return has(style, kError) ? findEdgesChild(adornmentSceneRoot(kErrorScene)) : nullptr;
 }
 
 } // namespace Kv::Components

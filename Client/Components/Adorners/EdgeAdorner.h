@@ -25,7 +25,18 @@ protected:
     void onUnapplyAdornment(const Ks::StrongRef<Ks::BREP::EdgeSelection>& edge, void*& handle) override;
 
 private:
-    Ks::Color edgeColor(const Ks::Scene::ISelectEffectInfo& effect) const;
+    struct Look {
+        Ks::Color color = colorUnspecified();
+        AdormentScene scene = kSelectionScene;
+        int depthPriority = 1;
+        float lineWeight = 1.0f;
+    };
+
+    /// Nothing for a style that draws nothing.
+    std::optional<Look> lookOf(int style) const;
+
+    /// Where a style draws; null for one that names no state.
+    Rhx::Graphics::GroupNode* edgesOf(int style) const;
 };
 
 } // namespace Kv::Components

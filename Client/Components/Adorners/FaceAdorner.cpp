@@ -4,7 +4,7 @@
 #include "Platform/Core/TextCommand.h"
 #include "Platform/Scene/BatchNodeChangeManager.h"
 #include "Platform/Scene/DirecOccurrencetNodeChange.h"
-#include "Platform/Scene/SceneAssetAdapter.h"
+#include "Platform/Scene/Environment.h"
 
 namespace Kv::Components {
 
@@ -14,9 +14,17 @@ using Ks::BREP::FaceSelection;
 namespace {
 
 constexpr int kDepthPriority = 2;
-constexpr Precedence kOverOwnAppearance{.overrides = true, .rank = 15};
+
+/// Over the face's own appearance.
+constexpr int kTintRank = 15;
 constexpr float kOpaque = 1.0f;
+constexpr float kWireframeOpacity = 1.0f;
 constexpr float kWireframeShininess = 5.0f;
+
+/// Where a record keeps the face colour and the opacities of faces in sight and behind others.
+constexpr int kFaceColorAt = 0;
+constexpr int kVisibleOpacityAt = 3;
+constexpr int kOccludedOpacityAt = 7;
 
 bool highlightsShowFacets = false;
 
@@ -44,23 +52,35 @@ bool takesDirectRoute()
     return selections && selections->supportDirectNodeChange() && DirecOccurrencetNodeChange::UseDirectChange();
 }
 
+/// The way to the body that the face is a part of.
+auto bodyPathOf(const SceneSelection& target)
+{
+    return NodePath(target.scenePath().begin(), target.scenePath().end() - 1);
+}
+
 /// Runs `edit` on the current batch's change for the faces of an effect scene, or without a batch on one of its own.
 template <class Edit>
-void editFaces(const Rhx::Graphics::GroupNode* effectScene, const Edit& edit)
+void editFaces(Rhx::Graphics::GroupNode* effectScene, const Edit& edit)
 {
     Rhx::Graphics::GroupNode* faces = findFacesChild(effectScene);
     if (BatchNodeChangeManager* batch = BatchNodeChangeManager::get()) {
-        edit(batch->Acquire(faces));
+        edit(batch->Acquire(Ks::ToBaseNode(faces)));
     } else {
-        NodeChange change(faces);
+        NodeChange change(faces, /*batched=*/false);
         edit(change);
+        change.popToRootNode();
     }
 }
 
 } // namespace
 
-static AdornedSelectionSessionFactory<FaceSelection, FaceAdorner> sessionFactory("SelectedFaces", "HighlightedFaces",
-                                                                                 "SelectedAndHighlightedFaces");
+static const Ks::UniqueString* const selectedFacesId = Ks::UniqueString::find("SelectedFaces", /*create=*/true);
+static const Ks::UniqueString* const highlightedFacesId = Ks::UniqueString::find("HighlightedFaces", /*create=*/true);
+static const Ks::UniqueString* const selectedAndHighlightedFacesId =
+    Ks::UniqueString::find("SelectedAndHighlightedFaces", /*create=*/true);
+
+static AdornedSelectionSessionFactory<FaceSelection, FaceAdorner> sessionFactory(selectedFacesId, highlightedFacesId,
+                                                                                 selectedAndHighlightedFacesId);
 KV_DEFINE_INTERFACE(Kv::Components::FaceAdorner, SelectionAdornerBase)
 static const TextCmdSceneHighlights highlightsCommand;
 
@@ -69,51 +89,83 @@ Ks::StrongRefCreator<FaceAdorner> FaceAdorner::make(AdornerMgr* manager)
     return new FaceAdorner(manager);
 }
 
-FaceAdorner::FaceAdorner(AdornerMgr* manager) : OverlayAdorner(manager, Ks::Color(), kError) {}
+FaceAdorner::FaceAdorner(AdornerMgr* manager) : OverlayAdorner(manager, Ks::Color()) {}
 
 void* FaceAdorner::onApplyAdornment(const Ks::StrongRef<FaceSelection>& face)
 {
-    const std::optional<SceneSelection> target = findInScene(face, Ks::kFaceClientType);
-    const ISelectEffectInfo* effect = effectInfo();
-    if (!target || !effect || !sceneRoot())
+    const std::optional<SceneSelection> target = leafOfType(face, SceneValues::kFaceClientType);
+    const int style = styleToDraw();
+    std::optional<Look> look = target ? lookOf(style, /*withColors=*/true) : std::nullopt;
+    if (!look || !adornmentSceneRoot(look->scene))
         return nullptr;
+    if (has(style, kCustomColor))
+        look->color = color();
 
     if (takesDirectRoute())
-        addDirectly(*target, tintOf(*effect));
+        addDirectly(*target, *look, style);
     else
-        addByNodeChange(*target, tintOf(*effect));
+        editFaces(adornmentSceneRoot(look->scene),
+                  [&](NodeChange& change) { addByNodeChange(change, *target, *look, style); });
     return nullptr;
 }
 
 void FaceAdorner::onUnapplyAdornment(const Ks::StrongRef<FaceSelection>& face, void*& /*handle*/)
 {
-    const std::optional<SceneSelection> target = findInScene(face, Ks::kFaceClientType);
-    if (!target || !sceneRoot())
+    const std::optional<SceneSelection> target = LogicalToSceneSelectionFilter::filter(face.get());
+    const std::optional<Look> look = target ? lookOf(drawnStyle(), /*withColors=*/false) : std::nullopt;
+    if (!look || !adornmentSceneRoot(look->scene))
         return;
 
     if (takesDirectRoute())
-        removeDirectly(*target);
+        removeDirectly(*target, *look);
     else
-        editFaces(sceneRoot(), [&](NodeChange& change) { change.removeOverlay(target->scenePath()); });
+        editFaces(adornmentSceneRoot(look->scene),
+                  [&](NodeChange& change) { removeOverlay(change, target->scenePath()); });
 }
 
-void FaceAdorner::addDirectly(const SceneSelection& target, const OccludedEffect& tint) const
+std::optional<FaceAdorner::Look> FaceAdorner::lookOf(int style, bool withColors) const
 {
-    DirecOccurrencetNodeChange change(findFacesChild(sceneRoot()), overrideType());
+    const auto lookIn = [withColors](const ISelectEffectInfo* record, int overrideType,
+                                     AdormentScene scene) -> std::optional<Look> {
+        if (!withColors)
+            return Look{.overrideType = overrideType, .scene = scene};
+        if (!record)
+            return std::nullopt;
+        using SceneValues::floatAt;
+        return Look{Ks::Color(floatAt(*record, kFaceColorAt), floatAt(*record, kFaceColorAt + 1),
+                              floatAt(*record, kFaceColorAt + 2), kOpaque),
+                    overrideType, scene, floatAt(*record, kVisibleOpacityAt), floatAt(*record, kOccludedOpacityAt)};
+    };
+
+    if (has(style, kSelected | kHighlighted))
+        return lookIn(&IEnvironment::GetHighlightParams(), kHighlightedOverride, kHighlightScene);
+    if (has(style, kSelected))
+        return lookIn(&IEnvironment::GetSelectParams(), kSelectedOverride, kSelectionScene);
+    if (has(style, kHighlighted))
+        return lookIn(&IEnvironment::GetHighlightParams(), kHighlightedOverride, kHighlightScene);
+    if (has(style, kError))
+        return lookIn(IEnvironment::GetErrorHighlightParams(), kErrorOverride, kErrorScene);
+    return std::nullopt;
+}
+
+void FaceAdorner::addDirectly(const SceneSelection& target, const Look& look, int style) const
+{
+    DirecOccurrencetNodeChange change(findFacesChild(adornmentSceneRoot(look.scene)), look.overrideType);
     change.PushOccurrencePath(bodyPathOf(target));
     change.PushPartialOccurrence(adornerManager()->drawsOnTop());
-    change.set(ObjectId());
-    change.set(DepthPriority{kDepthPriority});
-    if (!showsFacets())
-        change.set(tint, kOverOwnAppearance);
+    change.objectID();
+    change.depthPriority(kDepthPriority);
+    if (!highlightsShowFacets && !has(style, kShowFacets))
+        change.occludedEffect(L"", look.color, look.visibleOpacity, look.occludedOpacity, SceneValues::kOverrides,
+                              kTintRank);
     change.AddChildToPartialOccurrence(target.leaf());
     change.AddOccurrence();
     change.PopOccurrence();
 }
 
-void FaceAdorner::removeDirectly(const SceneSelection& target) const
+void FaceAdorner::removeDirectly(const SceneSelection& target, const Look& look) const
 {
-    DirecOccurrencetNodeChange change(findFacesChild(sceneRoot()), overrideType());
+    DirecOccurrencetNodeChange change(findFacesChild(adornmentSceneRoot(look.scene)), look.overrideType);
     change.PushOccurrencePath(bodyPathOf(target));
     change.PushPartialOccurrence(adornerManager()->drawsOnTop());
     change.RemoveChildFromPartialOccurrence(target.leaf());
@@ -121,35 +173,18 @@ void FaceAdorner::removeDirectly(const SceneSelection& target) const
     change.PopOccurrence();
 }
 
-void FaceAdorner::addByNodeChange(const SceneSelection& target, const OccludedEffect& tint) const
+void FaceAdorner::addByNodeChange(NodeChange& change, const SceneSelection& target, const Look& look, int style) const
 {
-    editFaces(sceneRoot(), [&](NodeChange& change) {
-        addOverlay(change, target, kDepthPriority);
-        if (showsFacets())
-            change.set(
-                WireframeMaterialEffect{{.diffuse = KsColorToKsFloat3(tint.color), .shininess = kWireframeShininess}});
-        else
-            change.set(tint, kOverOwnAppearance);
-    });
-}
-
-OccludedEffect FaceAdorner::tintOf(const ISelectEffectInfo& effect) const
-{
-    return {.color = hasStyle(kCustomColor) ? color() : effect.faceColor.withAlpha(kOpaque),
-            .visibleOpacity = effect.faceVisibleOpacity,
-            .occludedOpacity = effect.faceOccludedOpacity};
-}
-
-OccurrenceOverride::EType FaceAdorner::overrideType() const
-{
-    if (scene() == AdormentScene::Highlight)
-        return OccurrenceOverride::EType::Highlighted;
-    return scene() == AdormentScene::Selection ? OccurrenceOverride::EType::Selected : OccurrenceOverride::EType::Error;
-}
-
-bool FaceAdorner::showsFacets() const
-{
-    return highlightsShowFacets || hasStyle(kShowFacets);
+    pushOverlay(change, target.scenePath());
+    change.depthPriority(kDepthPriority);
+    change.visibility(true);
+    if (!highlightsShowFacets && !has(style, kShowFacets)) {
+        change.occludedEffect(L"", look.color, look.visibleOpacity, look.occludedOpacity, SceneValues::kOverrides,
+                              kTintRank);
+        return;
+    }
+    change.wireframeMaterialEffect(
+        BasicColorMaterial{KsColorToKsFloat3(look.color), {}, {}, {}, kWireframeOpacity, kWireframeShininess});
 }
 
 } // namespace Kv::Components

@@ -27,13 +27,26 @@ protected:
     void onUnapplyAdornment(const Ks::StrongRef<Ks::BREP::FaceSelection>& face, void*& handle) override;
 
 private:
-    void addDirectly(const Ks::Scene::SceneSelection& target, const Ks::Scene::OccludedEffect& tint) const;
-    void removeDirectly(const Ks::Scene::SceneSelection& target) const;
-    void addByNodeChange(const Ks::Scene::SceneSelection& target, const Ks::Scene::OccludedEffect& tint) const;
+    /// The kinds of overlay that the scene writes straight onto an occurrence.
+    static constexpr int kSelectedOverride = 2;
+    static constexpr int kHighlightedOverride = 4;
+    static constexpr int kErrorOverride = 5;
 
-    Ks::Scene::OccludedEffect tintOf(const Ks::Scene::ISelectEffectInfo& effect) const;
-    Ks::Scene::OccurrenceOverride::EType overrideType() const;
-    bool showsFacets() const;
+    struct Look {
+        Ks::Color color = colorUnspecified();
+        int overrideType = kSelectedOverride;
+        AdormentScene scene = kSelectionScene;
+        float visibleOpacity = 1.0f;
+        float occludedOpacity = 1.0f;
+    };
+
+    /// Nothing for a style that draws nothing; without `withColors` the look reads no record.
+    std::optional<Look> lookOf(int style, bool withColors) const;
+
+    void addDirectly(const Ks::Scene::SceneSelection& target, const Look& look, int style) const;
+    void removeDirectly(const Ks::Scene::SceneSelection& target, const Look& look) const;
+    void addByNodeChange(Ks::Scene::NodeChange& change, const Ks::Scene::SceneSelection& target, const Look& look,
+                         int style) const;
 };
 
 } // namespace Kv::Components

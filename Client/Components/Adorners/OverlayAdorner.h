@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Client/Components/Adorners/SelectionAdorner.h"
-#include "Platform/Scene/Environment.h"
+#include "Client/Components/SceneValues.h"
 #include "Platform/Scene/NodeChange.h"
+#include "Platform/Scene/SceneAssetAdapter.h"
 #include "Platform/Scene/SceneSelection.h"
 
 namespace Kv::Components {
@@ -25,73 +26,78 @@ public:
     void color(const Ks::Color& value) { redrawWith(m_color, value); }
 
 protected:
-    /// `errorBit` is the bit of the style that draws selections as faulty.
-    OverlayAdorner(AdornerMgr* manager, const Ks::Color& customColor, int errorBit)
-        : SelectionAdorner<T, void*>(manager), m_color(customColor), m_errorBit(errorBit)
+    /// The roots of the scene that the styles draw below.
+    static constexpr AdormentScene kSelectionScene{3};
+    static constexpr AdormentScene kHighlightScene{4};
+    static constexpr AdormentScene kErrorScene{7};
+
+    OverlayAdorner(AdornerMgr* manager, const Ks::Color& customColor)
+        : SelectionAdorner<T, void*>(manager), m_color(customColor)
     {}
 
-    bool hasStyle(int bits) const { return (m_style & bits) == bits; }
+    static bool has(int style, int bits) { return (style & bits) == bits; }
 
-    /// Where the style draws; nothing for one that names no state.
-    std::optional<AdormentScene> scene() const
+    /// The style that the next adornment is drawn in.
+    int styleToDraw()
     {
-        if (hasStyle(kHighlighted))
-            return AdormentScene::Highlight;
-        if (hasStyle(kSelected))
-            return AdormentScene::Selection;
-        return hasStyle(m_errorBit) ? std::optional(AdormentScene::Error) : std::nullopt;
+        m_drawnStyle = m_style;
+        return m_style;
     }
 
-    Rhx::Graphics::GroupNode* sceneRoot() const { return scene() ? this->adornmentSceneRoot(*scene()) : nullptr; }
+    /// The style that the adornments in the scene were drawn in, and are taken away in. A new style draws below another
+    /// root: taking the old adornments away in it would leave them behind.
+    int drawnStyle() const { return m_drawnStyle; }
 
-    /// What the colour scheme has for the style, or null.
-    const Ks::Scene::ISelectEffectInfo* effectInfo() const
-    {
-        if (scene() == AdormentScene::Highlight)
-            return &Ks::Scene::IEnvironment::GetHighlightParams();
-        if (scene() == AdormentScene::Selection)
-            return &Ks::Scene::IEnvironment::GetSelectParams();
-        return scene() ? Ks::Scene::IEnvironment::GetErrorHighlightParams() : nullptr;
-    }
-
-    /// Nothing unless the scene draws the selection as geometry of this client type.
-    static std::optional<Ks::Scene::SceneSelection> findInScene(const Ks::StrongRef<T>& selection, Ks::ClientType type)
+    /// Null when the selection does not reach the scene, or ends in no node of this client type.
+    static std::optional<Ks::Scene::SceneSelection> leafOfType(const Ks::StrongRef<T>& selection,
+                                                               std::uint64_t clientType)
     {
         auto found = Ks::Scene::LogicalToSceneSelectionFilter::filter(selection.get());
-        if (!found || found->leaf().nodeType() != Ks::Scene::ENodeType::Geometry || found->leaf().clientType() != type)
+        if (!found || Ks::Scene::nodeType(found->leaf()) != SceneValues::kGeometryNode ||
+            Ks::Scene::clientType(found->leaf()) != clientType)
             return std::nullopt;
         return found;
     }
 
-    /// The way to the body that the selection is a part of.
-    static auto bodyPathOf(const Ks::Scene::SceneSelection& target)
+    /// Leaves the change standing on a new overlay of the whole path, which counts as one object below its body.
+    static void pushOverlay(Ks::Scene::NodeChange& change, const Ks::Scene::NodePath& path)
     {
-        return std::span(target.scenePath()).first(target.scenePath().size() - 1);
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            change.pushReferenceNode(*path[i], SceneValues::kOwnWorld);
+            if (i + 2 == path.size())
+                change.objectID();
+        }
+        change.pushRefInstance(SceneValues::kDefaultInstance);
     }
 
-    /// Leaves the change standing on a visible overlay of `target`.
-    static void addOverlay(Ks::Scene::NodeChange& change, const Ks::Scene::SceneSelection& target, int depthPriority)
+    static void removeOverlay(Ks::Scene::NodeChange& change, const Ks::Scene::NodePath& path)
     {
-        change.pushReferenceNode(bodyPathOf(target));
-        change.set(Ks::Scene::ObjectId());
-        change.pushReferenceNode(target.leaf());
-        change.pushRefInstance(Ks::Scene::kDefaultInstance);
-        change.set(Ks::Scene::DepthPriority{depthPriority});
-        change.set(Ks::Scene::Visibility{true});
+        change.pushReferenceNode(path, SceneValues::kOwnWorld, SceneValues::kOwnWorld);
+        change.pushRefInstance(SceneValues::kDefaultInstance);
+        change.markRemoved();
+    }
+
+    /// The colour of a record, from its float `first` on.
+    static Ks::Color colorAt(const Ks::Scene::ISelectEffectInfo& record, int first)
+    {
+        using SceneValues::floatAt;
+        return {floatAt(record, first), floatAt(record, first + 1), floatAt(record, first + 2),
+                floatAt(record, first + 3)};
     }
 
 private:
-    /// The old overlays lie below the old style's root, so they have to go before the setting changes.
     template <class Setting>
     void redrawWith(Setting& setting, const Setting& value)
     {
-        if (setting != value)
-            this->reactivate([&] { setting = value; });
+        if (setting == value)
+            return;
+        setting = value;
+        this->reactivate();
     }
 
     int m_style = 0;
+    int m_drawnStyle = 0;
     Ks::Color m_color;
-    int m_errorBit;
 };
 
 } // namespace Kv::Components

@@ -26,7 +26,13 @@ using Ks::Scene::GlobalVisibilityOverride;
 constexpr const char* kDesignAssetType = "OrviaAssetType";
 constexpr const char* kMachineAssetSubtype = "MachineAsset";
 constexpr const char* kOverrideWarningId = "HasVisibilityOverride";
-constexpr Ks::ClientType kUserCoordinateSystemClientType = 0x4259;
+constexpr std::uint64_t kUserCoordinateSystemClientType = 0x4259;
+
+/// The flag of the in-place editing's document test.
+constexpr bool kWithinNestedEdits = true;
+
+/// Whoever is to see the alert.
+constexpr EAlertSensitivity kEveryone{0};
 
 /// Bug reports know the alert by this line, wherever it stands.
 constexpr int kNoAssetAlertLine = 166;
@@ -49,8 +55,10 @@ bool isEditable(const Ks::LogicalSelection& object, const CommandContext* contex
         return !Ks::ComponentUtil::isObjectPathReadonly(context ? context->asset() : nullptr, object.logicalPath());
 
     const Ks::CommonDataEIPUtil* inPlace = Ks::CommonDataEIPUtil::get();
-    const Ks::Document* document = context->assetSession()->documentSession()->document();
-    return !inPlace->isInBackground(object) && inPlace->canModify(document, object.logicalPath());
+    const AssetSession* session = context->assetSession();
+    const auto* opened = session ? session->documentSession() : nullptr;
+    const Ks::Document* document = opened ? opened->document() : nullptr;
+    return !inPlace->isInBackground(object) && inPlace->canModify(document, object.logicalPath(), kWithinNestedEdits);
 }
 
 bool canBeToggled(const Ks::StrongRef<Ks::Selection>& selection, const CommandContext* context)
@@ -68,7 +76,7 @@ bool isOverridden(const Ks::Selection& selection, const GlobalVisibilityOverride
     using namespace Ks::Geometry;
 
     struct Row {
-        Kv::InterfaceId selectionClass;
+        const Ks::UniqueString* selectionClass;
         std::vector<GlobalVisibilityOverride::Kind> kinds;
     };
     static const Row rows[] = {
@@ -95,7 +103,7 @@ bool isOverridden(const Ks::Selection& selection, const GlobalVisibilityOverride
 void alertOnce(AssetSession* session, Ks::Status& status)
 {
     AlertMessage::enabled(session, /*isEnabled=*/true);
-    AlertMessage::pushAlert(session, status, EAlertSensitivity::Everyone);
+    AlertMessage::pushAlert(session, status, kEveryone);
     AlertMessage::clearAllAlerts(session);
     status.reported(true);
 }
@@ -204,12 +212,17 @@ void VisibilityToggleCmd::onExecute(Ks::Status& status)
         return;
     }
 
-    const Ks::SelectionSet& selected = *assetSession()->selectionManager()->selectionSet();
-    for (const auto& selection : selected.selections()) {
+    const Ks::SelectionSet* selected = selectionSet();
+    if (!selected)
+        return;
+    for (const auto& selection : selected->selections()) {
         if (Ks::ObjectPath path = pathOf(selection); !path.empty())
             m_toggledPaths.push_back(std::move(path));
     }
-    executeRequest(*Ks::VisibilityToggleRequest::make(asset(), selected), EExecutionOption::Unrecorded, status);
+
+    Ks::VisibilityToggleRequest* request = Ks::VisibilityToggleRequest::make(asset(), *selected);
+    executeRequest(request, /*interactive=*/false, kOutsideTheTranscript, status);
+    request->destroy();
     smudgeDesignOfMachine(*asset());
 }
 
@@ -223,11 +236,14 @@ void VisibilityToggleCmd::onPostExecute(Ks::Status& status)
     const GlobalVisibilityOverride* settings = Ks::Scene::GetActiveGlobalVisibilityOverride();
     if (!settings || settings->AllVisible() || status.matchingWarning(kOverrideWarningId) || !hasValidAsset())
         return;
+    const Ks::SelectionSet* selected = selectionSet();
+    if (!selected)
+        return;
 
     const auto staysHidden = [&](const Ks::StrongRef<Ks::Selection>& selection) {
         return isOverridden(*selection, *settings) && isSwitchedOn(pathOf(selection));
     };
-    if (std::ranges::any_of(assetSession()->selectionManager()->selectionSet()->selections(), staysHidden)) {
+    if (std::ranges::any_of(selected->selections(), staysHidden)) {
         status.add(Ks::StatusCode::makeWarning(warning, kOverrideWarningId));
         alertOnce(assetSession(), status);
     }
@@ -235,11 +251,17 @@ void VisibilityToggleCmd::onPostExecute(Ks::Status& status)
 
 void VisibilityToggleCmd::onPrepareAnalyticsReport(Ks::Analytics::Report& report, ETerminationReason reason)
 {
-    if (reason != ETerminationReason::Completed)
+    if (reason != kCompleted)
         return;
     for (const Ks::ObjectPath& path : m_toggledPaths)
         describe(path, report);
     m_toggledPaths.clear();
+}
+
+const Ks::SelectionSet* VisibilityToggleCmd::selectionSet() const
+{
+    SelectionMgr* selections = assetSession() ? assetSession()->selectionManager() : nullptr;
+    return selections ? selections->selectionSet() : nullptr;
 }
 
 bool VisibilityToggleCmd::isSwitchedOn(const Ks::ObjectPath& path) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Platform/Data/SelectionSet.h"
 #include "Platform/Framework/Command.h"
 
 #include <vector>
@@ -38,6 +39,13 @@ protected:
     void onPrepareAnalyticsReport(Ks::Analytics::Report& report, ETerminationReason reason) override;
 
 private:
+    /// The request's transcript entries would replay what this command's line replays.
+    static constexpr EExecutionOption kOutsideTheTranscript{1};
+    static constexpr ETerminationReason kCompleted{0};
+
+    /// Null when the session has none.
+    const Ks::SelectionSet* selectionSet() const;
+
     /// Whether the command could switch the object, and it is now switched on.
     bool isSwitchedOn(const Ks::ObjectPath& path) const;
 

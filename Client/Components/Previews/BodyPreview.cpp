@@ -1,6 +1,7 @@
 #include "Client/Components/Previews/BodyPreview.h"
 
 #include "Client/Components/Previews/BodyChecks.h"
+#include "Client/Components/SceneValues.h"
 #include "Platform/Framework/SceneUtilities.h"
 #include "Platform/Kernel/Measures.h"
 #include "Platform/Kernel/Topology.h"
@@ -10,12 +11,31 @@ namespace Kv::Components {
 
 using namespace Ks::GMKInterface;
 using namespace Ks::Scene;
-using namespace Rhx::Scene;
+using namespace SceneValues;
+using Rhx::Scene::LODGeometryNode;
 
 namespace {
 
+constexpr float kUsualAlpha = 0.4f;
+
+/// Leaves the opacities of the edges to the scene.
+constexpr float kSceneOpacity = -1.0f;
+constexpr float kVisibleOpacity = 1.0f;
 constexpr float kDotScale = 25.0f;
 constexpr int kDepthPriority = 1;
+constexpr Devices::ECull kCullNothing{1};
+constexpr Devices::ECull kCullBackFaces{3};
+
+/// The consolidation flag of a group of faces or edges.
+constexpr std::uint32_t kConsolidated = 0x800000;
+
+/// The body's box that is quick to find.
+constexpr EBoxStrategy kQuickBox{1};
+
+/// The levels of detail of the two faceters, and the chord height that leaves it to the level.
+constexpr Rhx::Scene::ELevelOfDetail kFaceterLevel{11};
+constexpr Rhx::Scene::ELevelOfDetail kLegacyFaceterLevel{15};
+constexpr double kChordHeightOfLevel = 0.0;
 
 } // namespace
 
@@ -75,32 +95,32 @@ void BodyPreview::updatePreview(const Ks::StrongRef<Ks::BREP::BodySelection>& se
 {
     if (!m_previewBody)
         return;
-    PreviewBody::removeDefaultSelectionEffect(selection.get());
+    m_previewBody->removeDefaultSelectionEffect(selection);
     m_previewBody->updatePreview(m_previewBody->getSelectionColor());
 }
 
 void BodyPreview::onActivate()
 {
     NodeChange root;
-    m_root = root.createGroupNode(m_previewBody.get(), EWorldType::Own);
-    root.clientType(Ks::kBodyClientType);
-    root.set(Label{name()});
-    root.set(Transform{nodeTransform()});
+    m_root = root.createGroupNode(m_previewBody.get(), kOwnWorld, /*cached=*/true, /*pickable=*/true);
+    root.clientType(kBodyClientType);
+    root.transform(nodeTransform());
 
+    NodeChange onEditNode(SceneUtilitiesDI::getActiveEditNode());
     createFacesGroup();
     createEdgesGroup();
     onCustomizeBodyEffect(root);
     root.addChild(m_edges);
     root.addChild(m_faces);
 
-    NodeChange editNode(SceneUtilitiesDI::getActiveEditNode());
     if (m_previewBody) {
         m_previewBody->sceneNode(m_root);
         m_previewBody->realizeChildNodes(root);
         m_previewBody->realizeTransform(root);
-        editNode.pushReferenceNode(m_nodePath);
+        onEditNode.pushReferenceNode(m_nodePath, kOwnWorld, kOwnWorld);
     }
-    editNode.addChild(m_root);
+    onEditNode.addChild(m_root);
+    onEditNode.popToRootNode();
 
     if (GraphicsOptionGroup::get()->legacyFacetingAPI())
         facetWithLegacyFaceter();
@@ -113,12 +133,17 @@ void BodyPreview::onDeactivate()
     NodeChange root(m_root.get());
     if (m_previewBody)
         m_previewBody->removeGridEntry(root);
-    root.markRemoved();
+
+    // From the node that holds the root: the edit node below the path that it was shown in, which may have been
+    // changed since.
+    NodeChange holder(m_root ? m_root->parent() : nullptr);
+    holder.removeChild(m_root.get());
+    holder.popToRootNode();
 }
 
 void BodyPreview::onCustomizeEdgeEffect(NodeChange& change)
 {
-    change.set(OccludedEffect{.color = IEnvironment::DmEdgePreviewColor()});
+    change.occludedEffect(L"", IEnvironment::DmEdgePreviewColor(), kSceneOpacity, kSceneOpacity);
 }
 
 LODGeometryNode* BodyPreview::entityNode(ENTITY* entity) const
@@ -128,69 +153,80 @@ LODGeometryNode* BodyPreview::entityNode(ENTITY* entity) const
         return nullptr;
 
     NodeChange change;
-    const Ks::StrongRef<LODGeometryNode> node = change.createLODGeometryNode(/*useClosestLOD=*/true);
-    change.set(ModelBox{entityBox(entity, EBoxStrategy::Quick)});
-    change.set(Visibility{true});
-    change.set(DepthPriority{kDepthPriority}, {.overrides = true});
+    const Ks::StrongRef<LODGeometryNode> node = change.createLODGeometryNode(/*source=*/nullptr, /*pickable=*/true);
+    change.UseClosestLOD(true);
+    change.modelBox(entityBox(entity, kQuickBox));
+    change.visibility(true);
+    change.depthPriority(kDepthPriority, kOverrides);
     NodeChange(parent.get()).addChild(node);
     return node.get();
 }
 
 void BodyPreview::removeDegenerateNodes(std::vector<FACE*>& faces, std::vector<EDGE*>& edges)
 {
-    const auto removeNodeOf = [this](ENTITY* entity) {
-        NodeChange change(entityNode(entity));
-        change.clearSource();
-        change.markRemoved();
+    NodeChange facesChange(m_faces.get());
+    NodeChange edgesChange(m_edges.get());
+    const auto removeNodeOf = [this](ENTITY* entity, NodeChange& group) {
+        if (LODGeometryNode* node = entityNode(entity)) {
+            NodeChange(node).clearSource();
+            group.removeChild(node);
+        }
     };
-    std::ranges::for_each(faces, removeNodeOf);
-    std::ranges::for_each(edges, removeNodeOf);
+    for (FACE* face : faces)
+        removeNodeOf(face, facesChange);
+    for (EDGE* edge : edges)
+        removeNodeOf(edge, edgesChange);
 }
 
-BodyPreview::Group BodyPreview::createEntityGroup(NodeChange& change, std::string label, Ks::ClientType type) const
+BodyPreview::Group BodyPreview::createEntityGroup(NodeChange& change, std::uint64_t clientType) const
 {
-    Group group = change.createGroupNode(m_previewBody.get(), EWorldType::Parents);
-    change.clientType(type);
-    change.setGroupFlags(Rhx::Graphics::GroupNode::kConsolidated);
-    change.set(Label{std::move(label)});
+    Group group = change.createGroupNode(m_previewBody.get(), kParentsWorld, /*cached=*/true, /*pickable=*/true);
+    change.clientType(clientType);
+    change.SetFlags(kConsolidated, true);
     return group;
 }
 
 void BodyPreview::createFacesGroup()
 {
     NodeChange change;
-    m_faces = createEntityGroup(change, "Faces", Ks::kFaceGroupClientType);
-    const OccludedEffect effect{.color = m_opacityFromColor ? m_color : m_color.withAlpha(kUsualOpacity),
-                                .visibleOpacity = 1.0f,
-                                .occludedOpacity = m_occludedOpacity};
-    change.set(SingleSidedFaceEffect{effect, m_twoSided ? Devices::ECull::None : Devices::ECull::Back});
+    m_faces = createEntityGroup(change, kFacesGroupClientType);
+    const float alpha = m_opacityFromColor ? m_color.alpha : kUsualAlpha;
+    const IOccludedEffectAttribute effect(L"", Ks::Color(m_color.red, m_color.green, m_color.blue, alpha),
+                                          kVisibleOpacity, m_occludedOpacity);
+    change.singleSidedFaceEffect(effect, m_twoSided ? kCullNothing : kCullBackFaces);
 }
 
 void BodyPreview::createEdgesGroup()
 {
     NodeChange change;
-    m_edges = createEntityGroup(change, "Edges", Ks::kEdgeGroupClientType);
+    m_edges = createEntityGroup(change, kEdgesGroupClientType);
     onCustomizeEdgeEffect(change);
-    if (m_dashedEdges)
-        change.set(LineStyle{.pattern = LineStyle::kLineStyle_DOTX2, .xScale = kDotScale, .space = ESpace::Screen});
+    if (m_dashedEdges) {
+        LineStyle dotted;
+        dotted.SetPattern(LineStyle::kLineStyle_DOTX2, kDotScale, kScreenSpace);
+        change.lineStyle(dotted);
+    }
 }
 
 void BodyPreview::facet()
 {
-    if (const BODY* shown = body()) {
-        const double diameter = 2.0 * entityBox(shown, EBoxStrategy::Quick).radius();
-        Ks::BREP::BodyFaceter2(*this, ELevelOfDetail::Medium, Ks::BREP::kChordHeightOfLevel).facet(diameter);
+    if (BODY* shown = body()) {
+        const Ks::BBox box = entityBox(shown, kQuickBox);
+        Ks::BREP::BodyFaceter2 faceter(*this, kFaceterLevel, kChordHeightOfLevel, /*cached=*/true,
+                                       /*onlyVisible=*/false);
+        faceter.facet(2.0 * IBox::CalculateRadius(box));
     }
 }
 
 void BodyPreview::facetWithLegacyFaceter()
 {
-    const BODY* shown = fetchBody(m_body, "Kv::Components::BodyPreview::onActivate");
+    BODY* shown = fetchBody(m_previewBody ? m_previewBody->m_body : m_body, "Kv::Components::BodyPreview::onActivate");
     if (!shown)
         return;
-    Ks::BREP::BodyFaceter faceter(*this, getFacesFromBody(shown), getEdgesFromBody(shown));
+    Ks::BREP::BodyFaceter faceter(*this, getFacesFromBody(shown), getEdgesFromBody(shown), /*cached=*/true,
+                                  /*onlyVisible=*/false, /*withNormals=*/false);
     faceter.beginFaceting();
-    faceter.facet(ELevelOfDetail::Finest, Ks::BREP::kChordHeightOfLevel);
+    faceter.facet(kLegacyFaceterLevel, kChordHeightOfLevel);
     faceter.endFaceting();
 }
 

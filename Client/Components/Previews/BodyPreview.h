@@ -71,7 +71,7 @@ private:
 
     static constexpr float kUsualOpacity = 0.4f;
 
-    Group createEntityGroup(Ks::Scene::NodeChange& change, std::string label, Ks::ClientType type) const;
+    Group createEntityGroup(Ks::Scene::NodeChange& change, std::uint64_t clientType) const;
     void createFacesGroup();
     void createEdgesGroup();
     void facet();

@@ -1,5 +1,6 @@
 #include "Client/Components/Previews/EntitySelectionPreview.h"
 
+#include "Client/Components/SceneValues.h"
 #include "Platform/Design/BodySelections.h"
 #include "Platform/Design/Component.h"
 #include "Platform/Framework/AdornerMgr.h"
@@ -11,21 +12,19 @@ namespace Kv::Components {
 
 using namespace Ks::BREP;
 using namespace Ks::Scene;
+using namespace SceneValues;
 
 namespace {
 
 constexpr float kDashScale = 40.0f;
 
+/// Nothing but the preview's own settings decides whether it is picked.
+constexpr int kPlainSelectability = 0;
+
+/// Whether the body of an edge or a face still holds it.
 bool isStillInItsBody(const EntitySelection& part)
 {
     return part.isValid() && (!part.body() || part.body()->entityId(part.safeEntity()) != Body::kNoId);
-}
-
-bool canBeShown(const Ks::Selection* selection)
-{
-    if (Kv::isA<EdgeSelection>(selection) || Kv::isA<FaceSelection>(selection))
-        return isStillInItsBody(*Kv::interfaceCast<EntitySelection>(selection));
-    return Kv::isA<Ks::Comp::ComponentInstanceSelection>(selection);
 }
 
 } // namespace
@@ -40,48 +39,54 @@ Ks::StrongRefCreator<EntitySelectionPreview> EntitySelectionPreview::make(Ks::St
 
 EntitySelectionPreview::EntitySelectionPreview(Ks::StrongRef<Ks::Selection> selection, Ks::Color color,
                                                std::string name)
-    : CommandPreview(std::move(name), /*transient=*/false), m_selection(std::move(selection)), m_effect{.color = color}
+    : CommandPreview(std::move(name), /*transient=*/false), m_selection(std::move(selection)), m_color(color)
 {}
 
 void EntitySelectionPreview::onActivate()
 {
-    if (!AdornerMgr::getSessionAdornerManager() || !canBeShown(m_selection.get()))
+    if (!AdornerMgr::getSessionAdornerManager())
         return;
-    const std::optional<SceneSelection> target = LogicalToSceneSelectionFilter::filter(m_selection.get());
-    if (!target)
+    if (Kv::isA<EdgeSelection>(m_selection) || Kv::isA<FaceSelection>(m_selection)) {
+        if (!isStillInItsBody(*Kv::interfaceCast<EntitySelection>(m_selection.get())))
+            return;
+        m_sceneSelection = LogicalToSceneSelectionFilter::filter(m_selection.get());
+        m_isEdge = Kv::isA<EdgeSelection>(m_selection);
+    } else if (Kv::isA<Ks::Comp::ComponentInstanceSelection>(m_selection)) {
+        m_sceneSelection = LogicalToSceneSelectionFilter::filter(m_selection.get());
+    }
+    if (!m_sceneSelection)
         return;
 
     NodeChange change;
-    m_group = change.createGroupNode(/*source=*/nullptr, Rhx::Scene::EWorldType::Own);
+    m_group = change.createGroupNode(/*source=*/nullptr, kOwnWorld, /*cached=*/false, /*pickable=*/true);
     NodeChange(SceneUtilitiesDI::getActiveEditNode()).addChild(m_group);
-    change.set(Label{name()});
-    if (Kv::isA<EdgeSelection>(m_selection)) {
-        change.set(DepthPriority{m_depthPriority});
-        change.set(lineStyle());
+    if (m_isEdge) {
+        change.depthPriority(m_depthPriority);
+        change.lineStyle(lineStyle());
     }
-    change.set(Transform{nodeTransform()});
-
-    change.pushReferenceNode(target->scenePath());
+    change.transform(nodeTransform());
+    change.pushReferenceNode(m_sceneSelection->scenePath(), kOwnWorld, kOwnWorld);
     change.pushRefInstance(kDefaultInstance);
-    change.set(Visibility{true});
-    change.set(Selectability{.selectable = false});
-    change.set(m_effect);
-    change.set(DepthPriority{m_depthPriority});
+    change.visibility(true);
+    change.selectability(false, kPlainSelectability, /*qualifier=*/nullptr);
+    change.occludedEffect(L"", m_color, m_visibleOpacity, m_occludedOpacity);
+    change.depthPriority(m_depthPriority);
 }
 
 void EntitySelectionPreview::onDeactivate()
 {
-    removeFromScene(m_group);
+    // From the node that holds the group, which is the edit node of the document that was active when it was shown.
+    if (m_group)
+        NodeChange(m_group->parent()).removeChild(m_group.get());
 }
 
 LineStyle EntitySelectionPreview::lineStyle() const
 {
-    if (!m_dotted)
-        return {.weight = m_thickness};
-    return {.weight = m_thickness,
-            .pattern = LineStyle::kLineStyle_DASHEDX2,
-            .xScale = kDashScale,
-            .space = Rhx::Scene::ESpace::Screen};
+    LineStyle style;
+    style.SetWeight(m_thickness);
+    if (m_dotted)
+        style.SetPattern(LineStyle::kLineStyle_DASHEDX2, kDashScale, kScreenSpace);
+    return style;
 }
 
 } // namespace Kv::Components

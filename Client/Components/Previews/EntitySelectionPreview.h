@@ -4,7 +4,8 @@
 #include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Data/Selection.h"
 #include "Platform/Framework/CommandPreview.h"
-#include "Platform/Scene/Node.h"
+#include "Platform/Scene/NodeChange.h"
+#include "Platform/Scene/SceneSelection.h"
 
 namespace Kv::Components {
 
@@ -18,8 +19,8 @@ public:
                                                              std::string name);
 
     void depthPriority(int priority) { m_depthPriority = priority; }
-    void occludedOpacity(float opacity) { m_effect.occludedOpacity = opacity; }
-    void visibleOpacity(float opacity) { m_effect.visibleOpacity = opacity; }
+    void occludedOpacity(float opacity) { m_occludedOpacity = opacity; }
+    void visibleOpacity(float opacity) { m_visibleOpacity = opacity; }
 
     /// These concern an edge only.
     void dottedline(bool dotted) { m_dotted = dotted; }
@@ -34,10 +35,14 @@ protected:
 private:
     Ks::Scene::LineStyle lineStyle() const;
 
+    std::optional<Ks::Scene::SceneSelection> m_sceneSelection;
+    bool m_isEdge = false;
     Ks::StrongRef<Ks::Selection> m_selection;
     Ks::StrongRef<Rhx::Graphics::GroupNode> m_group;
-    Ks::Scene::OccludedEffect m_effect;
     bool m_dotted = false;
+    Ks::Color m_color;
+    float m_occludedOpacity = -1.0f;
+    float m_visibleOpacity = -1.0f;
     float m_thickness = 3.0f;
     int m_depthPriority = 1;
 };

@@ -7,38 +7,41 @@ using namespace Ks::Scene;
 namespace {
 
 constexpr Ks::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
-constexpr int kDepthPriority = 1;
+constexpr Objects::EPrimitiveType kTriangles{4};
+constexpr Rhx::Scene::ELevelOfDetail kFinestLevel{15};
+constexpr float kPixels = 1.0f;
+constexpr float kUnitsPerPixels = 2.0f;
 
-Ks::Mesh quadFor(const Ks::ImageResource& image)
+} // namespace
+
+Ks::StrongRef<Rhx::Scene::LODGeometryNode> createQuad(NodeChange& change, const Ks::ImageResource& image)
 {
     constexpr Ks::Vector3f kUp{0, 0, 1};
     const auto w = static_cast<float>(image.width());
     const auto h = static_cast<float>(image.height());
-    return {.primitive = Ks::EPrimitiveType::Triangles,
-            .vertices = {{-w, -h, 1}, {w, -h, 1}, {w, h, 1}, {-w, h, 1}},
-            .normals = {kUp, kUp, kUp, kUp},
-            .textureCoordinates = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
-            .indices = {0, 1, 2, 2, 3, 0}};
-}
+    const std::vector<std::uint32_t> indices = {0, 1, 2, 2, 3, 0};
+    Ks::Mesh quad =
+        Devices::ISimpleMesh::make(kTriangles, {{-w, -h, 1}, {w, -h, 1}, {w, h, 1}, {-w, h, 1}}, {kUp, kUp, kUp, kUp},
+                                   {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, indices, indices.size());
 
-} // namespace
-
-Ks::StrongRef<Rhx::Scene::LODGeometryNode> createQuad(NodeChange& change, const Ks::ImageResource& image,
-                                                      bool selectable)
-{
-    auto node = change.createLODGeometryNode(/*useClosestLOD=*/false);
-    change.geometry(quadFor(image), Rhx::Scene::ELevelOfDetail::Finest);
-    change.set(DepthPriority{kDepthPriority});
-    change.set(
-        Selectability{selectable, Selectability::EMode::ByImageAlpha, image.localPath(/*nativeSeparators=*/false)});
-    change.set(Visibility{true});
-    change.set(kPixelScale);
+    auto node = change.createLODGeometryNode(/*source=*/nullptr, /*pickable=*/true);
+    change.geometry(std::move(quad), kFinestLevel);
     return node;
 }
 
-OccludedEffect texture(const Ks::ImageResource& image, float visibleOpacity, float occludedOpacity)
+void pixelScale(NodeChange& change)
+{
+    change.pixelScale(kPixels, kUnitsPerPixels, ZaGePoint3d::kOrigin);
+}
+
+IOccludedEffectAttribute texture(const Ks::ImageResource& image, float visibleOpacity, float occludedOpacity)
 {
     return {image.localPath(/*nativeSeparators=*/false), kWhite, visibleOpacity, occludedOpacity};
+}
+
+void remove(Rhx::Graphics::ARenderNode* symbol)
+{
+    NodeChange(symbol ? symbol->parent() : nullptr).removeChild(symbol);
 }
 
 } // namespace Kv::Components::ImageSymbol

@@ -6,15 +6,19 @@
 /// What the symbols that are pictures of a fixed size on screen have in common.
 namespace Kv::Components::ImageSymbol {
 
-/// A quad reaches a whole image to either side of its centre, so two of its units make a pixel.
-constexpr Ks::Scene::PixelScale kPixelScale{.pixels = 1.0f, .units = 2.0f, .origin = {}};
+/// Makes a quad of the image's size, to either side of its centre, and leaves the change standing on it.
+Ks::StrongRef<Rhx::Scene::LODGeometryNode> createQuad(Ks::Scene::NodeChange& change, const Ks::ImageResource& image);
 
-/// Makes a visible quad of the image's size, and leaves the change standing on it. Where the image is opaque it is what
-/// a pick hits, if it is `selectable` at all.
-Ks::StrongRef<Rhx::Scene::LODGeometryNode> createQuad(Ks::Scene::NodeChange& change, const Ks::ImageResource& image,
-                                                      bool selectable);
+/// Keeps the symbol's size on screen: a quad reaches a whole image to either side of its centre, so two of its units
+/// make a pixel.
+void pixelScale(Ks::Scene::NodeChange& change);
 
 /// The image in its own colours.
-Ks::Scene::OccludedEffect texture(const Ks::ImageResource& image, float visibleOpacity, float occludedOpacity);
+Ks::Scene::IOccludedEffectAttribute texture(const Ks::ImageResource& image, float visibleOpacity,
+                                            float occludedOpacity);
+
+/// Removes a symbol from the node that holds it, which is the edit node of the document that was active when it was
+/// shown. Nothing for null.
+void remove(Rhx::Graphics::ARenderNode* symbol);
 
 } // namespace Kv::Components::ImageSymbol

@@ -1,7 +1,7 @@
 #include "Client/Components/Previews/JointOriginPreview.h"
 
 #include "Client/Components/Previews/ImageSymbol.h"
-#include "Platform/Design/ClientTypes.h"
+#include "Client/Components/SceneValues.h"
 #include "Platform/Design/Resources.h"
 #include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/SceneUtilities.h"
@@ -9,8 +9,8 @@
 namespace Kv::Components {
 
 using namespace Ks::Scene;
+using namespace SceneValues;
 using Rhx::Graphics::ARenderNode;
-using Rhx::Scene::EWorldType;
 
 namespace {
 
@@ -22,12 +22,18 @@ struct Axis {
 
 /// The two axes in the plane of the disc start this far out, to leave it clear.
 constexpr double kClearance = 20.0;
+constexpr double kAxisLength = 30.0;
+constexpr double kAxisRadius = 3.0;
 
 constexpr Axis kAxes[] = {
     {{kClearance, 0, 0}, {1, 0, 0}, {0.87f, 0.13f, 0.13f, 1.0f}},
     {{0, kClearance, 0}, {0, 1, 0}, {0.42f, 0.59f, 0.16f, 1.0f}},
     {{0, 0, 0}, {0, 0, 1}, {0.09f, 0.35f, 0.66f, 1.0f}},
 };
+
+/// A pick hits the disc where its picture is opaque.
+constexpr int kByImageAlpha = 3;
+constexpr int kDepthPriority = 1;
 
 Ks::StrongRef<ARenderNode> createDisc()
 {
@@ -37,28 +43,33 @@ Ks::StrongRef<ARenderNode> createDisc()
     const Ks::ImageResource& top = Ks::Comp::Resources::JointOriginTopImage();
 
     NodeChange change;
-    const auto disc = ImageSymbol::createQuad(change, top, /*selectable=*/true);
-    change.set(TwoSidedFaceEffect{side(top), side(Ks::Comp::Resources::JointOriginBottomImage())});
+    const auto disc = ImageSymbol::createQuad(change, top);
+    change.depthPriority(kDepthPriority);
+    change.selectabilityAlphaImage(true, kByImageAlpha, top.localPath(/*nativeSeparators=*/false));
+    change.visibility(true);
+    ImageSymbol::pixelScale(change);
+    change.twoSidedFaceEffect(side(top), side(Ks::Comp::Resources::JointOriginBottomImage()));
     return disc;
 }
 
 Ks::StrongRef<ARenderNode> createAxis(const Axis& axis)
 {
     NodeChange change;
-    const auto rod = change.createCylinderNode(axis.start, axis.direction, /*length=*/30.0, /*radius=*/3.0);
-    change.clientType(Ks::kAxisClientType);
-    change.set(OccludedEffect{.color = axis.color, .visibleOpacity = 1.0f, .occludedOpacity = 0.5f});
+    const auto rod =
+        change.createCylinderNode(/*source=*/nullptr, axis.start, axis.direction, kAxisLength, kAxisRadius);
+    change.clientType(kAxisClientType);
+    change.occludedEffect(L"", axis.color, /*visibleOpacity=*/1.0f, /*occludedOpacity=*/0.5f);
     return rod;
 }
 
 Ks::StrongRef<ARenderNode> createTriad()
 {
     NodeChange change;
-    const auto triad = change.createGroupNode(/*source=*/nullptr, EWorldType::Own);
+    const auto triad = change.createGroupNode(/*source=*/nullptr, kOwnWorld, /*cached=*/false, /*pickable=*/true);
     for (const Axis& axis : kAxes)
         change.addChild(createAxis(axis));
-    change.set(ImageSymbol::kPixelScale);
-    change.set(Visibility{true});
+    ImageSymbol::pixelScale(change);
+    change.visibility(true);
     return triad;
 }
 
@@ -81,17 +92,16 @@ void JointOriginPreview::onActivate()
 
 void JointOriginPreview::onDeactivate()
 {
-    removeFromScene(m_symbol);
+    ImageSymbol::remove(m_symbol.get());
 }
 
 Ks::StrongRef<Rhx::Graphics::GroupNode> JointOriginPreview::CreateGeometryNode() const
 {
     NodeChange change;
-    auto symbol = change.createGroupNode(/*source=*/nullptr, EWorldType::Own);
+    auto symbol = change.createGroupNode(/*source=*/nullptr, kOwnWorld, /*cached=*/false, /*pickable=*/true);
     change.addChild(createDisc());
     change.addChild(createTriad());
-    change.set(Label{name()});
-    change.set(Transform{nodeTransform()});
+    change.transform(nodeTransform());
     NodeChange(SceneUtilitiesDI::getActiveEditNode()).addChild(symbol);
     return symbol;
 }

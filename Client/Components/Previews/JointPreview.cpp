@@ -25,13 +25,18 @@ void JointPreview::onActivate()
         return;
     Ks::Scene::NodeChange change(SceneUtilitiesDI::getActiveEditNode());
     JointOccurrence::createChildNodes(change, m_translation, m_rotation, m_symbols);
-    JointOccurrence::transformChildNodesForPreview(nodeTransform(), m_symbols);
+    JointOccurrence::transformChildNodesForPreview(change, nodeTransform(), m_translation, m_rotation, m_symbols);
 }
 
 void JointPreview::onDeactivate()
 {
-    for (auto& symbol : std::exchange(m_symbols, {}))
-        Ks::Scene::removeFromScene(symbol);
+    if (m_symbols.empty())
+        return;
+    // From the node that holds them, which is the edit node of the document that was active when they were shown.
+    for (const auto& symbol : std::exchange(m_symbols, {})) {
+        Rhx::Graphics::GeometryNode* node = symbol.get();
+        Ks::Scene::NodeChange(node ? node->parent() : nullptr).removeChild(node);
+    }
 }
 
 } // namespace Kv::Components

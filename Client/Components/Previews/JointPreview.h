@@ -24,7 +24,7 @@ protected:
 private:
     Ks::Comp::EJointRotation m_rotation;
     Ks::Comp::EJointTranslation m_translation;
-    Ks::Comp::JointOccurrence::Nodes m_symbols;
+    std::vector<Ks::RenderNodePassiveRef<Rhx::Graphics::GeometryNode>> m_symbols;
 };
 
 } // namespace Kv::Components

@@ -1,6 +1,7 @@
 #include "Client/Components/Previews/PreviewBody.h"
 
 #include "Client/Components/Previews/BodyChecks.h"
+#include "Client/Components/SceneValues.h"
 #include "Platform/Framework/GridEntry.h"
 #include "Platform/Framework/SceneUtilities.h"
 #include "Platform/Framework/SessionMgr.h"
@@ -13,14 +14,25 @@ namespace Kv::Components {
 
 using namespace Ks::GMKInterface;
 using namespace Ks::Scene;
+using namespace SceneValues;
 using Ks::BREP::BodySelection;
-using Rhx::Scene::EAttributeType;
 
 namespace {
 
 constexpr double kCenterAccuracy = 0.01;
 constexpr float kOpaque = 1.0f;
-constexpr Precedence kOverPreviewColor{.overrides = true, .rank = 1};
+
+/// The selection colour holds over the preview's colour.
+constexpr int kSelectionColorRank = 1;
+
+/// The leaf qualifier of a body's own path.
+constexpr std::uint64_t kWholeBody = 0;
+
+/// The events that come before the selection changes.
+constexpr SelectionEvent::ETiming kBeforeTheChange{1};
+
+/// Every attribute set that is pushed here is popped at once.
+constexpr int kOneSet = 1;
 
 class PreviewBodyGridEntry final : public GridEntry {
 public:
@@ -31,6 +43,13 @@ public:
 private:
     std::uint64_t m_qualifierId;
 };
+
+/// The colour of selected faces, opaque.
+Ks::Color selectionColor()
+{
+    const ISelectEffectInfo& selected = IEnvironment::GetSelectParams();
+    return {floatAt(selected, 0), floatAt(selected, 1), floatAt(selected, 2), kOpaque};
+}
 
 } // namespace
 
@@ -49,31 +68,45 @@ PreviewBody::PreviewBody(SafeEntityPtr body, Ks::Color defaultColor, bool showGr
       m_showGridEntry(showGridEntry),
       m_qualifierId(static_cast<std::uint64_t>(qualifierId)),
       m_defaultColor(defaultColor),
-      m_selectionColor(IEnvironment::GetSelectParams().faceColor.withAlpha(kOpaque)),
+      m_selectionColor(selectionColor()),
       m_usedPoints(std::move(usedPoints))
 {}
 
 bool PreviewBody::findUniquePoint(ZaGePoint3d& point)
 {
     const BODY* body = m_body.as<BODY>();
-    point = ZaGePoint3d::kOrigin;
-    bool hasPoint = getCenterOfGravityOfBody(body, point, kCenterAccuracy);
-    if (hasPoint && takeIfUnique(point))
+    ZaGePoint3d center;
+    const bool hasCenter = getCenterOfGravityOfBody(body, center, kCenterAccuracy);
+    if (hasCenter && takeIfUnique(center)) {
+        point = center;
         return true;
+    }
 
+    bool hasFacePoint = false;
     for (const FACE* face : getFacesFromBody(body)) {
         if (!getFacePoint(face, point))
             continue;
         if (takeIfUnique(point))
             return true;
-        hasPoint = true;
+        hasFacePoint = true;
     }
-    return hasPoint;
+    if (!hasCenter) {
+        point = ZaGePoint3d::kOrigin;
+        return false;
+    }
+
+    // The body has a point, but every one is taken: the last face point, or else the centre, is answered again, so that
+    // the grid entry stays on the body.
+    if (!hasFacePoint)
+        point = center;
+    return true;
 }
 
 bool PreviewBody::isPointUnique(const ZaGePoint3d& point) const
 {
-    return !m_usedPoints || std::ranges::find(*m_usedPoints, point) == m_usedPoints->end();
+    return !m_usedPoints || std::ranges::none_of(*m_usedPoints, [&](const ZaGePoint3d& used) {
+        return used.isEqualTo(point, ZaGeContext::gTol);
+    });
 }
 
 void PreviewBody::addUniquePoint(const ZaGePoint3d& point)
@@ -98,24 +131,28 @@ void PreviewBody::realizeChildNodes(NodeChange& /*change*/)
     m_gridEntry->setSuppressed(true, /*updateDisplay=*/false);
 
     NodeChange handles(SceneUtilitiesDI::getActiveManipulatorSceneRoot());
-    handles.pushReferenceNode(m_nodePath);
+    handles.pushReferenceNode(m_nodePath, kOwnWorld, kOwnWorld);
     m_gridEntry->realizeEntryDisplay(this, handles);
-    SelectionEventSource::get()->subscribe(this);
+    SelectionEventSource::get()->subscribe(this, /*early=*/false);
 }
 
 void PreviewBody::realizeTransform(NodeChange& /*change*/)
 {
-    if (!fetchBody(m_body, "Kv::Components::PreviewBody::realizeTransform") || !m_gridEntry)
+    if (!fetchBody(m_body, "Kv::Components::PreviewBody::realizeTransform") || !m_showGridEntry || !m_gridEntry)
         return;
 
     if (ZaGePoint3d point; findUniquePoint(point))
-        NodeChange(m_gridEntry->geometryNode()).set(Transform{ZaGeMatrix3d().setToTranslation(point.asVector())});
+        NodeChange(m_gridEntry->geometryNode())
+            .transform(ZaGeMatrix3d().setToTranslation(point - ZaGePoint3d::kOrigin));
 }
 
 void PreviewBody::removeGridEntry(NodeChange& /*change*/)
 {
-    if (m_gridEntry)
-        m_gridEntry->removeEntryDisplay();
+    if (!m_showGridEntry || !m_gridEntry)
+        return;
+    NodeChange handles(SceneUtilitiesDI::getActiveManipulatorSceneRoot());
+    handles.pushReferenceNode(m_nodePath, kOwnWorld, kOwnWorld);
+    m_gridEntry->removeEntryDisplay(handles);
 }
 
 Ks::StrongRef<Ks::LogicalSelection> PreviewBody::onCreateLogicalSelection(const Ks::ObjectPath& path)
@@ -124,10 +161,10 @@ Ks::StrongRef<Ks::LogicalSelection> PreviewBody::onCreateLogicalSelection(const 
     if (!body)
         return nullptr;
     Ks::ObjectPath bodyPath = path;
-    bodyPath.leafClientType(Ks::kBodyClientType);
-    bodyPath.leafQualifier(Ks::BREP::Body::kNoId);
+    bodyPath.leafClientType(kBodyClientType);
+    bodyPath.leafQualifier(kWholeBody);
     return Kv::interfaceCast<Ks::LogicalSelection>(
-        BodySelection::make(std::move(bodyPath), body)->existingEquivalentSelection());
+        BodySelection::make(std::move(bodyPath), body, /*shared=*/true)->existingEquivalentSelection());
 }
 
 void PreviewBody::setSelectionColor(Ks::Color color)
@@ -138,13 +175,14 @@ void PreviewBody::setSelectionColor(Ks::Color color)
 
 void PreviewBody::onSelectionValueChanged(const SelectionEvent* event, bool selected)
 {
-    if (!m_gridEntry || !event || event->timing() == SelectionEvent::ETiming::Before)
+    if (!m_showGridEntry || !event || event->timing() == kBeforeTheChange)
         return;
-    const auto* selection = Kv::interfaceCast<BodySelection>(event->selection());
-    if (!isSelectedBy(selection))
+    const Ks::StrongRef<BodySelection> selection = Kv::interfaceCast<BodySelection>(event->selection());
+    if (!isSelectedBy(selection.get()))
         return;
 
-    m_gridEntry->setSuppressed(!selected, /*updateDisplay=*/true);
+    if (m_gridEntry)
+        m_gridEntry->setSuppressed(!selected, /*updateDisplay=*/true);
     if (!selected) {
         removeSelectionColor();
     } else if (m_useSelectionColor) {
@@ -155,34 +193,43 @@ void PreviewBody::onSelectionValueChanged(const SelectionEvent* event, bool sele
 
 bool PreviewBody::isSelectedBy(const BodySelection* selection) const
 {
-    return selection && selection->isValid() &&
-           fetchBody(m_body, "Kv::Components::PreviewBody::onSelectionValueChanged") &&
-           selection->isBodyType(Ks::kBodyClientType) && selection->safeEntity() == m_body;
+    if (!selection || !selection->isValid())
+        return false;
+    // A dead body is reported, and then matches no selection, since only the safe handles are compared.
+    fetchBody(m_body, "Kv::Components::PreviewBody::onSelectionValueChanged");
+    return selection->isBodyType(kBodyClientType) && selection->safeEntity() == m_body;
 }
 
 void PreviewBody::updatePreview(Ks::Color color)
 {
     NodeChange change(m_sceneNode.get());
-    change.removeAttribute(EAttributeType::Effect);
-    change.pushAttributeSet(Ks::kFaceClientType);
-    change.set(ColorEffect{color}, kOverPreviewColor);
-    change.popAttributeSet();
+    change.removeAttribute(kEffectAttributes);
+    change.pushAttributeSet({kFaceClientType}, {});
+    change.colorEffect(color, kOverrides, kSelectionColorRank);
+    change.popAttributeSet(kOneSet);
 }
 
 void PreviewBody::removeSelectionColor()
 {
     NodeChange change(m_sceneNode.get());
-    change.pushAttributeSet(Ks::kFaceClientType);
-    change.removeAttribute(EAttributeType::Effect);
-    change.popAttributeSet();
+    change.pushAttributeSet({kFaceClientType}, {});
+    change.removeAttribute(kEffectAttributes);
+    change.popAttributeSet(kOneSet);
 }
 
-void PreviewBody::removeDefaultSelectionEffect(const BodySelection* selection)
+void PreviewBody::removeDefaultSelectionEffect(const Ks::StrongRef<BodySelection>& selection)
 {
-    const std::optional<SceneSelection> target = LogicalToSceneSelectionFilter::filter(selection);
-    const SceneAssetAdapter* scene = SceneUtilitiesDI::sceneOf(ActiveAssetUtils::assetSession());
-    if (target && scene)
-        NodeChange(findFacesChild(scene->selectionEffectScene())).removeOverlay(target->scenePath());
+    const std::optional<SceneSelection> target = LogicalToSceneSelectionFilter::filter(selection.get());
+    const AssetSession* session = ActiveAssetUtils::assetSession();
+    const Ks::Asset* asset = session ? session->asset() : nullptr;
+    const auto* scene = asset ? Kv::interfaceCast<SceneAssetAdapter>(asset->adapter()) : nullptr;
+    if (!target || !scene)
+        return;
+
+    NodeChange change(findFacesChild(scene->selectionEffectScene()));
+    change.pushReferenceNode(target->scenePath(), kOwnWorld, kOwnWorld);
+    change.pushRefInstance(kDefaultInstance);
+    change.markRemoved();
 }
 
 } // namespace Kv::Components

@@ -34,7 +34,7 @@ public:
     std::uint64_t qualifierId() const { return m_qualifierId; }
 
     /// Takes the body's centre of gravity, or else the first of its face points that is free. When all are taken, one
-    /// of them is answered again. False, with the origin, for a body that has no such point.
+    /// of them is answered again, provided that the body has a centre. Otherwise false, with the origin.
     bool findUniquePoint(ZaGePoint3d& point);
     bool isPointUnique(const ZaGePoint3d& point) const;
     void addUniquePoint(const ZaGePoint3d& point);
@@ -70,7 +70,7 @@ private:
     bool isSelectedBy(const Ks::BREP::BodySelection* selection) const;
     void updatePreview(Ks::Color color);
     void removeSelectionColor();
-    static void removeDefaultSelectionEffect(const Ks::BREP::BodySelection* selection);
+    static void removeDefaultSelectionEffect(const Ks::StrongRef<Ks::BREP::BodySelection>& selection);
 
     bool takeIfUnique(const ZaGePoint3d& point);
 

@@ -1,6 +1,7 @@
 #include "Client/Components/Previews/SnapPointPreview.h"
 
 #include "Client/Components/Previews/ImageSymbol.h"
+#include "Client/Components/SceneValues.h"
 #include "Platform/Design/Resources.h"
 #include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/SceneUtilities.h"
@@ -11,27 +12,33 @@ using namespace Ks::Scene;
 
 namespace {
 
+/// A pick goes through the picture where it is transparent.
+constexpr int kByImageAlpha = 3;
+constexpr int kDepthPriority = 1;
+
+using Picture = const Ks::ImageResource& (*)();
+
+/// The pictures of the kinds of snap point, loose and fixed.
+struct Pictures {
+    std::vector<int> snapPointTypes;
+    Picture loose;
+    Picture fixed;
+};
+
 const Ks::ImageResource& imageFor(Ks::ESnapPointType type, bool fixed)
 {
     using namespace Ks::Comp::Resources;
-    using enum Ks::ESnapPointType;
-    switch (type) {
-    case ArcCenter:
-    case SketchArcCenter:
-        return fixed ? ArcCenterFixedPointImage() : ArcCenterPointImage();
-    case EdgeMiddle:
-    case ArcMiddle:
-    case AxisMiddle:
-    case SketchCurveMiddle:
-        return fixed ? EdgeMidFixedPointImage() : EdgeMidPointImage();
-    case FaceCenter:
-    case ProfileCenter:
-        return fixed ? FaceCenterFixedPointImage() : FaceCenterPointImage();
-    case Cursor:
-        return SnapCursorImage();
-    default:
-        return fixed ? FixedSnapPointImage() : SnapPointImage();
+    static const Pictures kinds[] = {
+        {{2, 25}, ArcCenterPointImage, ArcCenterFixedPointImage},
+        {{3, 4, 18, 24}, EdgeMidPointImage, EdgeMidFixedPointImage},
+        {{6, 7}, FaceCenterPointImage, FaceCenterFixedPointImage},
+        {{27}, SnapCursorImage, SnapCursorImage},
+    };
+    for (const auto& [types, loose, fixedPicture] : kinds) {
+        if (std::ranges::find(types, static_cast<int>(type)) != types.end())
+            return fixed ? fixedPicture() : loose();
     }
+    return fixed ? FixedSnapPointImage() : SnapPointImage();
 }
 
 } // namespace
@@ -55,17 +62,22 @@ void SnapPointPreview::onActivate()
 
 void SnapPointPreview::onDeactivate()
 {
-    removeFromScene(m_symbol);
+    ImageSymbol::remove(m_symbol.get());
 }
 
 Ks::StrongRef<Rhx::Scene::LODGeometryNode> SnapPointPreview::CreateGeometryNode() const
 {
     const Ks::ImageResource& image = imageFor(m_snapPoint.snapPointType(), m_fixed);
     NodeChange change;
-    auto symbol = ImageSymbol::createQuad(change, image, /*selectable=*/false);
-    change.set(Label{name()});
-    change.set(Transform{nodeTransform()});
-    change.set(ImageSymbol::texture(image, /*visibleOpacity=*/1.0f, /*occludedOpacity=*/0.8f));
+    auto symbol = ImageSymbol::createQuad(change, image);
+    change.depthPriority(kDepthPriority);
+    change.selectability(false, kByImageAlpha,
+                         IAlphaImageSelectionQualifier::make(image.localPath(/*nativeSeparators=*/false)));
+    change.visibility(true);
+    ImageSymbol::pixelScale(change);
+    change.transform(nodeTransform());
+    change.occludedEffect(image.localPath(/*nativeSeparators=*/false), Ks::Color(1.0f, 1.0f, 1.0f, 1.0f),
+                          /*visibleOpacity=*/1.0f, /*occludedOpacity=*/0.8f);
     NodeChange(SceneUtilitiesDI::getActiveEditNode()).addChild(symbol);
     return symbol;
 }

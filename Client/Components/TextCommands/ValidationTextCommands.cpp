@@ -1,5 +1,4 @@
 #include "Client/Components/InterfaceIdentity.h"
-#include "Platform/Core/Strings.h"
 #include "Platform/Core/ValidationDef.h"
 #include "Platform/Design/ChecksumValidator.h"
 #include "Platform/Design/ComponentAssetAdapter.h"
@@ -7,6 +6,7 @@
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/join.hpp>
+#include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/split.hpp>
 #include <boost/format.hpp>
 #include <boost/regex.hpp>
@@ -96,10 +96,7 @@ Problem checkFlags(const ValidationDef& definition, const Ks::TextCommandParamet
 {
     std::vector<std::wstring> undefined;
     for (std::size_t i = 0; i < parameters.flags(); ++i) {
-        // The comparison of `hasFlag`, so that every flag that passes here also takes effect.
-        const auto isThisFlag = [&](const FlagDef& flag) {
-            return Ks::Strings::equalsIgnoringCase(flag.token(), parameters.flag(i));
-        };
+        const auto isThisFlag = [&](const FlagDef& flag) { return boost::iequals(flag.token(), parameters.flag(i)); };
         if (std::ranges::none_of(definition.flags(), isThisFlag))
             undefined.push_back(parameters.flag(i));
     }
@@ -129,7 +126,8 @@ std::pair<bool, std::wstring> checkChecksumParameters(const ValidationDef& defin
 /// Null unless a design is active.
 Ks::StrongRef<Ks::Comp::ComponentInstance> activeRoot()
 {
-    const AssetSession* session = ActiveAssetUtils::assetSession();
+    constexpr int kCurrentUser = -1;
+    const AssetSession* session = SessionMgr::get(kCurrentUser, /*create=*/true)->activeAssetSession();
     const Ks::Asset* asset = session ? session->asset() : nullptr;
     const auto* design = asset ? Kv::interfaceCast<Ks::Comp::ComponentAssetAdapter>(asset->adapter()) : nullptr;
     return design ? design->rootComponentInstance() : nullptr;
@@ -148,13 +146,13 @@ ChecksumValidator::Tolerances tolerancesIn(const Ks::TextCommandParameters& para
 
 void runChecksumValidation(const Ks::TextCommandParameters& parameters, Ks::Status& status)
 {
-    const ChecksumValidator::Options options{.massProperties = parameters.hasFlag(kMassProps),
-                                             .sketches = parameters.hasFlag(kSketchProfile),
-                                             .occurrences = true,
-                                             .names = false,
-                                             .tolerant = parameters.hasFlag(kTolerant)};
-    const auto tolerances = options.tolerant ? tolerancesIn(parameters) : ChecksumValidator::Tolerances();
-    ChecksumValidator(activeRoot(), /*name=*/parameters[0], options, tolerances).validate(status);
+    const std::wstring name = parameters.parameters() > 0 ? parameters[0] : std::wstring();
+    const bool tolerant = parameters.hasFlag(kTolerant);
+    const auto tolerances = tolerant ? tolerancesIn(parameters) : ChecksumValidator::Tolerances();
+    const ChecksumValidator validator(activeRoot(), name, parameters.hasFlag(kMassProps),
+                                      parameters.hasFlag(kSketchProfile), /*occurrences=*/true, /*names=*/false,
+                                      tolerant, &tolerances);
+    validator.validate(status);
 }
 
 class TextCommandSubjectAreaValidation final : public Ks::TextCommandSubjectArea {

@@ -100,6 +100,29 @@ Highlighted
     EXPECT_EQ(scene(), "");
 }
 
+TEST_F(Adorners, AnotherModulesAdornerKeepsItsOverlayWhileTheUserHoversTheSameEdge)
+{
+    const auto green = activeAdorner<EdgeAdorner>(EdgeAdorner::kHighlighted | EdgeAdorner::kCustomColor);
+    green->color({0.0f, 1.0f, 0.0f, 1.0f});
+    const auto held = edge("Body1/Edge2");
+    green->add(held.get());
+    const std::string greenOverlay =
+        overlay("Highlighted", "Edge2", "depth 1, visible, color (0 1 0 1) opacity 1/0.4, weight 1.4");
+    ASSERT_EQ(scene(), greenOverlay);
+
+    hover("Body1/Edge2");
+    EXPECT_THAT(scene(), HasSubstr("color (0.3 0.7 1 0.9)"));
+    EXPECT_THAT(scene(), HasSubstr("color (0 1 0 1)"));
+
+    selections().hover(nullptr);
+    EXPECT_THAT(manager().adorners(), ElementsAre(green));
+    EXPECT_TRUE(green->contains(held.get()));
+    EXPECT_EQ(scene(), greenOverlay);
+
+    manager().remove(green);
+    EXPECT_EQ(scene(), "");
+}
+
 TEST_F(Adorners, EachOccurrenceOfABodyHasOverlaysOfItsOwn)
 {
     const auto pin = Ks::Comp::Component::make(L"Pin");

@@ -3,6 +3,8 @@
 #include "Platform/Core/Strings.h"
 #include "Platform/Design/BrowserItem.h"
 #include "Platform/Design/EditAccess.h"
+#include "Platform/Framework/SessionMgr.h"
+#include "Platform/Framework/TranscriptUtil.h"
 #include "Platform/Scene/GlobalVisibilityOverride.h"
 #include "Tests/Support/SessionTest.h"
 
@@ -195,16 +197,62 @@ TEST_F(VisibilityToggle, TheAnalyticsReportDescribesTheFirstObjectThatHasEachVal
     }
 }
 
-TEST_F(VisibilityToggle, MarksAMachinesDocumentAsChanged)
+TEST_F(VisibilityToggle, MarksTheDesignOfAMachinesDocumentAsChanged)
 {
     auto document = std::make_unique<Ks::Document>();
-    document->addAsset("OrviaAssetType", "MachineAsset", std::make_unique<ComponentAssetAdapter>());
+    const Ks::Asset* design = document->addAsset("OrviaAssetType", "", std::make_unique<ComponentAssetAdapter>());
+    Ks::Asset* machine =
+        document->addAsset("OrviaAssetType", "MachineAsset", std::make_unique<ComponentAssetAdapter>());
+    rootComponentOf(machine)->addSketch();
+    DocumentSession shown(std::move(document), machine);
+    AssetSession& session = *shown.assetSession();
+    session.selectionManager()->click(Ks::LogicalSelection::make(TranscriptUtil::objectPathOf(L"Sketch1", session)));
+
+    EXPECT_TRUE(run(kToggle).succeeded());
+
+    EXPECT_TRUE(design->isSmudged());
+    EXPECT_FALSE(machine->isSmudged());
+}
+
+TEST_F(VisibilityToggle, ASecondCheckOfAStatusThatCarriesTheWarningAddsNothing)
+{
+    struct Probe : VisibilityToggleCmd {
+        using VisibilityToggleCmd::onExecute;
+        using VisibilityToggleCmd::onPostExecute;
+        using VisibilityToggleCmd::VisibilityToggleCmd;
+    };
+    const GlobalVisibilityOverride settings({"WorkPlane"});
+    toggle({"WorkPlane1"});
+    select({"WorkPlane1"});
+
+    CommandContext context(&session());
+    Probe command(&definition(), &context);
+    Ks::Status status;
+    command.onExecute(status);
+    command.onPostExecute(status);
+    command.onPostExecute(status);
+
+    EXPECT_TRUE(isVisible("WorkPlane1"));
+    EXPECT_EQ(status.codes().size(), 1u);
+    EXPECT_EQ(alerts, 1);
+}
+
+TEST_F(VisibilityToggle, ASessionWithoutSelectionsHasNothingToToggle)
+{
+    struct Unchecked : VisibilityToggleCmdDef {
+        bool onIsApplicable(CommandContext*) override { return true; }
+    } unchecked;
+    struct Drawing : Ks::AssetAdapter {};
+
+    auto document = std::make_unique<Ks::Document>();
+    document->addAsset("DrawingAssetType", "", std::make_unique<Drawing>());
     open(std::move(document));
-    rootComponent().addSketch();
+    ASSERT_EQ(selections().selectionSet(), nullptr);
 
-    toggle({"Sketch1"});
-
-    EXPECT_TRUE(session().asset()->isSmudged());
+    const GlobalVisibilityOverride settings({"WorkPlane"});
+    CommandContext context(&session());
+    EXPECT_THAT(CommandDefinition::contextMenu(&context), testing::Not(testing::Contains(&definition())));
+    EXPECT_TRUE(session().commandManager()->start(unchecked).codes().empty());
 }
 
 TEST_F(VisibilityToggle, NeedsADesign)

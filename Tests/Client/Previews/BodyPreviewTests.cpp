@@ -174,6 +174,8 @@ TEST_F(BodyPreviews, ABodyThatDiesIsReportedAndNothingIsDrawn)
     EXPECT_FALSE(preview->getPreviewBody()->onCreateLogicalSelection({}));
     EXPECT_THAT(reporters(dead),
                 ElementsAre("PreviewBody::onSelectionValueChanged", "PreviewBody::onCreateLogicalSelection"));
+    click("Body1");
+    EXPECT_THAT(reporters(dead), ElementsAre("PreviewBody::onSelectionValueChanged"));
 
     plain(nullptr)->setBody(nullptr);
     EXPECT_THAT(reporters(L"Attempting to set a Invalid Entity."),
@@ -224,19 +226,15 @@ TEST_F(BodyPreviews, SelectingThePreviewShowsItsGridEntryAndItsOwnColour)
     manager().add(preview);
     const std::string unselected = scene();
 
-    const auto pick = preview->getPreviewBody()->onCreateLogicalSelection(selectionOf("Body1/Face3")->logicalPath());
+    const auto pick = logicalSelectionAt(*group("Faces").children().at(0), selectionOf("Body1/Face3")->logicalPath());
     EXPECT_EQ(pathOf(pick), "Body1");
     click("Body2");
+    const std::string withAnotherBody = scene();
+    EXPECT_THAT(withAnotherBody, HasSubstr("Selected\n  Faces\n    Body2 as Default: color (0.1 0.4 0.9 0.6)"));
     SelectionEventSource::get()->fireSelected({pick, SelectionEvent::ETiming::Before});
-    EXPECT_EQ(scene(), unselected);
+    EXPECT_EQ(scene(), withAnotherBody);
     click("Body2");
-
-    {
-        NodeChange highlight(findFacesChild(SceneUtilitiesDI::sceneOf(&session())->selectionEffectScene()));
-        highlight.pushReferenceNode(LogicalToSceneSelectionFilter::filter(pick.get())->scenePath());
-        highlight.pushRefInstance(kDefaultInstance);
-    }
-    EXPECT_THAT(scene(), HasSubstr("Body1 as Default"));
+    EXPECT_EQ(scene(), unselected);
     selections().click(pick);
     EXPECT_THAT(scene(), HasSubstr("Result: at (0 0 0), color (0 1 0 1) overriding at 1 for type 64\n"));
     EXPECT_THAT(scene(), Not(HasSubstr("Body1 as Default")));
@@ -244,6 +242,26 @@ TEST_F(BodyPreviews, SelectingThePreviewShowsItsGridEntryAndItsOwnColour)
 
     selections().click(pick);
     EXPECT_EQ(scene(), unselected);
+}
+
+TEST_F(BodyPreviews, APreviewBodyWithoutGridEntryIgnoresSelectionsButStillAnswersForItsBody)
+{
+    const auto preview = BodyPreview::make(box.get(), "Result", /*transient=*/true, /*twoSided=*/false,
+                                           /*makePreviewBody=*/true, /*showGridEntry=*/false, 1, usedPoints);
+    preview->setSelectionColor({0.0f, 1.0f, 0.0f, 1.0f});
+    manager().add(preview);
+    const std::string unselected = scene();
+    EXPECT_THAT(unselected, Not(HasSubstr("Grid entry")));
+
+    const auto pick = preview->getPreviewBody()->onCreateLogicalSelection(selectionOf("Body1/Face3")->logicalPath());
+    EXPECT_EQ(pathOf(pick), "Body1");
+    selections().click(pick);
+    EXPECT_EQ(scene(), unselected + "\nSelected\n  Faces\n    Body1 as Default: color (0.1 0.4 0.9 0.6)");
+    EXPECT_TRUE(usedPoints->empty());
+    selections().click(pick);
+
+    manager().remove(preview);
+    EXPECT_EQ(scene(), "");
 }
 
 TEST_F(BodyPreviews, OneShownInAnOccurrenceLeavesItEvenAfterItsPathHasChanged)

@@ -1,6 +1,7 @@
 #include "Client/Components/Commands/ComponentCommandPreview.h"
 #include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/SceneUtilities.h"
+#include "Platform/Framework/SessionMgr.h"
 #include "Tests/Support/SessionTest.h"
 
 namespace Kv::Test {
@@ -90,6 +91,29 @@ TEST_F(SymbolPreviews, AJointShowsOneSymbolForEachMotion)
   Translation X: cylinder from (-20 0 0) to (20 0 0) radius 1.5, at (1 2 3)
   Rotation Z: from (-12 0 0) to (-12 0 0), at (1 2 3))");
     EXPECT_THAT(shown(JointPreview::make(EJointRotation::None, EJointTranslation::None, "")), HasSubstr("Rigid joint"));
+}
+
+TEST_F(SymbolPreviews, NoneIsShownWhileTheActiveSessionHasNoAdornerManager)
+{
+    AdornerMgr& manager = *session().adornerManager();
+    const Ks::StrongRef<CommandPreview> previews[] = {
+        JointOriginPreview::make("Origin"), snapPoint(27),
+        JointPreview::make(EJointRotation::Z, EJointTranslation::X, "Joint"),
+        EntitySelectionPreview::make(selectionOf("Body1/Edge2"), kGreen, "Pick")};
+    {
+        const DocumentSession empty(std::make_unique<Ks::Document>());
+        ASSERT_EQ(AdornerMgr::getSessionAdornerManager(), nullptr);
+        for (const auto& preview : previews)
+            manager.add(preview);
+        EXPECT_FALSE(SceneUtilitiesDI::getActiveEditNode());
+    }
+    EXPECT_EQ(replay("Sample.Scene"), "");
+
+    for (const auto& preview : previews)
+        preview->reactivate();
+    EXPECT_THAT(replay("Sample.Scene"), HasSubstr("Pick"));
+    manager.removeAll();
+    EXPECT_EQ(replay("Sample.Scene"), "");
 }
 
 TEST_F(SymbolPreviews, OnlyAnEdgeIsRedrawnWithALineStyle)

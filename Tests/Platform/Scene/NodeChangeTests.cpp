@@ -26,7 +26,13 @@ protected:
         change.set(DepthPriority{depth});
     }
 
-    void erase(const NodePath& path) { NodeChange(root.get()).removeOverlay(path); }
+    void erase(const NodePath& path)
+    {
+        NodeChange change(root.get());
+        change.pushReferenceNode(path);
+        change.pushRefInstance(kDefaultInstance);
+        change.markRemoved();
+    }
 
     const StrongRef<GroupNode> root = group("Root");
     const StrongRef<GroupNode> body = group("Body");
@@ -64,7 +70,7 @@ TEST_F(NodeChanges, AHugeGroupIsReleasedWithoutExhaustingTheStack)
 {
     StrongRef<GroupNode> crowd = group("Crowd");
     for (int i = 0; i < 200'000; ++i)
-        NodeChange(crowd.get()).addChild(NodeChange().createLODGeometryNode(/*useClosestLOD=*/false));
+        NodeChange(crowd.get()).addChild(NodeChange().createLODGeometryNode(/*source=*/nullptr, /*pickable=*/true));
     NodeChange(crowd.get()).addChild(body);
 
     crowd = nullptr;
