@@ -215,7 +215,10 @@ TEST_F(PathHandle, ASegmentBeyondAnEndCountsOnlyWhileTheHandleStandsOnIt)
     };
 
     handle().setCurrentPositionToLength(-4.0);
-    EXPECT_EQ(handle().getPathLengthUptoPosition(behind), -2.0);
+    EXPECT_EQ(point.value(), -4.0);
+    // The way to a point on the segment leads over the path first, so that one 1.0 behind the start is on the chain.
+    EXPECT_EQ(handle().getPathLengthUptoPosition(behind), 22.0);
+    EXPECT_EQ(point.getPathLengthUptoPosition({-1, 0, 0}), 21.0);
     EXPECT_DOUBLE_EQ(point.getPathParameterValueFromPosition(behind), -0.1);
     EXPECT_DOUBLE_EQ(partUpToHandle(), 4.0);
 
