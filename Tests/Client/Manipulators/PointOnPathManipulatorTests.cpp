@@ -200,6 +200,13 @@ TEST_F(PathHandle, ReachesBothEndsOfAChainWhoseEndEntriesHoldNoCurve)
         EXPECT_THAT(handle().curveChain().back()->evalPoint(0.0), IsNear({20, 0, 0}));
         point.setCurrentPositionToParam(0.25);
         expectAt({5, 0, 0}, 0.25);
+
+        // A drag leaves the path at either end as well.
+        drag({{15, 0, 0}, {22, 0, 0}});
+        expectAt({22, 0, 0}, 1.1);
+        point.draggingAllowedBeyondStartPoint(true);
+        drag({{5, 0, 0}, {-2, 0, 0}});
+        expectAt({-2, 0, 0}, -0.1);
     }
 }
 
