@@ -4,6 +4,9 @@
 #include "Platform/Core/Utility.h"
 #include "Platform/Kernel/PatternOnPathUtil.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Kv::Samples {
 namespace {
 
@@ -38,11 +41,19 @@ std::optional<double> lengthUnder(const ZaGePoint3d& cursor, const PointOnPathMa
     if (handle.isClosedChainCurve() && (atStart || atEnd))
         return handle.getCurrentPointPositionParam() > 0.5 ? pathLength : 0.0;
 
+    // The ends of the path are those of its first and its last curve: an entry may hold none.
+    const auto holdsCurve = [&](int index) { return chain[index] != nullptr; };
+    const auto indices = std::views::iota(0, last + 1);
+    const auto first = std::ranges::find_if(indices, holdsCurve);
+    const auto final = std::ranges::find_if(indices | std::views::reverse, holdsCurve);
+    if (first == indices.end())
+        return length;
+
     const PointOnPathCommandInput* input = handle.commandInput();
-    if (atStart && chain[0] && input && input->isDraggingAllowedBeyondStartPoint())
-        return distanceAhead(chain[0], chain[0]->interval().lowerBound(), cursor);
-    if (atEnd && chain[last])
-        return pathLength + distanceAhead(chain[last], chain[last]->interval().upperBound(), cursor);
+    if (atStart && input && input->isDraggingAllowedBeyondStartPoint())
+        return distanceAhead(chain[*first], chain[*first]->interval().lowerBound(), cursor);
+    if (atEnd)
+        return pathLength + distanceAhead(chain[*final], chain[*final]->interval().upperBound(), cursor);
     return length;
 }
 

@@ -4,8 +4,8 @@
 #include "Client/Components/CommandInputs/RecordedLine.h"
 #include "Platform/Core/Utility.h"
 #include "Platform/Data/LogicalSelection.h"
+#include "Platform/Data/OnkMgr.h"
 #include "Platform/Framework/TranscriptMgr.h"
-#include "Platform/Framework/TranscriptUtil.h"
 
 namespace Kv {
 
@@ -54,7 +54,7 @@ void ExtentCommandInput<ValueInput, kPlainType>::writeInferredSelection(std::wst
         return;
 
     entry = command;
-    const std::wstring path = getONKString(target);
+    const std::wstring path = Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(target->logicalPath()));
     if (path.empty())
         return;
 

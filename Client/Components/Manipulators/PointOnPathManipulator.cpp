@@ -221,10 +221,7 @@ double PointOnPathManipulator::getPathLengthUptoPosition(const ZaGePoint3d& poin
     double length = 0.0;
     if (m_chain.empty())
         return length;
-    const int index = nearestCurve(point, length);
-    if (index < 0)
-        return CurveChainUtil::kNotOnChain;
-    return isExtension(index) ? signedLength(point, index) : length;
+    return nearestCurve(point, length) < 0 ? CurveChainUtil::kNotOnChain : length;
 }
 
 int PointOnPathManipulator::firstCurveIndex() const

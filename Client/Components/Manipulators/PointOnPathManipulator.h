@@ -70,8 +70,9 @@ public:
     // Measuring
 
     /// Arc length along the chain to the nearest curve that holds `point`; -1.0 when none does, 0.0 without a chain.
-    /// A point on an extension segment behind the start reads negative, as the handle's own position does there, so
-    /// that one exactly 1.0 behind the start cannot be told from one on no curve.
+    /// As with an index, the way to a point on an extension segment leads over all curves and then along the segment,
+    /// whichever end it continues, so that no point on the chain reads as the -1.0 of one that is not.
+    /// getCurrentPointPositionLength gives the handle's own position behind the start as a negative length.
     double getPathLengthUptoPosition(const ZaGePoint3d& point) const;
 
     /// Arc length along the chain to `point` on the given entry. The way to an extension segment leads over all curves,

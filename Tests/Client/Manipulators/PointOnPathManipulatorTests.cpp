@@ -200,6 +200,13 @@ TEST_F(PathHandle, ReachesBothEndsOfAChainWhoseEndEntriesHoldNoCurve)
         EXPECT_THAT(handle().curveChain().back()->evalPoint(0.0), IsNear({20, 0, 0}));
         point.setCurrentPositionToParam(0.25);
         expectAt({5, 0, 0}, 0.25);
+
+        // A drag leaves the path at either end as well.
+        drag({{15, 0, 0}, {22, 0, 0}});
+        expectAt({22, 0, 0}, 1.1);
+        point.draggingAllowedBeyondStartPoint(true);
+        drag({{5, 0, 0}, {-2, 0, 0}});
+        expectAt({-2, 0, 0}, -0.1);
     }
 }
 
@@ -215,7 +222,10 @@ TEST_F(PathHandle, ASegmentBeyondAnEndCountsOnlyWhileTheHandleStandsOnIt)
     };
 
     handle().setCurrentPositionToLength(-4.0);
-    EXPECT_EQ(handle().getPathLengthUptoPosition(behind), -2.0);
+    EXPECT_EQ(point.value(), -4.0);
+    // The way to a point on the segment leads over the path first, so that one 1.0 behind the start is on the chain.
+    EXPECT_EQ(handle().getPathLengthUptoPosition(behind), 22.0);
+    EXPECT_EQ(point.getPathLengthUptoPosition({-1, 0, 0}), 21.0);
     EXPECT_DOUBLE_EQ(point.getPathParameterValueFromPosition(behind), -0.1);
     EXPECT_DOUBLE_EQ(partUpToHandle(), 4.0);
 
