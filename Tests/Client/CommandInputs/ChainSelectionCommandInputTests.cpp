@@ -54,12 +54,15 @@ protected:
     ChainSelectionCommandInput* chains = nullptr;
     std::vector<std::string> heard;
     std::string vetoed;
+    std::function<void()> whileAsked; ///< runs while the command is asked about a pick
 
 private:
     void hear(CommandInputEvent& event)
     {
         if (auto* query = Ks::interfaceCast<SelectionInputQuerySelectPermittedEvent>(&event)) {
             query->permitted(pathOf(query->selection()) != vetoed);
+            if (whileAsked)
+                whileAsked();
         } else if (const auto* modified = Ks::interfaceCast<ChainSlectionModifiedEvent>(&event)) {
             const bool grew = modified->context() == ChainSlectionModifiedEvent::EventContext::Extended;
             heard.push_back((grew ? "extended " : "shortened ") +
@@ -249,6 +252,62 @@ TEST_F(ChainInput, WritesItsLastPickOrElseWhatItHolds)
 
     Ks::TranscriptMgr::get()->selectThroughOnk(false);
     EXPECT_EQ(record([&] { pick({1}); }), "");
+}
+
+TEST_F(ChainInput, AHoverWithNoPickToWriteLeavesTheEntryAsItIs)
+{
+    chains->needCommandLevelFiltering(true);
+    std::wstring entry;
+    whileAsked = [&] {
+        entry = L"as it was";
+        chains->createTranscriptEntry(entry);
+    };
+
+    selections().hover(curve(3));
+    EXPECT_EQ(entry, L"as it was");
+    selections().click(curve(3));
+    EXPECT_EQ(entry, L"Commands.SetSelections Chains") << "a click on an empty input, before it is handled";
+    selections().hover(curve(4));
+    EXPECT_EQ(entry, L"Commands.EnableSelectionInput Chains \nCommands.Select \"Sketch1/Curve3\" ")
+        << "a remembered pick is written during a hover too";
+}
+
+/// A command of another module that picks while a transcript is replayed.
+class PickingCommand final : public Ks::TextCommand {
+public:
+    explicit PickingCommand(std::function<void()> pick)
+        : TextCommand(L"Test", L"Pick", L"Picks as it was told", /*parameterFormat=*/""), m_pick(std::move(pick))
+    {}
+
+    Ks::TextCommandResult execute(const Ks::TextCommandParameters& /*parameters*/) const override
+    {
+        m_pick();
+        return Ks::TextCommandResult::success();
+    }
+
+private:
+    std::function<void()> m_pick;
+};
+
+TEST_F(ChainInput, AReplayedPickGivesItsChainHowTheEntityWasHit)
+{
+    constexpr auto kSelectionHit = Ks::LogicalSelection::EHitInfoType::Selection;
+    ZaGeMatrix3d lifted;
+    lifted.setToTranslation({0.0, 0.0, 5.0});
+    const auto clickLifted = [&](int number) {
+        const auto pick = curve(number);
+        pick->hitInfo({1.0, 0.0, 0.0}, lifted, kSelectionHit);
+        selections().click(pick);
+    };
+    const PickingCommand picking([&] { clickLifted(3); });
+
+    replay("Test.Pick");
+    clickLifted(6);
+
+    const ChainSelections held = chains->collectSelectionsOfType<ChainSelection>();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0]->localToWorldTransform(kSelectionHit), lifted) << "replayed";
+    EXPECT_EQ(held[1]->localToWorldTransform(kSelectionHit), ZaGeMatrix3d::kIdentity) << "clicked";
 }
 
 TEST_F(ChainInput, RecordedPicksReplayOnAFreshDocumentWhateverTheNames)
