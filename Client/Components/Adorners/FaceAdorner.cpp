@@ -32,7 +32,8 @@ bool highlightsShowFacets = false;
 class TextCmdSceneHighlights final : public Ks::TextCommand {
 public:
     TextCmdSceneHighlights()
-        : TextCommand(L"Scene", L"Highlights", L"Selection highlight method [/facets | /nofacets]", "")
+        : TextCommand(L"Scene", L"Highlights", L"Selection highlight method [/facets | /nofacets]",
+                      /*parameterFormat=*/"", /*hidden=*/false, /*forDevelopers=*/false, Ks::MCPCmdType::None)
     {}
 
     Ks::TextCommandResult execute(const Ks::TextCommandParameters& parameters) const override
