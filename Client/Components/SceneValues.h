@@ -35,8 +35,15 @@ constexpr std::string_view kDefaultInstance = "Default";
 /// Line patterns measured in pixels.
 constexpr Rhx::Scene::ESpace kScreenSpace{1};
 
-/// Of an attribute that holds over those of the nodes below.
+/// Of an attribute that holds over those of the nodes below, and of one that gives way to them.
 constexpr bool kOverrides = true;
+constexpr bool kGivesWay = false;
+
+/// The rank of an attribute among those of its kind when nothing asks for more.
+constexpr int kPlainRank = 0;
+
+/// The library's scene edits are not steps that the user undoes.
+constexpr bool kNotUndoable = false;
 
 /// The float at `position` of an effect record, counting from its start.
 inline float floatAt(const Ks::Scene::ISelectEffectInfo& record, int position)

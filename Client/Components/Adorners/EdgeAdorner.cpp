@@ -6,6 +6,7 @@
 namespace Kv::Components {
 
 using namespace Ks::Scene;
+using namespace SceneValues;
 using Ks::BREP::EdgeSelection;
 
 namespace {
@@ -33,7 +34,6 @@ AdornedSelectionSessionFactory<EdgeSelection, EdgeAdorner> sessionFactory(select
 /// The edge colour of the record laid over the plain one, as far as its alpha says.
 Ks::Color blendedEdgeColor(const ISelectEffectInfo& record)
 {
-    using SceneValues::floatAt;
     const float coverage = floatAt(record, kCoverageAt);
     const auto rest = static_cast<float>(1.0 - static_cast<double>(coverage));
     const auto channel = [&](int i) {
@@ -55,7 +55,7 @@ EdgeAdorner::EdgeAdorner(AdornerMgr* manager) : OverlayAdorner(manager, kRed) {}
 
 void* EdgeAdorner::onApplyAdornment(const Ks::StrongRef<EdgeSelection>& edge)
 {
-    const std::optional<SceneSelection> target = leafOfType(edge, SceneValues::kEdgeClientType);
+    const std::optional<SceneSelection> target = leafOfType(edge, kEdgeClientType);
     const int style = styleToDraw();
     std::optional<Look> look = target ? lookOf(style) : std::nullopt;
     if (!look)
@@ -65,13 +65,13 @@ void* EdgeAdorner::onApplyAdornment(const Ks::StrongRef<EdgeSelection>& edge)
 
     NodeChange change(findEdgesChild(adornmentSceneRoot(look->scene)), /*batched=*/false);
     pushOverlay(change, target->scenePath());
-    change.depthPriority(look->depthPriority);
-    change.visibility(true);
-    change.occludedEffect(L"", look->color, kVisibleOpacity, kOccludedOpacity);
+    change.depthPriority(look->depthPriority, kGivesWay, kPlainRank, kNotUndoable);
+    change.visibility(true, kGivesWay, kPlainRank);
+    change.occludedEffect(L"", look->color, kVisibleOpacity, kOccludedOpacity, kGivesWay, kPlainRank, kNotUndoable);
     if (look->lineWeight != kPlainWeight) {
         LineStyle thicker;
         thicker.SetWeight(look->lineWeight);
-        change.lineStyle(thicker);
+        change.lineStyle(thicker, kGivesWay, kPlainRank, kNotUndoable);
     }
     return nullptr;
 }
@@ -81,7 +81,11 @@ void EdgeAdorner::onUnapplyAdornment(const Ks::StrongRef<EdgeSelection>& edge, v
     const auto target = LogicalToSceneSelectionFilter::filter(edge.get());
     if (!target)
         return;
-    NodeChange change(edgesOf(drawnStyle()), /*batched=*/false);
+    // A style without a scene root of its own drew nothing, so there is nothing to take away.
+    Rhx::Graphics::GroupNode* edges = edgesOf(drawnStyle());
+    if (!edges)
+        return;
+    NodeChange change(edges, /*batched=*/false);
     removeOverlay(change, target->scenePath());
 }
 

@@ -9,6 +9,7 @@
 namespace Kv::Components {
 
 using namespace Ks::Scene;
+using namespace SceneValues;
 using Ks::BREP::FaceSelection;
 
 namespace {
@@ -31,7 +32,8 @@ bool highlightsShowFacets = false;
 class TextCmdSceneHighlights final : public Ks::TextCommand {
 public:
     TextCmdSceneHighlights()
-        : TextCommand(L"Scene", L"Highlights", L"Selection highlight method [/facets | /nofacets]", "")
+        : TextCommand(L"Scene", L"Highlights", L"Selection highlight method [/facets | /nofacets]",
+                      /*parameterFormat=*/"", /*hidden=*/false, /*forDevelopers=*/false, Ks::MCPCmdType::None)
     {}
 
     Ks::TextCommandResult execute(const Ks::TextCommandParameters& parameters) const override
@@ -93,7 +95,7 @@ FaceAdorner::FaceAdorner(AdornerMgr* manager) : OverlayAdorner(manager, Ks::Colo
 
 void* FaceAdorner::onApplyAdornment(const Ks::StrongRef<FaceSelection>& face)
 {
-    const std::optional<SceneSelection> target = leafOfType(face, SceneValues::kFaceClientType);
+    const std::optional<SceneSelection> target = leafOfType(face, kFaceClientType);
     const int style = styleToDraw();
     std::optional<Look> look = target ? lookOf(style, /*withColors=*/true) : std::nullopt;
     if (!look || !adornmentSceneRoot(look->scene))
@@ -131,7 +133,6 @@ std::optional<FaceAdorner::Look> FaceAdorner::lookOf(int style, bool withColors)
             return Look{.overrideType = overrideType, .scene = scene};
         if (!record)
             return std::nullopt;
-        using SceneValues::floatAt;
         return Look{Ks::Color(floatAt(*record, kFaceColorAt), floatAt(*record, kFaceColorAt + 1),
                               floatAt(*record, kFaceColorAt + 2), kOpaque),
                     overrideType, scene, floatAt(*record, kVisibleOpacityAt), floatAt(*record, kOccludedOpacityAt)};
@@ -153,11 +154,10 @@ void FaceAdorner::addDirectly(const SceneSelection& target, const Look& look, in
     DirecOccurrencetNodeChange change(findFacesChild(adornmentSceneRoot(look.scene)), look.overrideType);
     change.PushOccurrencePath(bodyPathOf(target));
     change.PushPartialOccurrence(adornerManager()->drawsOnTop());
-    change.objectID();
-    change.depthPriority(kDepthPriority);
+    change.objectID(kGivesWay, kPlainRank);
+    change.depthPriority(kDepthPriority, kGivesWay, kPlainRank);
     if (!highlightsShowFacets && !has(style, kShowFacets))
-        change.occludedEffect(L"", look.color, look.visibleOpacity, look.occludedOpacity, SceneValues::kOverrides,
-                              kTintRank);
+        change.occludedEffect(L"", look.color, look.visibleOpacity, look.occludedOpacity, kOverrides, kTintRank);
     change.AddChildToPartialOccurrence(target.leaf());
     change.AddOccurrence();
     change.PopOccurrence();
@@ -176,15 +176,16 @@ void FaceAdorner::removeDirectly(const SceneSelection& target, const Look& look)
 void FaceAdorner::addByNodeChange(NodeChange& change, const SceneSelection& target, const Look& look, int style) const
 {
     pushOverlay(change, target.scenePath());
-    change.depthPriority(kDepthPriority);
-    change.visibility(true);
+    change.depthPriority(kDepthPriority, kGivesWay, kPlainRank, kNotUndoable);
+    change.visibility(true, kGivesWay, kPlainRank);
     if (!highlightsShowFacets && !has(style, kShowFacets)) {
-        change.occludedEffect(L"", look.color, look.visibleOpacity, look.occludedOpacity, SceneValues::kOverrides,
-                              kTintRank);
+        change.occludedEffect(L"", look.color, look.visibleOpacity, look.occludedOpacity, kOverrides, kTintRank,
+                              kNotUndoable);
         return;
     }
     change.wireframeMaterialEffect(
-        BasicColorMaterial{KsColorToKsFloat3(look.color), {}, {}, {}, kWireframeOpacity, kWireframeShininess});
+        BasicColorMaterial{KsColorToKsFloat3(look.color), {}, {}, {}, kWireframeOpacity, kWireframeShininess},
+        kGivesWay, kPlainRank, kNotUndoable);
 }
 
 } // namespace Kv::Components

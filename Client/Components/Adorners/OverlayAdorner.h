@@ -65,7 +65,7 @@ protected:
         for (std::size_t i = 0; i < path.size(); ++i) {
             change.pushReferenceNode(*path[i], SceneValues::kOwnWorld);
             if (i + 2 == path.size())
-                change.objectID();
+                change.objectID(SceneValues::kGivesWay, SceneValues::kPlainRank, SceneValues::kNotUndoable);
         }
         change.pushRefInstance(SceneValues::kDefaultInstance);
     }

@@ -104,7 +104,7 @@ void BodyPreview::onActivate()
     NodeChange root;
     m_root = root.createGroupNode(m_previewBody.get(), kOwnWorld, /*cached=*/true, /*pickable=*/true);
     root.clientType(kBodyClientType);
-    root.transform(nodeTransform());
+    root.transform(nodeTransform(), kGivesWay, kPlainRank, kNotUndoable);
 
     NodeChange onEditNode(SceneUtilitiesDI::getActiveEditNode());
     createFacesGroup();
@@ -143,7 +143,8 @@ void BodyPreview::onDeactivate()
 
 void BodyPreview::onCustomizeEdgeEffect(NodeChange& change)
 {
-    change.occludedEffect(L"", IEnvironment::DmEdgePreviewColor(), kSceneOpacity, kSceneOpacity);
+    change.occludedEffect(L"", IEnvironment::DmEdgePreviewColor(), kSceneOpacity, kSceneOpacity, kGivesWay, kPlainRank,
+                          kNotUndoable);
 }
 
 LODGeometryNode* BodyPreview::entityNode(ENTITY* entity) const
@@ -156,7 +157,7 @@ LODGeometryNode* BodyPreview::entityNode(ENTITY* entity) const
     const Ks::StrongRef<LODGeometryNode> node = change.createLODGeometryNode(/*source=*/nullptr, /*pickable=*/true);
     change.UseClosestLOD(true);
     change.modelBox(entityBox(entity, kQuickBox));
-    change.visibility(true);
+    change.visibility(true, kGivesWay, kPlainRank);
     change.depthPriority(kDepthPriority, kOverrides);
     NodeChange(parent.get()).addChild(node);
     return node.get();
@@ -204,7 +205,7 @@ void BodyPreview::createEdgesGroup()
     if (m_dashedEdges) {
         LineStyle dotted;
         dotted.SetPattern(LineStyle::kLineStyle_DOTX2, kDotScale, kScreenSpace);
-        change.lineStyle(dotted);
+        change.lineStyle(dotted, kGivesWay, kPlainRank, kNotUndoable);
     }
 }
 

@@ -61,16 +61,16 @@ void EntitySelectionPreview::onActivate()
     m_group = change.createGroupNode(/*source=*/nullptr, kOwnWorld, /*cached=*/false, /*pickable=*/true);
     NodeChange(SceneUtilitiesDI::getActiveEditNode()).addChild(m_group);
     if (m_isEdge) {
-        change.depthPriority(m_depthPriority);
-        change.lineStyle(lineStyle());
+        change.depthPriority(m_depthPriority, kGivesWay, kPlainRank, kNotUndoable);
+        change.lineStyle(lineStyle(), kGivesWay, kPlainRank, kNotUndoable);
     }
-    change.transform(nodeTransform());
+    change.transform(nodeTransform(), kGivesWay, kPlainRank, kNotUndoable);
     change.pushReferenceNode(m_sceneSelection->scenePath(), kOwnWorld, kOwnWorld);
     change.pushRefInstance(kDefaultInstance);
-    change.visibility(true);
+    change.visibility(true, kGivesWay, kPlainRank);
     change.selectability(false, kPlainSelectability, /*qualifier=*/nullptr);
-    change.occludedEffect(L"", m_color, m_visibleOpacity, m_occludedOpacity);
-    change.depthPriority(m_depthPriority);
+    change.occludedEffect(L"", m_color, m_visibleOpacity, m_occludedOpacity, kGivesWay, kPlainRank, kNotUndoable);
+    change.depthPriority(m_depthPriority, kGivesWay, kPlainRank, kNotUndoable);
 }
 
 void EntitySelectionPreview::onDeactivate()

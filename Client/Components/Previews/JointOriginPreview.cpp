@@ -44,9 +44,9 @@ Ks::StrongRef<ARenderNode> createDisc()
 
     NodeChange change;
     const auto disc = ImageSymbol::createQuad(change, top);
-    change.depthPriority(kDepthPriority);
+    change.depthPriority(kDepthPriority, kGivesWay, kPlainRank, kNotUndoable);
     change.selectabilityAlphaImage(true, kByImageAlpha, top.localPath(/*nativeSeparators=*/false));
-    change.visibility(true);
+    change.visibility(true, kGivesWay, kPlainRank);
     ImageSymbol::pixelScale(change);
     change.twoSidedFaceEffect(side(top), side(Ks::Comp::Resources::JointOriginBottomImage()));
     return disc;
@@ -58,7 +58,8 @@ Ks::StrongRef<ARenderNode> createAxis(const Axis& axis)
     const auto rod =
         change.createCylinderNode(/*source=*/nullptr, axis.start, axis.direction, kAxisLength, kAxisRadius);
     change.clientType(kAxisClientType);
-    change.occludedEffect(L"", axis.color, /*visibleOpacity=*/1.0f, /*occludedOpacity=*/0.5f);
+    change.occludedEffect(L"", axis.color, /*visibleOpacity=*/1.0f, /*occludedOpacity=*/0.5f, kGivesWay, kPlainRank,
+                          kNotUndoable);
     return rod;
 }
 
@@ -69,7 +70,7 @@ Ks::StrongRef<ARenderNode> createTriad()
     for (const Axis& axis : kAxes)
         change.addChild(createAxis(axis));
     ImageSymbol::pixelScale(change);
-    change.visibility(true);
+    change.visibility(true, kGivesWay, kPlainRank);
     return triad;
 }
 
@@ -101,7 +102,7 @@ Ks::StrongRef<Rhx::Graphics::GroupNode> JointOriginPreview::CreateGeometryNode()
     auto symbol = change.createGroupNode(/*source=*/nullptr, kOwnWorld, /*cached=*/false, /*pickable=*/true);
     change.addChild(createDisc());
     change.addChild(createTriad());
-    change.transform(nodeTransform());
+    change.transform(nodeTransform(), kGivesWay, kPlainRank, kNotUndoable);
     NodeChange(SceneUtilitiesDI::getActiveEditNode()).addChild(symbol);
     return symbol;
 }

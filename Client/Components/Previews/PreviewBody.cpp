@@ -143,7 +143,8 @@ void PreviewBody::realizeTransform(NodeChange& /*change*/)
 
     if (ZaGePoint3d point; findUniquePoint(point))
         NodeChange(m_gridEntry->geometryNode())
-            .transform(ZaGeMatrix3d().setToTranslation(point - ZaGePoint3d::kOrigin));
+            .transform(ZaGeMatrix3d().setToTranslation(point - ZaGePoint3d::kOrigin), kGivesWay, kPlainRank,
+                       kNotUndoable);
 }
 
 void PreviewBody::removeGridEntry(NodeChange& /*change*/)

@@ -8,7 +8,7 @@ public:
     TextCmdDebugcheckRequestsLeakStatus()
         : TextCommand(L"Debug", L"checkRequestsLeakStatus",
                       L"Check up if there's any leaked request when there's no executing commands",
-                      /*parameterFormat=*/"")
+                      /*parameterFormat=*/"", /*hidden=*/false, /*forDevelopers=*/false, Ks::MCPCmdType::None)
     {}
 
     Ks::TextCommandResult execute(const Ks::TextCommandParameters&) const override
