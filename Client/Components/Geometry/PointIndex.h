@@ -7,6 +7,7 @@
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
 
 #include <utility>
 #include <vector>
@@ -31,8 +32,9 @@ public:
         pack();
         const Box box(pointOf({place.x - distance, place.y - distance, place.z - distance}),
                       pointOf({place.x + distance, place.y + distance, place.z + distance}));
-        for (auto found = m_tree.qbegin(boost::geometry::index::intersects(box)); found != m_tree.qend(); ++found)
-            visit(placeOf(found->first), found->second);
+        const auto visitEntry = [&](const Entry& entry) { visit(placeOf(entry.first), entry.second); };
+        m_tree.query(boost::geometry::index::intersects(box),
+                     boost::iterators::make_function_output_iterator(visitEntry));
     }
 
 private:
