@@ -38,28 +38,41 @@ constexpr Obstacle kObstacles[] = {
 
 } // namespace
 
+namespace {
+
+/// The bits that keep an input out of one use of the value commands, one for each state.
+struct StateBits {
+    std::uint64_t readOnly;
+    std::uint64_t hidden;
+    std::uint64_t disabled;
+    std::uint64_t suspended;
+};
+
+constexpr StateBits kKeepFromSetting{kDontSetReadOnly, kDontSetHidden, kDontSetDisabled, kDontSetSuspended};
+constexpr StateBits kKeepFromChecking{kDontCheckReadOnly, kDontCheckHidden, kDontCheckDisabled, kDontCheckSuspended};
+
+/// Asks the input's states in the policy's order: read-only, visible, enabled, suspended.
+bool policyKeepsOut(const CommandInputBase* input, const StateBits& bits)
+{
+    if (policyHas(bits.readOnly) && input->readOnly())
+        return true;
+    if (policyHas(bits.hidden) && !input->visible())
+        return true;
+    if (policyHas(bits.disabled) && !input->enabled())
+        return true;
+    return policyHas(bits.suspended) && input->suspended();
+}
+
+} // namespace
+
 bool canSetValue(const CommandInputBase* input)
 {
-    if (policyHas(kDontSetReadOnly) && input->readOnly())
-        return false;
-    if (policyHas(kDontSetHidden) && !input->visible())
-        return false;
-    if (policyHas(kDontSetDisabled) && !input->enabled())
-        return false;
-    return !(policyHas(kDontSetSuspended) && input->suspended());
+    return !policyKeepsOut(input, kKeepFromSetting);
 }
 
 bool canCheckValue(const CommandInputBase* input)
 {
-    if (policyHas(kDontCheck))
-        return false;
-    if (policyHas(kDontCheckReadOnly) && input->readOnly())
-        return false;
-    if (policyHas(kDontCheckHidden) && !input->visible())
-        return false;
-    if (policyHas(kDontCheckDisabled) && !input->enabled())
-        return false;
-    return !(policyHas(kDontCheckSuspended) && input->suspended());
+    return !policyHas(kDontCheck) && !policyKeepsOut(input, kKeepFromChecking);
 }
 
 bool differs(double current, double requested)
