@@ -1,3 +1,4 @@
+#include "Client/Components/Manipulators/LoftProfilePOPManipulator.h"
 #include "Platform/Core/AddInMgr.h"
 #include "Platform/Core/PythonTextCommandInfo.h"
 #include "Platform/Core/RegistrationJournal.h"
@@ -16,6 +17,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <ranges>
 #include <set>
 
@@ -263,6 +265,24 @@ Names loadingOrder(bool withIds)
     return order;
 }
 
+/// Puts a creator into a companion registry of the loaded library, which is that registry's first use, and has the
+/// journal tell when the registry lets go of it: it answers no companion, so it changes nothing else.
+void addJournalledCreator(void* library)
+{
+    using Registry = Components::CompanionClassFactoryForLoftProfilePOPManipulator;
+    const auto get = reinterpret_cast<Registry* (*)()>(
+        dlsym(library, "_ZN2Kv10Components49CompanionClassFactoryForLoftProfilePOPManipulator3getEv"));
+    ASSERT_NE(get, nullptr);
+
+    struct Witness {
+        Witness() { Ks::journalRegistration("creator", this, "LoftProfilePOPManipulator", /*added=*/true); }
+        ~Witness() { Ks::journalRegistration("creator", this, /*name=*/"", /*added=*/false); }
+    };
+    get()->addCreator(nullptr, [witness = std::make_shared<Witness>()](Components::LoftProfilePOPManipulator*) {
+        return Ks::StrongRefCreator<ScCompanionBase>();
+    });
+}
+
 TEST(Registration, LoadingBuildsInTheOrderOfItsSourceFilesAndUnloadingUndoesItExactlyInReverse)
 {
     const std::size_t start = Ks::registrationJournal().size();
@@ -274,6 +294,11 @@ TEST(Registration, LoadingBuildsInTheOrderOfItsSourceFilesAndUnloadingUndoesItEx
         for (AdornedSelectionSessionFactoryBase* factory : AdornedSelectionSessionFactoryBase::all())
             factories[factory] = describe(*factory);
         EXPECT_THAT(journalSince(start, factories, /*added=*/true), testing::ElementsAreArray(loadingOrder(firstLoad)));
+
+        // A function-local static first used after the add-in object goes before it.
+        void* library = dlopen(KV_ADD_IN, RTLD_NOW | RTLD_NOLOAD);
+        addJournalledCreator(library);
+        dlclose(library);
 
         addIns.load(KV_SAMPLE_ADD_IN);
         replayTheTour();

@@ -265,9 +265,12 @@ TEST_F(VisibilityToggle, NeedsADesign)
     EXPECT_FALSE(run(kToggle).succeeded());
 
     EXPECT_TRUE(session().commandManager()->start(unchecked).codes().empty());
-    EXPECT_THAT(
-        bugAlerts.take(),
-        ElementsAre(testing::Field(&Ks::BugAlert::message, L"No Valid asset during Visibility Toggle cmd execution")));
+    EXPECT_THAT(bugAlerts.take(),
+                ElementsAre(testing::AllOf(
+                    testing::Field(&Ks::BugAlert::message, L"No Valid asset during Visibility Toggle cmd execution"),
+                    testing::Field(&Ks::BugAlert::function, "Kv::VisibilityToggleCmd::onExecute"),
+                    testing::Field(&Ks::BugAlert::file, "Client/Components/Commands/VisibilityToggleCmd.cpp"),
+                    testing::Field(&Ks::BugAlert::line, 166))));
 
     close();
     EXPECT_FALSE(run(kToggle).succeeded());
