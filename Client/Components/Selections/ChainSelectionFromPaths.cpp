@@ -7,6 +7,9 @@
 #include "Platform/Design/SketchSelections.h"
 #include "Platform/Kernel/Topology.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace Kv::Components {
 
 using Ks::LogicalSelection;
@@ -78,18 +81,21 @@ public:
         StrongRef<LogicalSelection> curve; ///< null once it is taken
     };
 
+    /// Room for pieces numbered below `count`.
+    explicit LoosePieces(std::size_t count) : m_pieces(count) {}
+
     /// One without ends can join nothing, and is dropped.
-    void add(Piece piece)
+    void add(std::size_t number, Piece piece)
     {
         const std::optional<EntityEnds> curveEnds = entityEnds(*piece.curve);
         if (!curveEnds || curveEnds->closed)
             return;
-        m_numbers.add(curveEnds->start, m_pieces.size());
-        m_numbers.add(curveEnds->end, m_pieces.size());
-        m_pieces.push_back(std::move(piece));
+        m_numbers.add(curveEnds->start, number);
+        m_numbers.add(curveEnds->end, number);
+        m_pieces[number] = std::move(piece);
     }
 
-    /// Of those that share an end with `chain`, the one that was added first.
+    /// Of those that share an end with `chain`, the one with the lowest number.
     std::optional<Piece> takeNextTo(const xChain& chain)
     {
         std::size_t first = m_pieces.size();
@@ -160,16 +166,24 @@ ChainSelection::makeOrderedChainFromUnorderedSelection(const std::vector<ObjectP
                                                        IChainingValidator* validator,
                                                        const std::function<bool(const ObjectPath&)>& isPick)
 {
-    StrongRef<ChainSelection> result;
-    LoosePieces remaining;
-    const auto noGrowth = ChainConnectivityBehavior::make(EChainConnectivityBehavior::None);
-    for (const ObjectPath& path : paths) {
-        const StrongRef<LogicalSelection> curve = shared(Ks::Geometry::SketchCurveSelection::make(path));
-        if (curve && !result)
-            result = makeFromEntity(curve, /*reversed=*/false);
-        else if (curve)
-            remaining.add({&path, curve});
+    // The selections are made in the order in which their curves lie in memory, which is most often the order of the
+    // chain, so that a shuffled list costs hardly more to read than an ordered one. Each keeps its place in the list.
+    std::vector<std::size_t> inMemoryOrder(paths.size());
+    std::iota(inMemoryOrder.begin(), inMemoryOrder.end(), std::size_t{0});
+    std::ranges::sort(inMemoryOrder, std::less<>(), [&](std::size_t number) { return paths[number].leaf(); });
+
+    std::vector<StrongRef<LogicalSelection>> curves(paths.size());
+    for (const std::size_t number : inMemoryOrder)
+        curves[number] = shared(Ks::Geometry::SketchCurveSelection::make(paths[number]));
+
+    const auto first = std::ranges::find_if(curves, [](const auto& curve) { return curve != nullptr; });
+    StrongRef<ChainSelection> result = first != curves.end() ? makeFromEntity(*first, /*reversed=*/false) : nullptr;
+    LoosePieces remaining(paths.size());
+    for (const std::size_t number : inMemoryOrder) {
+        if (curves[number] && number != static_cast<std::size_t>(first - curves.begin()))
+            remaining.add(number, {&paths[number], std::move(curves[number])});
     }
+    const auto noGrowth = ChainConnectivityBehavior::make(EChainConnectivityBehavior::None);
 
     // Each piece is made when its turn comes, which keeps the work on a long list within the processor's cache.
     while (const auto next = result ? remaining.takeNextTo(*result->m_chain) : std::nullopt) {
