@@ -22,8 +22,6 @@ public:
     Ks::SelectionFilter* effectiveFilter() { return m_suspended ? nullptr : this; }
     void suspend(bool suspended) { m_suspended = suspended; }
 
-    SelectionCommandInput* activeInput() const { return m_activeInput; }
-
     /// Whether a hover is passing the filter at this moment.
     bool preselectionInProgress() const { return m_preselecting; }
 

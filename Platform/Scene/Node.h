@@ -64,9 +64,6 @@ private:
 /// Owns its children, to which its attributes apply too.
 class KS_API GroupNode : public ARenderNode {
 public:
-    /// A flag: the children are drawn as one batch.
-    static constexpr std::uint32_t kConsolidated = 0x800000;
-
     Ks::Scene::ENodeType nodeType() const override { return Ks::Scene::ENodeType::Group; }
 
     /// In order of addition.
