@@ -4,7 +4,8 @@
 #include "Platform/Core/BugAlert.h"
 #include "Platform/Kernel/Topology.h"
 
-#include <queue>
+#include <bit>
+#include <cstdint>
 #include <source_location>
 #include <unordered_set>
 
@@ -57,20 +58,71 @@ Ks::Selections selectionsBeside(const PartSelection& pick, const std::vector<Par
     return selections;
 }
 
+/// The edges that a walk has met. A walk round a loop meets every edge of it, so the set keeps its edges in one block
+/// rather than in a node each.
+class EdgeSet {
+public:
+    /// Answers false when the edge was met already.
+    bool insert(const EDGE* edge)
+    {
+        if (2 * (m_size + 1) > m_slots.size())
+            grow();
+        const EDGE*& slot = slotOf(edge);
+        if (slot)
+            return false;
+        slot = edge;
+        ++m_size;
+        return true;
+    }
+
+    bool contains(const EDGE* edge) const { return !m_slots.empty() && slotOf(edge); }
+
+private:
+    /// The slot of the edge, or the empty one where it would go.
+    template <class Self>
+    static auto& slotIn(Self& slots, const EDGE* edge)
+    {
+        // The top bits of the product spread even evenly spaced addresses over the slots.
+        constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15; // 2^64 over the golden ratio
+        const std::size_t mask = slots.size() - 1;
+        const int shift = std::countl_zero(static_cast<std::uint64_t>(mask));
+        std::size_t at = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(edge) * kSpread) >> shift);
+        for (; slots[at] && slots[at] != edge; at = (at + 1) & mask) {
+        }
+        return slots[at];
+    }
+    const EDGE*& slotOf(const EDGE* edge) { return slotIn(m_slots, edge); }
+    const EDGE* const& slotOf(const EDGE* edge) const { return slotIn(m_slots, edge); }
+
+    void grow()
+    {
+        std::vector<const EDGE*> old(std::max<std::size_t>(64, 2 * m_slots.size()), nullptr);
+        old.swap(m_slots);
+        for (const EDGE* edge : old) {
+            if (edge)
+                slotOf(edge) = edge;
+        }
+    }
+
+    std::vector<const EDGE*> m_slots; // empty ones are null, and the size a power of two
+    std::size_t m_size = 0;
+};
+
 /// Appends what continues `origin` smoothly beyond `vertex`, breadth first.
 void getTangentFreeEdgesAtVertex(const EDGE* origin, const VERTEX* vertex, std::vector<EDGE*>& edges)
 {
-    std::unordered_set<const EDGE*> seen{origin};
-    std::queue<std::pair<const EDGE*, const VERTEX*>> frontier;
-    for (frontier.emplace(origin, vertex); !frontier.empty(); frontier.pop()) {
-        const auto [from, joint] = frontier.front();
+    EdgeSet seen;
+    seen.insert(origin);
+    std::vector<std::pair<const EDGE*, const VERTEX*>> frontier{{origin, vertex}};
+    for (std::size_t next = 0; next < frontier.size(); ++next) {
+        const auto [from, joint] = frontier[next];
         for (EDGE* edge : getEdgesFromVertex(joint)) {
             if (seen.contains(edge) || !isEdgeFreeEdge(edge) || !isVertexOnSheetSmooth_Deprecated(joint, from, edge))
                 continue;
             seen.insert(edge);
             edges.push_back(edge);
             const VERTEX* start = getEdgeStartVertex(edge);
-            frontier.emplace(edge, start == joint ? getEdgeEndVertex(edge) : start);
+            frontier.emplace_back(edge, start == joint ? getEdgeEndVertex(edge) : start);
         }
     }
 }
@@ -186,10 +238,11 @@ Ks::Selections getTangentConnectedEdge(const EdgeSelection& pick, FreeEnds ends)
 {
     if (!isValidOrAlert(pick, kDeadEdge))
         return {};
-    std::unordered_set<const EDGE*> seen{pick.edge()};
+    EdgeSet seen;
+    seen.insert(pick.edge());
     std::vector<EDGE*> edges;
     for (EDGE* edge : tangentRuns(pick.edge(), ends)) {
-        if (seen.insert(edge).second)
+        if (seen.insert(edge))
             edges.push_back(edge);
     }
     return selectionsBeside(pick, edges);
