@@ -64,7 +64,8 @@ protected:
     {
         for (std::size_t i = 0; i < path.size(); ++i) {
             change.pushReferenceNode(*path[i], SceneValues::kOwnWorld);
-            if (i + 2 == path.size())
+            const bool isBodyNode = i + 2 == path.size(); // the one above the leaf
+            if (isBodyNode)
                 change.objectID(SceneValues::kGivesWay, SceneValues::kPlainRank, SceneValues::kNotUndoable);
         }
         change.pushRefInstance(SceneValues::kDefaultInstance);

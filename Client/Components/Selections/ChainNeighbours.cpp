@@ -65,7 +65,7 @@ public:
     /// Answers false when the edge was met already.
     bool insert(const EDGE* edge)
     {
-        if (2 * (m_size + 1) > m_slots.size())
+        if ((m_size + 1) * kSlotsPerEdge > m_slots.size())
             grow();
         const EDGE*& slot = slotOf(edge);
         if (slot)
@@ -78,11 +78,15 @@ public:
     bool contains(const EDGE* edge) const { return !m_slots.empty() && slotOf(edge); }
 
 private:
+    /// At most half of the slots are taken, which keeps the runs of taken slots short.
+    static constexpr std::size_t kSlotsPerEdge = 2;
+    static constexpr std::size_t kFirstSlots = 64;
+
     /// The slot of the edge, or the empty one where it would go.
     template <class Self>
     static auto& slotIn(Self& slots, const EDGE* edge)
     {
-        // The top bits of the product spread even evenly spaced addresses over the slots.
+        // The top bits of the product spread evenly spaced addresses over the slots too.
         constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15; // 2^64 over the golden ratio
         const std::size_t mask = slots.size() - 1;
         const int shift = std::countl_zero(static_cast<std::uint64_t>(mask));
@@ -96,7 +100,7 @@ private:
 
     void grow()
     {
-        std::vector<const EDGE*> old(std::max<std::size_t>(64, 2 * m_slots.size()), nullptr);
+        std::vector<const EDGE*> old(std::max(kFirstSlots, 2 * m_slots.size()), nullptr);
         old.swap(m_slots);
         for (const EDGE* edge : old) {
             if (edge)
