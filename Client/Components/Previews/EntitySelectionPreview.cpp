@@ -49,10 +49,10 @@ void EntitySelectionPreview::onActivate()
     if (Kv::isA<EdgeSelection>(m_selection) || Kv::isA<FaceSelection>(m_selection)) {
         if (!isStillInItsBody(*Kv::interfaceCast<EntitySelection>(m_selection.get())))
             return;
-        m_sceneSelection = LogicalToSceneSelectionFilter::filter(m_selection.get());
+        m_sceneSelection = LogicalToSceneSelectionFilter::filter(m_selection);
         m_isEdge = Kv::isA<EdgeSelection>(m_selection);
     } else if (Kv::isA<Ks::Comp::ComponentInstanceSelection>(m_selection)) {
-        m_sceneSelection = LogicalToSceneSelectionFilter::filter(m_selection.get());
+        m_sceneSelection = LogicalToSceneSelectionFilter::filter(m_selection);
     }
     if (!m_sceneSelection)
         return;

@@ -220,7 +220,7 @@ void PreviewBody::removeSelectionColor()
 
 void PreviewBody::removeDefaultSelectionEffect(const Ks::StrongRef<BodySelection>& selection)
 {
-    const std::optional<SceneSelection> target = LogicalToSceneSelectionFilter::filter(selection.get());
+    const std::optional<SceneSelection> target = LogicalToSceneSelectionFilter::filter(selection);
     const AssetSession* session = ActiveAssetUtils::assetSession();
     const Ks::Asset* asset = session ? session->asset() : nullptr;
     const auto* scene = asset ? Kv::interfaceCast<SceneAssetAdapter>(asset->adapter()) : nullptr;

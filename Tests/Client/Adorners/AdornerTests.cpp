@@ -155,6 +155,27 @@ TEST_F(Adorners, AnotherModulesAdornerKeepsItsOverlayWhileTheUserHoversTheSameEd
     EXPECT_EQ(scene(), "");
 }
 
+TEST_F(Adorners, OnTheDirectRouteEachFaceAdornerDrawsAndTakesAwayItsOwnOverlay)
+{
+    DirecOccurrencetNodeChange::UseDirectChange(true);
+    const auto green = activeAdorner<FaceAdorner>(FaceAdorner::kHighlighted | FaceAdorner::kCustomColor);
+    green->color({0.0f, 1.0f, 0.0f, 1.0f});
+    const auto face = Ks::interfaceCast<FaceSelection>(selectionOf("Body1/Face3"));
+    green->add(face.get());
+    const std::string greenOverlay = scene();
+    ASSERT_THAT(greenOverlay,
+                EndsWith("direct 4, object id, depth 2, color (0 1 0 1) opacity 0.5/0.1 overriding at 15"));
+
+    hover("Body1/Face3");
+    EXPECT_THAT(scene(), HasSubstr("color (0.5 0.8 1 1)"));
+    EXPECT_THAT(scene(), HasSubstr("color (0 1 0 1)"));
+
+    selections().hover(nullptr);
+    EXPECT_EQ(scene(), greenOverlay);
+    manager().remove(green);
+    EXPECT_EQ(scene(), "");
+}
+
 TEST_F(Adorners, EachOccurrenceOfABodyHasOverlaysOfItsOwn)
 {
     const auto pin = Ks::Comp::Component::make(L"Pin");

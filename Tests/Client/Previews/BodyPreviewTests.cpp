@@ -268,7 +268,7 @@ TEST_F(BodyPreviews, OneShownInAnOccurrenceLeavesItEvenAfterItsPathHasChanged)
 {
     rootComponent().addOccurrence(Ks::Comp::Component::make(L"Arm"), ZaGeMatrix3d());
     Ks::StrongRef<BodyPreview> preview = withGridEntry(box.get(), 7);
-    preview->nodePath(LogicalToSceneSelectionFilter::filter(selectionOf("Arm:1").get())->scenePath());
+    preview->nodePath(LogicalToSceneSelectionFilter::filter(selectionOf("Arm:1"))->scenePath());
     manager().add(preview);
     EXPECT_THAT(scene(), HasSubstr("Previews\n  Arm:1\n    Result"));
     EXPECT_THAT(scene(), HasSubstr("Manipulators\n  Arm:1\n    Grid entry 7"));
