@@ -35,7 +35,8 @@ public:
     void occludedEffect(std::wstring texture, const Color& color, float visibleOpacity, float occludedOpacity,
                         bool overrides = false, int rank = 0)
     {
-        set(IOccludedEffectAttribute(std::move(texture), color, visibleOpacity, occludedOpacity), {overrides, rank});
+        set(IOccludedEffectAttribute(std::move(texture), color, visibleOpacity, occludedOpacity, /*screenDoor=*/false),
+            {overrides, rank});
     }
 
     void AddChildToPartialOccurrence(Rhx::Graphics::ARenderNode& child) { m_toAdd.emplace_back(&child); }

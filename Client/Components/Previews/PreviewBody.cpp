@@ -74,7 +74,7 @@ PreviewBody::PreviewBody(SafeEntityPtr body, Ks::Color defaultColor, bool showGr
 
 bool PreviewBody::findUniquePoint(ZaGePoint3d& point)
 {
-    const BODY* body = m_body.as<BODY>();
+    const BODY* body = m_body.ptrAsBody();
     ZaGePoint3d center;
     const bool hasCenter = getCenterOfGravityOfBody(body, center, kCenterAccuracy);
     if (hasCenter && takeIfUnique(center)) {
@@ -206,7 +206,7 @@ void PreviewBody::updatePreview(Ks::Color color)
     NodeChange change(m_sceneNode.get());
     change.removeAttribute(kEffectAttributes);
     change.pushAttributeSet({kFaceClientType}, {});
-    change.colorEffect(color, kOverrides, kSelectionColorRank);
+    change.colorEffect(color, kOverrides, kSelectionColorRank, kNotUndoable);
     change.popAttributeSet(kOneSet);
 }
 
