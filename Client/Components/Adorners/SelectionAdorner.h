@@ -28,8 +28,10 @@ public:
             m_pending.place(selection, Handle());
         } else if (isUnique(selection)) {
             // A unique selection is held before it is drawn, an ordered one once it is drawn.
-            Handle& handle = m_applied.unique[selection];
-            handle = onApplyAdornment(selection);
+            m_applied.unique.emplace(selection, Handle());
+            Handle handle = onApplyAdornment(selection);
+            if (Handle* held = m_applied.handleOf(selection))
+                *held = std::move(handle);
         } else {
             Handle handle = onApplyAdornment(selection);
             m_applied.ordered.emplace(selection, std::move(handle));
@@ -40,13 +42,16 @@ public:
     /// An active adorner takes the adornment away while the selection is still held.
     void remove(T* selection)
     {
-        T* kept = keptAs(selection);
+        // Its last other holder may let go of it meanwhile; it must not die while it is still observed.
+        const Ks::StrongRef<T> kept = keptAs(selection);
         if (!kept)
             return;
-        if (isActive())
-            onUnapplyAdornment(kept, *m_applied.handleOf(kept));
+        if (isActive()) {
+            Handle handle = *m_applied.handleOf(kept.get());
+            onUnapplyAdornment(kept, handle);
+        }
         kept->unsubscribe(this);
-        held().erase(kept);
+        held().erase(kept.get());
     }
 
     bool contains(T* selection) const
