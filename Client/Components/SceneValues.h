@@ -45,6 +45,9 @@ constexpr int kPlainRank = 0;
 /// The library's scene edits are not steps that the user undoes.
 constexpr bool kNotUndoable = false;
 
+/// The library's see-through effects blend; they never stipple.
+constexpr bool kBlended = false;
+
 /// The float at `position` of an effect record, counting from its start.
 inline float floatAt(const Ks::Scene::ISelectEffectInfo& record, int position)
 {

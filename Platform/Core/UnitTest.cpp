@@ -8,11 +8,14 @@
 
 namespace Ks {
 
-UnitTest::UnitTest(std::wstring suite, std::string name, std::string sourceFile, double expectedSeconds)
+UnitTest::UnitTest(std::wstring suite, std::string name, std::string sourceFile, double expectedSeconds,
+                   std::string requiredFeature, std::vector<TestOption> options)
     : m_suite(std::move(suite)),
       m_name(std::move(name)),
       m_sourceFile(std::move(sourceFile)),
-      m_expectedSeconds(expectedSeconds)
+      m_expectedSeconds(expectedSeconds),
+      m_requiredFeature(std::move(requiredFeature)),
+      m_options(std::move(options))
 {
     liveInstances<UnitTest>().push_back(this);
     journalRegistration("unit test", this, ToHString(m_suite) + '.' + m_name, /*added=*/true);

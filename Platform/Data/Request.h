@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Event.h"
 #include "Platform/Core/Status.h"
 
 namespace Ks {
@@ -17,5 +18,8 @@ protected:
     Request() = default;
     virtual ~Request() = default;
 };
+
+/// Hears of the requests that run. This platform announces none.
+class KS_API RequestEventSite : public EventSite {};
 
 } // namespace Ks

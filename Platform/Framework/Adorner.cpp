@@ -3,6 +3,7 @@
 #include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/CommandPreview.h"
 #include "Platform/Framework/SceneUtilities.h"
+#include "Platform/Scene/DirecOccurrencetNodeChange.h"
 #include "Platform/Scene/NodeChange.h"
 
 namespace Kv {
@@ -24,12 +25,29 @@ Rhx::Graphics::GroupNode* effectScene(const Ks::Scene::SceneAssetAdapter& scene,
     return nullptr;
 }
 
+/// The overlays that the scene writes straight onto an occurrence for each of the roots.
+Ks::Scene::OccurrenceOverride::EType overrideOf(AdormentScene which)
+{
+    using enum Ks::Scene::OccurrenceOverride::EType;
+    switch (which) {
+    case AdormentScene::Selection:
+        return Selected;
+    case AdormentScene::Highlight:
+        return Highlighted;
+    case AdormentScene::Error:
+        return Error;
+    }
+    return Selected;
+}
+
 } // namespace
 
 Adorner::~Adorner()
 {
-    for (auto& [which, root] : m_roots)
+    for (auto& [which, root] : m_roots) {
+        Ks::Scene::DirecOccurrencetNodeChange::forgetEffectScene(root.get());
         Ks::Scene::removeFromScene(root);
+    }
 }
 
 void Adorner::reactivate()
@@ -48,9 +66,12 @@ Rhx::Graphics::GroupNode* Adorner::adornmentSceneRoot(AdormentScene which) const
         return nullptr;
     Ks::StrongRef<Rhx::Graphics::GroupNode>& own = m_roots[which];
     if (!own || own->parent() != shared) {
+        Ks::Scene::DirecOccurrencetNodeChange::forgetEffectScene(own.get());
         Ks::Scene::removeFromScene(own);
         own = Ks::Scene::addOwnEffectScene(shared);
     }
+    // An adorner asks for its root before it draws, so direct changes go where it draws.
+    Ks::Scene::DirecOccurrencetNodeChange::placeOverlaysBelow(overrideOf(which), own.get());
     return own.get();
 }
 

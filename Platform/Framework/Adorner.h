@@ -37,7 +37,8 @@ protected:
     ~Adorner() override;
 
     /// In the scene of its manager's session; null when there is none. Each adorner has roots of its own, so what one
-    /// draws never takes the place of what another draws.
+    /// draws never takes the place of what another draws. A direct change of the root's kind made after this call
+    /// draws below it.
     Rhx::Graphics::GroupNode* adornmentSceneRoot(AdormentScene which) const;
 
     virtual void onActivate() = 0;

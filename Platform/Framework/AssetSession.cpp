@@ -6,10 +6,10 @@
 
 namespace Kv {
 
-AssetSession::AssetSession(DocumentSession& documentSession, Ks::Asset* asset)
+AssetSession::AssetSession(DocumentSession& documentSession, Ks::Asset* asset, EAssetView view)
     : m_documentSession(documentSession),
       m_asset(asset),
-      m_adornerManager(asset ? std::make_unique<AdornerMgr>(*this) : nullptr),
+      m_adornerManager(asset && view == EAssetView::Shown ? std::make_unique<AdornerMgr>(*this) : nullptr),
       m_selectionManager(std::make_unique<SelectionMgr>(*this)),
       m_commandManager(std::make_unique<CommandMgr>(*this))
 {}

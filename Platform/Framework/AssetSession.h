@@ -12,10 +12,14 @@ class CommandMgr;
 class DocumentSession;
 class SelectionMgr;
 
+/// Whether an asset is shown in a view. One that is not, as a script may open it, still has its scene, but no adorners
+/// draw in it.
+enum class EAssetView { Shown, Unshown };
+
 /// Everything that belongs to the editing of one asset: its selections, adorners, running command and alerts.
 class KS_API AssetSession {
 public:
-    AssetSession(DocumentSession& documentSession, Ks::Asset* asset);
+    AssetSession(DocumentSession& documentSession, Ks::Asset* asset, EAssetView view);
     ~AssetSession();
 
     DocumentSession* documentSession() const { return &m_documentSession; }
@@ -23,7 +27,7 @@ public:
     /// Null for a document without assets.
     Ks::Asset* asset() const { return m_asset; }
 
-    /// Null for a session without an asset, which has nothing to show.
+    /// Null for a session without an asset, which has nothing to show, and for one that is not shown.
     AdornerMgr* adornerManager() const { return m_adornerManager.get(); }
     SelectionMgr* selectionManager() const { return m_selectionManager.get(); }
     CommandMgr* commandManager() const { return m_commandManager.get(); }

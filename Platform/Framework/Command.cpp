@@ -14,7 +14,7 @@ const Ks::UniqueString* StackingCategory::visibilityCategory()
     return Ks::UniqueString::find("Visibility", /*create=*/true);
 }
 
-bool Command::isObjectPathReadonly(const Ks::ObjectPath& path) const
+bool Command::isObjectPathReadonly(const Ks::ObjectPath& path, bool /*nested*/) const
 {
     return Ks::ComponentUtil::isObjectPathReadonly(asset(), path);
 }

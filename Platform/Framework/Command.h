@@ -32,7 +32,8 @@ protected:
     void repeatable(bool isRepeatable) { m_repeatable = isRepeatable; }
 
     bool hasValidAsset() const { return asset() && asset()->adapter(); }
-    bool isObjectPathReadonly(const Ks::ObjectPath& path) const;
+    /// `nested` is for occurrences edited within others, which this platform does not have.
+    bool isObjectPathReadonly(const Ks::ObjectPath& path, bool nested) const;
 
     /// Whether what a request brings about goes into the transcript, beside the line of the command itself.
     /// `interactive` is for a user interface that this platform does not have.

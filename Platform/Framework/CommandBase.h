@@ -24,6 +24,11 @@ protected:
     CommandBase(CommandDefinition* definition, CommandContext* context) : m_definition(definition), m_context(*context)
     {}
 
+    /// For an application that lets a command edit another asset than its context's, and that keeps what a command
+    /// caches of its steps. Null for none; this platform asks neither.
+    virtual Ks::Asset* onOverrideEditedAsset() const { return nullptr; }
+    virtual const void* onStepCache() const { return nullptr; }
+
 private:
     friend class CommandMgr;
 

@@ -7,8 +7,8 @@ namespace Kv {
 DocumentSession::DocumentSession(std::unique_ptr<Ks::Document> document) : DocumentSession(std::move(document), nullptr)
 {}
 
-DocumentSession::DocumentSession(std::unique_ptr<Ks::Document> document, Ks::Asset* asset)
-    : m_document(std::move(document)), m_assetSession(*this, asset ? asset : m_document->primaryAsset())
+DocumentSession::DocumentSession(std::unique_ptr<Ks::Document> document, Ks::Asset* asset, EAssetView view)
+    : m_document(std::move(document)), m_assetSession(*this, asset ? asset : m_document->primaryAsset(), view)
 {
     Ks::liveInstances<DocumentSession>().push_back(this);
 }

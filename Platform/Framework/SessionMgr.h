@@ -12,7 +12,7 @@ namespace Kv {
 class KS_API DocumentSession {
 public:
     explicit DocumentSession(std::unique_ptr<Ks::Document> document);
-    DocumentSession(std::unique_ptr<Ks::Document> document, Ks::Asset* asset);
+    DocumentSession(std::unique_ptr<Ks::Document> document, Ks::Asset* asset, EAssetView view = EAssetView::Shown);
     DocumentSession(const DocumentSession&) = delete;
     DocumentSession& operator=(const DocumentSession&) = delete;
     ~DocumentSession();

@@ -23,6 +23,9 @@ public:
         return entityCast<T>(get());
     }
 
+    /// Null also when the entity is no body.
+    BODY* ptrAsBody() const { return as<BODY>(); }
+
     explicit operator bool() const { return get() != nullptr; }
 
     /// All dead pointers are equal to the null one.

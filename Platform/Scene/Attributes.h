@@ -100,7 +100,9 @@ struct Selectability {
 struct IOccludedEffectAttribute {
     static constexpr float kDefaultOpacity = -1.0f;
 
-    IOccludedEffectAttribute(std::wstring texturePath, Color tint, float opacityInSight, float opacityBehind)
+    /// `screenDoor` is for a renderer that this scene does not have.
+    IOccludedEffectAttribute(std::wstring texturePath, Color tint, float opacityInSight, float opacityBehind,
+                             bool /*screenDoor*/)
         : texture(std::move(texturePath)), color(tint), visibleOpacity(opacityInSight), occludedOpacity(opacityBehind)
     {}
 

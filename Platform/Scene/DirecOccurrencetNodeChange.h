@@ -6,13 +6,17 @@ namespace Ks::Scene {
 
 /// Draws some of the children of an occurrence in another way, described first and then applied in one step.
 ///
-/// Its overlays lie where those of a `NodeChange` do, so either can take away what the other added.
+/// Its overlays lie where those of a `NodeChange` do, so either can take away what the other added: below the faces of
+/// the effect scene that the adorner framework last handed out for the override's type.
 class KS_API DirecOccurrencetNodeChange {
 public:
-    /// `overrideType` is one of those of `OccurrenceOverride`; the overlays go below `root`.
-    DirecOccurrencetNodeChange(Rhx::Graphics::GroupNode* root, int overrideType)
-        : m_root(root), m_type(static_cast<OccurrenceOverride::EType>(overrideType))
-    {}
+    /// `overrideType` is one of those of `OccurrenceOverride`.
+    explicit DirecOccurrencetNodeChange(int overrideType);
+
+    /// The adorner framework names the effect scene of each type as it hands it to the adorner that draws, and forgets
+    /// it before the scene goes. A change of a type with none does nothing.
+    static void placeOverlaysBelow(OccurrenceOverride::EType type, Rhx::Graphics::GroupNode* effectScene);
+    static void forgetEffectScene(const Rhx::Graphics::GroupNode* effectScene);
 
     /// Whether this route is to be taken where it is supported. It is not at first.
     static bool UseDirectChange();
@@ -31,7 +35,8 @@ public:
     void occludedEffect(std::wstring texture, const Color& color, float visibleOpacity, float occludedOpacity,
                         bool overrides = false, int rank = 0)
     {
-        set(IOccludedEffectAttribute(std::move(texture), color, visibleOpacity, occludedOpacity), {overrides, rank});
+        set(IOccludedEffectAttribute(std::move(texture), color, visibleOpacity, occludedOpacity, /*screenDoor=*/false),
+            {overrides, rank});
     }
 
     void AddChildToPartialOccurrence(Rhx::Graphics::ARenderNode& child) { m_toAdd.emplace_back(&child); }

@@ -215,7 +215,8 @@ void NodeChange::selectability(bool selectable, int mode,
 void NodeChange::occludedEffect(std::wstring texture, const Color& color, float visibleOpacity, float occludedOpacity,
                                 bool overrides, int rank, bool /*undoable*/)
 {
-    set(IOccludedEffectAttribute(std::move(texture), color, visibleOpacity, occludedOpacity), {overrides, rank});
+    set(IOccludedEffectAttribute(std::move(texture), color, visibleOpacity, occludedOpacity, /*screenDoor=*/false),
+        {overrides, rank});
 }
 
 void NodeChange::colorEffect(const Color& color, bool overrides, int rank, bool /*undoable*/)

@@ -58,9 +58,9 @@ StrongRef<GroupNode> addOwnEffectScene(GroupNode* effectScene)
     return root;
 }
 
-GroupNode* findEdgesChild(const GroupNode* effectScene)
+GroupNode* findEdgesChild(const GroupNode* effectScene, int layer)
 {
-    return childGroup(effectScene, kEdges);
+    return layer == 0 ? childGroup(effectScene, kEdges) : nullptr;
 }
 
 GroupNode* findFacesChild(const GroupNode* effectScene)

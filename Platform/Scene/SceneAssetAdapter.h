@@ -41,8 +41,9 @@ private:
 /// its place.
 KS_API StrongRef<Rhx::Graphics::GroupNode> addOwnEffectScene(Rhx::Graphics::GroupNode* effectScene);
 
-/// The child of an effect scene that holds the overlays of edges, or of faces. Null for any other node.
-KS_API Rhx::Graphics::GroupNode* findEdgesChild(const Rhx::Graphics::GroupNode* effectScene);
+/// The child of an effect scene that holds the overlays of edges, or of faces. Null for any other node. An effect scene
+/// of this platform has one layer of edges, the layer 0; there is none of another number.
+KS_API Rhx::Graphics::GroupNode* findEdgesChild(const Rhx::Graphics::GroupNode* effectScene, int layer);
 KS_API Rhx::Graphics::GroupNode* findFacesChild(const Rhx::Graphics::GroupNode* effectScene);
 
 } // namespace Ks::Scene

@@ -94,10 +94,10 @@ private:
 
 } // namespace
 
-std::optional<SceneSelection> LogicalToSceneSelectionFilter::filter(const Selection* selection)
+std::optional<SceneSelection> LogicalToSceneSelectionFilter::filter(const StrongRef<Selection>& selection)
 {
-    const auto* logical = interfaceCast<LogicalSelection>(selection);
-    if (!logical || isA<GroupSelection>(selection) || logical->possiblyInvalidLogicalPath().empty())
+    const auto* logical = interfaceCast<LogicalSelection>(selection.get());
+    if (!logical || isA<GroupSelection>(selection.get()) || logical->possiblyInvalidLogicalPath().empty())
         return std::nullopt;
     const ObjectPath& path = logical->possiblyInvalidLogicalPath();
     const bool create = path.isValid() && logical->isValid();

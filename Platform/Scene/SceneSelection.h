@@ -27,7 +27,7 @@ class KS_API LogicalToSceneSelectionFilter {
 public:
     /// Nothing for a selection that is not that of one object. An invalid selection gets no new nodes, but still finds
     /// those that it has, so that its overlays can be taken away.
-    static std::optional<SceneSelection> filter(const Selection* selection);
+    static std::optional<SceneSelection> filter(const StrongRef<Selection>& selection);
 };
 
 /// What a pick of `node` selects: the answer of the nearest node source on the way up from it that makes logical

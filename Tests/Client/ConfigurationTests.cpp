@@ -19,6 +19,9 @@ TEST(Configuration, TheRegisteredTestPasses)
     Ks::UnitTest& test = *Ks::UnitTest::all().front();
     EXPECT_EQ(test.suite(), L"KorvaneCore");
     EXPECT_EQ(test.name(), "kvClientComponentsAddInConfigureUnitTests");
+    EXPECT_EQ(test.expectedSeconds(), 0.0);
+    EXPECT_EQ(test.requiredFeature(), "");
+    EXPECT_TRUE(test.options().empty());
     EXPECT_THAT(test.execute(), testing::IsEmpty());
 }
 

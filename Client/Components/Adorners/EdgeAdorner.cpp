@@ -18,6 +18,9 @@ constexpr float kPlainWeight = 1.0f;
 constexpr float kHighlightWeight = 1.4f;
 constexpr int kDepthPriorityOverSelection = 2;
 
+/// The edges of an effect scene that overlays are drawn in.
+constexpr int kOverlayEdgesLayer = 0;
+
 /// Where the records keep the colour of an edge in the state, and that of a plain edge.
 constexpr int kEdgeColorAt = 16;
 constexpr int kPlainEdgeColorAt = 8;
@@ -63,7 +66,7 @@ void* EdgeAdorner::onApplyAdornment(const Ks::StrongRef<EdgeSelection>& edge)
     if (has(style, kCustomColor))
         look->color = color();
 
-    NodeChange change(findEdgesChild(adornmentSceneRoot(look->scene)), /*batched=*/false);
+    NodeChange change(findEdgesChild(adornmentSceneRoot(look->scene), kOverlayEdgesLayer), /*batched=*/false);
     pushOverlay(change, target->scenePath());
     change.depthPriority(look->depthPriority, kGivesWay, kPlainRank, kNotUndoable);
     change.visibility(true, kGivesWay, kPlainRank);
@@ -78,7 +81,7 @@ void* EdgeAdorner::onApplyAdornment(const Ks::StrongRef<EdgeSelection>& edge)
 
 void EdgeAdorner::onUnapplyAdornment(const Ks::StrongRef<EdgeSelection>& edge, void*& /*handle*/)
 {
-    const auto target = LogicalToSceneSelectionFilter::filter(edge.get());
+    const auto target = LogicalToSceneSelectionFilter::filter(edge);
     if (!target)
         return;
     // A style without a scene root of its own drew nothing, so there is nothing to take away.
@@ -108,10 +111,10 @@ std::optional<EdgeAdorner::Look> EdgeAdorner::lookOf(int style) const
 Rhx::Graphics::GroupNode* EdgeAdorner::edgesOf(int style) const
 {
     if (has(style, kHighlighted))
-        return findEdgesChild(adornmentSceneRoot(kHighlightScene));
+        return findEdgesChild(adornmentSceneRoot(kHighlightScene), kOverlayEdgesLayer);
     if (has(style, kSelected))
-        return findEdgesChild(adornmentSceneRoot(kSelectionScene));
-    return has(style, kError) ? findEdgesChild(adornmentSceneRoot(kErrorScene)) : nullptr;
+        return findEdgesChild(adornmentSceneRoot(kSelectionScene), kOverlayEdgesLayer);
+    return has(style, kError) ? findEdgesChild(adornmentSceneRoot(kErrorScene), kOverlayEdgesLayer) : nullptr;
 }
 
 } // namespace Kv::Components

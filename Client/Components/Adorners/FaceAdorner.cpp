@@ -113,7 +113,7 @@ void* FaceAdorner::onApplyAdornment(const Ks::StrongRef<FaceSelection>& face)
 
 void FaceAdorner::onUnapplyAdornment(const Ks::StrongRef<FaceSelection>& face, void*& /*handle*/)
 {
-    const std::optional<SceneSelection> target = LogicalToSceneSelectionFilter::filter(face.get());
+    const std::optional<SceneSelection> target = LogicalToSceneSelectionFilter::filter(face);
     const std::optional<Look> look = target ? lookOf(drawnStyle(), /*withColors=*/false) : std::nullopt;
     if (!look || !adornmentSceneRoot(look->scene))
         return;
@@ -151,7 +151,7 @@ std::optional<FaceAdorner::Look> FaceAdorner::lookOf(int style, bool withColors)
 
 void FaceAdorner::addDirectly(const SceneSelection& target, const Look& look, int style) const
 {
-    DirecOccurrencetNodeChange change(findFacesChild(adornmentSceneRoot(look.scene)), look.overrideType);
+    DirecOccurrencetNodeChange change(look.overrideType);
     change.PushOccurrencePath(bodyPathOf(target));
     change.PushPartialOccurrence(adornerManager()->drawsOnTop());
     change.objectID(kGivesWay, kPlainRank);
@@ -165,7 +165,7 @@ void FaceAdorner::addDirectly(const SceneSelection& target, const Look& look, in
 
 void FaceAdorner::removeDirectly(const SceneSelection& target, const Look& look) const
 {
-    DirecOccurrencetNodeChange change(findFacesChild(adornmentSceneRoot(look.scene)), look.overrideType);
+    DirecOccurrencetNodeChange change(look.overrideType);
     change.PushOccurrencePath(bodyPathOf(target));
     change.PushPartialOccurrence(adornerManager()->drawsOnTop());
     change.RemoveChildFromPartialOccurrence(target.leaf());

@@ -52,7 +52,7 @@ protected:
     static std::optional<Ks::Scene::SceneSelection> leafOfType(const Ks::StrongRef<T>& selection,
                                                                std::uint64_t clientType)
     {
-        auto found = Ks::Scene::LogicalToSceneSelectionFilter::filter(selection.get());
+        auto found = Ks::Scene::LogicalToSceneSelectionFilter::filter(selection);
         if (!found || Ks::Scene::nodeType(found->leaf()) != SceneValues::kGeometryNode ||
             Ks::Scene::clientType(found->leaf()) != clientType)
             return std::nullopt;

@@ -6,6 +6,7 @@
 #include "Platform/Framework/SelectionAdornerBase.h"
 
 #include <map>
+#include <ranges>
 #include <unordered_map>
 
 namespace Kv {
@@ -23,20 +24,34 @@ public:
     {
         if (!selection || contains(selection))
             return;
-        Handle handle = isActive() ? onApplyAdornment(selection) : Handle();
-        if (isUnique(selection))
-            held().unique.emplace(selection, std::move(handle));
-        else
-            held().ordered.emplace(selection, std::move(handle));
+        if (!isActive()) {
+            m_pending.place(selection, Handle());
+        } else if (isUnique(selection)) {
+            // A unique selection is held before it is drawn, an ordered one once it is drawn.
+            m_applied.unique.emplace(selection, Handle());
+            Handle handle = onApplyAdornment(selection);
+            if (Handle* held = m_applied.handleOf(selection))
+                *held = std::move(handle);
+        } else {
+            Handle handle = onApplyAdornment(selection);
+            m_applied.ordered.emplace(selection, std::move(handle));
+        }
         selection->subscribe(this);
     }
 
+    /// An active adorner takes the adornment away while the selection is still held.
     void remove(T* selection)
     {
-        if (const auto unique = held().findUnique(selection); unique != held().unique.end())
-            letGo(held().unique.extract(unique));
-        else if (const auto ordered = held().findOrdered(selection); ordered != held().ordered.end())
-            letGo(held().ordered.extract(ordered));
+        // Its last other holder may let go of it meanwhile; it must not die while it is still observed.
+        const Ks::StrongRef<T> kept = keptAs(selection);
+        if (!kept)
+            return;
+        if (isActive()) {
+            Handle handle = *m_applied.handleOf(kept.get());
+            onUnapplyAdornment(kept, handle);
+        }
+        kept->unsubscribe(this);
+        held().erase(kept.get());
     }
 
     bool contains(T* selection) const
@@ -65,19 +80,41 @@ protected:
     virtual Handle onApplyAdornment(const Ks::StrongRef<T>& selection) = 0;
     virtual void onUnapplyAdornment(const Ks::StrongRef<T>& selection, Handle& handle) = 0;
 
+    /// Each selection is held as drawn as soon as its adornment is applied: ordered ones first, then unique ones.
     void onActivate() override
     {
-        m_pending.forEach([this](T* selection, Handle& handle) { handle = onApplyAdornment(selection); });
-        std::swap(m_pending, m_applied);
+        for (T* selection : m_pending.ordered | std::views::keys) {
+            Handle handle = onApplyAdornment(selection);
+            m_applied.ordered.insert_or_assign(selection, std::move(handle));
+        }
+        m_pending.ordered.clear();
+        for (T* selection : m_pending.unique | std::views::keys) {
+            Handle handle = onApplyAdornment(selection);
+            m_applied.unique.insert_or_assign(selection, std::move(handle));
+        }
+        m_pending.unique.clear();
     }
 
+    /// Each selection is held as pending as soon as its adornment is taken away.
     void onDeactivate() override
     {
-        m_applied.forEach([this](T* selection, Handle& handle) { onUnapplyAdornment(selection, handle); });
-        std::swap(m_pending, m_applied);
+        for (auto& [selection, handle] : m_applied.ordered) {
+            onUnapplyAdornment(selection, handle);
+            m_pending.ordered.emplace(selection, Handle());
+        }
+        m_applied.ordered.clear();
+        for (auto& [selection, handle] : m_applied.unique) {
+            onUnapplyAdornment(selection, handle);
+            m_pending.unique.emplace(selection, Handle());
+        }
+        m_applied.unique.clear();
     }
 
-    void onSelectionObjectDeleted(Ks::Selection* selection) override { remove(dynamic_cast<T*>(selection)); }
+    void onSelectionObjectDeleted(Ks::Selection* selection) override
+    {
+        if (T* deleted = dynamic_cast<T*>(selection); deleted && contains(deleted))
+            remove(deleted);
+    }
 
 private:
     /// A selection can become unique after it was added, so it is looked for in both containers.
@@ -102,6 +139,32 @@ private:
             return ordered.find(selection);
         }
 
+        /// In the container that the selection's kind asks for.
+        void place(T* selection, Handle handle)
+        {
+            if (isUnique(selection))
+                unique.emplace(selection, std::move(handle));
+            else
+                ordered.emplace(selection, std::move(handle));
+        }
+
+        /// That of the selection held at this address; null when there is none.
+        Handle* handleOf(T* kept)
+        {
+            if (const auto found = unique.find(kept); found != unique.end())
+                return &found->second;
+            const auto found = orderedAt(kept);
+            return found != ordered.end() ? &found->second : nullptr;
+        }
+
+        void erase(T* kept)
+        {
+            if (unique.erase(kept) == 0) {
+                if (const auto found = orderedAt(kept); found != ordered.end())
+                    ordered.erase(found);
+            }
+        }
+
         template <class Visit>
         void forEach(const Visit& visit)
         {
@@ -110,18 +173,28 @@ private:
             for (auto& [selection, handle] : unique)
                 visit(selection, handle);
         }
+
+    private:
+        /// The entry of a held selection. A group is looked for by its address, since its place says nothing.
+        auto orderedAt(T* kept)
+        {
+            if (Kv::isA<Ks::GroupSelection>(kept))
+                return std::ranges::find_if(ordered, [kept](const auto& entry) { return entry.first == kept; });
+            return ordered.find(kept);
+        }
     };
+
+    /// The held selection that stands for `selection`, or null.
+    T* keptAs(T* selection) const
+    {
+        if (const auto unique = held().findUnique(selection); unique != held().unique.end())
+            return unique->first;
+        const auto ordered = held().findOrdered(selection);
+        return ordered != held().ordered.end() ? ordered->first : nullptr;
+    }
 
     Held& held() { return isActive() ? m_applied : m_pending; }
     const Held& held() const { return isActive() ? m_applied : m_pending; }
-
-    template <class Entry>
-    void letGo(Entry entry)
-    {
-        entry.key()->unsubscribe(this);
-        if (isActive())
-            onUnapplyAdornment(entry.key(), entry.mapped());
-    }
 
     Held m_pending;
     Held m_applied;

@@ -28,7 +28,7 @@ constexpr const char* kMachineAssetSubtype = "MachineAsset";
 constexpr const char* kOverrideWarningId = "HasVisibilityOverride";
 constexpr std::uint64_t kUserCoordinateSystemClientType = 0x4259;
 
-/// The flag of the in-place editing's document test.
+/// The flag of the in-place editing's document test, and of the command's read-only test.
 constexpr bool kWithinNestedEdits = true;
 
 /// Whoever is to see the alert.
@@ -267,7 +267,8 @@ const Ks::SelectionSet* VisibilityToggleCmd::selectionSet() const
 bool VisibilityToggleCmd::isSwitchedOn(const Ks::ObjectPath& path) const
 {
     const IVisibilityToggle* toggle = toggleOf(path);
-    return toggle && (!isObjectPathReadonly(path) || toggle->isExemptFromReadOnly(path)) && toggle->isSetVisible(path);
+    return toggle && (!isObjectPathReadonly(path, kWithinNestedEdits) || toggle->isExemptFromReadOnly(path)) &&
+           toggle->isSetVisible(path);
 }
 
 } // namespace Kv

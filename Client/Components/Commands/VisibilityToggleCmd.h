@@ -1,15 +1,18 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Platform/Core/XInterface.h"
+#include "Platform/Data/Request.h"
 #include "Platform/Data/SelectionSet.h"
 #include "Platform/Framework/Command.h"
+#include "Platform/Framework/ScNotifier.h"
 
 #include <vector>
 
 namespace Kv {
 
 /// Offers the show/hide command in designs, and in the context menu when the selection holds something to toggle.
-class KV_API VisibilityToggleCmdDef : public CommandDefinition {
+class KV_API VisibilityToggleCmdDef : public CommandDefinition, public ScNotifier, public Xi::imp::IXInterface {
 public:
     VisibilityToggleCmdDef();
     explicit VisibilityToggleCmdDef(Info* description);
@@ -23,7 +26,10 @@ protected:
 };
 
 /// Toggles the visibility of the selected objects, and warns when the display settings keep one of them hidden.
-class KV_API VisibilityToggleCmd : public Command {
+class KV_API VisibilityToggleCmd : public Command,
+                                   public Xi::imp::IXInterface,
+                                   public Ks::RequestEventSite,
+                                   public ScNotifier {
 public:
     VisibilityToggleCmd(CommandDefinition* definition, CommandContext* context);
 
@@ -32,6 +38,10 @@ public:
     bool onAffectsParentTransaction() const override { return true; }
 
 protected:
+    /// It edits the asset of its context, and caches nothing of its steps.
+    Ks::Asset* onOverrideEditedAsset() const override { return nullptr; }
+    const void* onStepCache() const override { return nullptr; }
+
     void onExecute(Ks::Status& status) override;
     void onPostExecute(Ks::Status& status) override;
 

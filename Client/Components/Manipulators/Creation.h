@@ -11,9 +11,10 @@ namespace Kv {
 /// For the body of every `make` of the library's inputs and handles: `return Kv::created(new Class(...))`. Runs the
 /// platform's post-creation hook, which attaches the companions, and answers the object.
 ///
-/// A creator of a companion may throw. Its exception goes on to the caller of `make`, who then gets no object: an input
-/// that its input set holds already stays there, with the companions attached before the failure; a handle, and an
-/// input made without a set, are deleted with theirs, since nobody could ever own them.
+/// A creator of a companion may throw. Its exception goes on to the caller of `make`, who then gets no object, and what
+/// becomes of the object follows its ownership: one that has an owner already stays with it, with the companions
+/// attached before the failure; one that has none yet is deleted with them. An input that its input set holds is of the
+/// first kind; a handle, which its list takes only from the caller, and an input made without a set are of the second.
 template <class Object>
 Object* created(Object* object)
 {

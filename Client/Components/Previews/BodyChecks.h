@@ -11,7 +11,7 @@ namespace Kv::Components {
 inline void checkGivenBody(const Ks::GMKInterface::SafeEntityPtr& handle, const char* function,
                            const std::source_location& caller = std::source_location::current())
 {
-    if (!handle.as<BODY>()) {
+    if (!handle.ptrAsBody()) {
         Ks::bugAlertInternal(L"Attempting to set a Invalid Entity. This may be a case of Bad Input. "
                              L"Please check the status of the Brep Body.",
                              function, caller.file_name(), static_cast<int>(caller.line()));
@@ -22,7 +22,7 @@ inline void checkGivenBody(const Ks::GMKInterface::SafeEntityPtr& handle, const 
 inline BODY* fetchBody(const Ks::GMKInterface::SafeEntityPtr& handle, const char* function,
                        const std::source_location& caller = std::source_location::current())
 {
-    BODY* body = handle.as<BODY>();
+    BODY* body = handle.ptrAsBody();
     if (!body) {
         Ks::bugAlertInternal(L"Attempting to fetch a DEAD ENTITY from BodyPreview. This may be a case of Bad Input. "
                              L"Please check the status of the Brep Body.",

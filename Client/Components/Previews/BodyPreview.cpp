@@ -106,7 +106,9 @@ void BodyPreview::onActivate()
     root.clientType(kBodyClientType);
     root.transform(nodeTransform(), kGivesWay, kPlainRank, kNotUndoable);
 
-    NodeChange onEditNode(SceneUtilitiesDI::getActiveEditNode());
+    m_shownIn = SceneUtilitiesDI::getActiveEditNode();
+    m_shownAt = m_nodePath;
+    NodeChange onEditNode(m_shownIn.get());
     createFacesGroup();
     createEdgesGroup();
     onCustomizeBodyEffect(root);
@@ -130,15 +132,15 @@ void BodyPreview::onActivate()
 
 void BodyPreview::onDeactivate()
 {
+    // From where it was shown: another document may be active by now, and the preview have another path.
     NodeChange root(m_root.get());
-    if (m_previewBody)
+    NodeChange onEditNode(m_shownIn.get());
+    if (m_previewBody) {
         m_previewBody->removeGridEntry(root);
-
-    // From the node that holds the root: the edit node below the path that it was shown in, which may have been
-    // changed since.
-    NodeChange holder(m_root ? m_root->parent() : nullptr);
-    holder.removeChild(m_root.get());
-    holder.popToRootNode();
+        onEditNode.pushReferenceNode(m_shownAt, kOwnWorld, kOwnWorld);
+    }
+    onEditNode.removeChild(m_root.get());
+    onEditNode.popToRootNode();
 }
 
 void BodyPreview::onCustomizeEdgeEffect(NodeChange& change)
@@ -158,7 +160,7 @@ LODGeometryNode* BodyPreview::entityNode(ENTITY* entity) const
     change.UseClosestLOD(true);
     change.modelBox(entityBox(entity, kQuickBox));
     change.visibility(true, kGivesWay, kPlainRank);
-    change.depthPriority(kDepthPriority, kOverrides);
+    change.depthPriority(kDepthPriority, kOverrides, kPlainRank, kNotUndoable);
     NodeChange(parent.get()).addChild(node);
     return node.get();
 }
@@ -193,8 +195,9 @@ void BodyPreview::createFacesGroup()
     m_faces = createEntityGroup(change, kFacesGroupClientType);
     const float alpha = m_opacityFromColor ? m_color.alpha : kUsualAlpha;
     const IOccludedEffectAttribute effect(L"", Ks::Color(m_color.red, m_color.green, m_color.blue, alpha),
-                                          kVisibleOpacity, m_occludedOpacity);
-    change.singleSidedFaceEffect(effect, m_twoSided ? kCullNothing : kCullBackFaces);
+                                          kVisibleOpacity, m_occludedOpacity, kBlended);
+    change.singleSidedFaceEffect(effect, m_twoSided ? kCullNothing : kCullBackFaces, kGivesWay, kPlainRank,
+                                 kNotUndoable);
 }
 
 void BodyPreview::createEdgesGroup()

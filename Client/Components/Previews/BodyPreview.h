@@ -87,6 +87,10 @@ private:
     bool m_dashedEdges = false;
     Ks::Scene::NodePath m_nodePath;
     Ks::GMKInterface::SafeEntityPtr m_body;
+
+    /// The edit node and the path below it where the last activation put the root.
+    Group m_shownIn;
+    Ks::Scene::NodePath m_shownAt;
     float m_occludedOpacity = kUsualOpacity;
 };
 

@@ -49,17 +49,18 @@ void EntitySelectionPreview::onActivate()
     if (Kv::isA<EdgeSelection>(m_selection) || Kv::isA<FaceSelection>(m_selection)) {
         if (!isStillInItsBody(*Kv::interfaceCast<EntitySelection>(m_selection.get())))
             return;
-        m_sceneSelection = LogicalToSceneSelectionFilter::filter(m_selection.get());
+        m_sceneSelection = LogicalToSceneSelectionFilter::filter(m_selection);
         m_isEdge = Kv::isA<EdgeSelection>(m_selection);
     } else if (Kv::isA<Ks::Comp::ComponentInstanceSelection>(m_selection)) {
-        m_sceneSelection = LogicalToSceneSelectionFilter::filter(m_selection.get());
+        m_sceneSelection = LogicalToSceneSelectionFilter::filter(m_selection);
     }
     if (!m_sceneSelection)
         return;
 
     NodeChange change;
     m_group = change.createGroupNode(/*source=*/nullptr, kOwnWorld, /*cached=*/false, /*pickable=*/true);
-    NodeChange(SceneUtilitiesDI::getActiveEditNode()).addChild(m_group);
+    m_shownIn = SceneUtilitiesDI::getActiveEditNode();
+    NodeChange(m_shownIn.get()).addChild(m_group);
     if (m_isEdge) {
         change.depthPriority(m_depthPriority, kGivesWay, kPlainRank, kNotUndoable);
         change.lineStyle(lineStyle(), kGivesWay, kPlainRank, kNotUndoable);
@@ -68,16 +69,16 @@ void EntitySelectionPreview::onActivate()
     change.pushReferenceNode(m_sceneSelection->scenePath(), kOwnWorld, kOwnWorld);
     change.pushRefInstance(kDefaultInstance);
     change.visibility(true, kGivesWay, kPlainRank);
-    change.selectability(false, kPlainSelectability, /*qualifier=*/nullptr);
+    change.selectability(false, kPlainSelectability, /*qualifier=*/nullptr, kGivesWay, kPlainRank, kNotUndoable);
     change.occludedEffect(L"", m_color, m_visibleOpacity, m_occludedOpacity, kGivesWay, kPlainRank, kNotUndoable);
     change.depthPriority(m_depthPriority, kGivesWay, kPlainRank, kNotUndoable);
 }
 
 void EntitySelectionPreview::onDeactivate()
 {
-    // From the node that holds the group, which is the edit node of the document that was active when it was shown.
+    // From where it was shown: another document may be active by now.
     if (m_group)
-        NodeChange(m_group->parent()).removeChild(m_group.get());
+        NodeChange(m_shownIn.get()).removeChild(m_group.get());
 }
 
 LineStyle EntitySelectionPreview::lineStyle() const

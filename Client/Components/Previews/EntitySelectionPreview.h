@@ -45,6 +45,9 @@ private:
     float m_visibleOpacity = -1.0f;
     float m_thickness = 3.0f;
     int m_depthPriority = 1;
+
+    /// The edit node that the last activation put the group in.
+    Ks::StrongRef<Rhx::Graphics::GroupNode> m_shownIn;
 };
 
 } // namespace Kv::Components

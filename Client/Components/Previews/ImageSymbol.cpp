@@ -1,8 +1,11 @@
 #include "Client/Components/Previews/ImageSymbol.h"
 
+#include "Client/Components/SceneValues.h"
+
 namespace Kv::Components::ImageSymbol {
 
 using namespace Ks::Scene;
+using namespace SceneValues;
 
 namespace {
 
@@ -31,17 +34,12 @@ Ks::StrongRef<Rhx::Scene::LODGeometryNode> createQuad(NodeChange& change, const 
 
 void pixelScale(NodeChange& change)
 {
-    change.pixelScale(kPixels, kUnitsPerPixels, ZaGePoint3d::kOrigin);
+    change.pixelScale(kPixels, kUnitsPerPixels, ZaGePoint3d::kOrigin, kGivesWay, kPlainRank, kNotUndoable);
 }
 
 IOccludedEffectAttribute texture(const Ks::ImageResource& image, float visibleOpacity, float occludedOpacity)
 {
-    return {image.localPath(/*nativeSeparators=*/false), kWhite, visibleOpacity, occludedOpacity};
-}
-
-void remove(Rhx::Graphics::ARenderNode* symbol)
-{
-    NodeChange(symbol ? symbol->parent() : nullptr).removeChild(symbol);
+    return {image.localPath(/*nativeSeparators=*/false), kWhite, visibleOpacity, occludedOpacity, kBlended};
 }
 
 } // namespace Kv::Components::ImageSymbol

@@ -17,8 +17,4 @@ void pixelScale(Ks::Scene::NodeChange& change);
 Ks::Scene::IOccludedEffectAttribute texture(const Ks::ImageResource& image, float visibleOpacity,
                                             float occludedOpacity);
 
-/// Removes a symbol from the node that holds it, which is the edit node of the document that was active when it was
-/// shown. Nothing for null.
-void remove(Rhx::Graphics::ARenderNode* symbol);
-
 } // namespace Kv::Components::ImageSymbol

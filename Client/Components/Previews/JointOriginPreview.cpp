@@ -45,10 +45,12 @@ Ks::StrongRef<ARenderNode> createDisc()
     NodeChange change;
     const auto disc = ImageSymbol::createQuad(change, top);
     change.depthPriority(kDepthPriority, kGivesWay, kPlainRank, kNotUndoable);
-    change.selectabilityAlphaImage(true, kByImageAlpha, top.localPath(/*nativeSeparators=*/false));
+    change.selectabilityAlphaImage(true, kByImageAlpha, top.localPath(/*nativeSeparators=*/false), kGivesWay,
+                                   kPlainRank, kNotUndoable);
     change.visibility(true, kGivesWay, kPlainRank);
     ImageSymbol::pixelScale(change);
-    change.twoSidedFaceEffect(side(top), side(Ks::Comp::Resources::JointOriginBottomImage()));
+    change.twoSidedFaceEffect(side(top), side(Ks::Comp::Resources::JointOriginBottomImage()), kGivesWay, kPlainRank,
+                              kNotUndoable);
     return disc;
 }
 
@@ -87,13 +89,17 @@ JointOriginPreview::JointOriginPreview(std::string name) : CommandPreview(std::m
 
 void JointOriginPreview::onActivate()
 {
-    if (AdornerMgr::getSessionAdornerManager())
-        m_symbol = CreateGeometryNode();
+    if (!AdornerMgr::getSessionAdornerManager())
+        return;
+    m_shownIn = SceneUtilitiesDI::getActiveEditNode();
+    m_symbol = CreateGeometryNode();
 }
 
 void JointOriginPreview::onDeactivate()
 {
-    ImageSymbol::remove(m_symbol.get());
+    // From where it was shown: another document may be active by now.
+    if (m_symbol)
+        NodeChange(m_shownIn.get()).removeChild(m_symbol.get());
 }
 
 Ks::StrongRef<Rhx::Graphics::GroupNode> JointOriginPreview::CreateGeometryNode() const

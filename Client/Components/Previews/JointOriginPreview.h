@@ -25,6 +25,9 @@ protected:
 
 private:
     Ks::StrongRef<Rhx::Graphics::GroupNode> m_symbol;
+
+    /// The edit node that the last activation put the symbol in.
+    Ks::StrongRef<Rhx::Graphics::GroupNode> m_shownIn;
 };
 
 } // namespace Kv::Components

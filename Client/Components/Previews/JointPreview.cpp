@@ -23,7 +23,8 @@ void JointPreview::onActivate()
 {
     if (!AdornerMgr::getSessionAdornerManager())
         return;
-    Ks::Scene::NodeChange change(SceneUtilitiesDI::getActiveEditNode());
+    m_shownIn = SceneUtilitiesDI::getActiveEditNode();
+    Ks::Scene::NodeChange change(m_shownIn.get());
     JointOccurrence::createChildNodes(change, m_translation, m_rotation, m_symbols);
     JointOccurrence::transformChildNodesForPreview(change, nodeTransform(), m_translation, m_rotation, m_symbols);
 }
@@ -32,11 +33,10 @@ void JointPreview::onDeactivate()
 {
     if (m_symbols.empty())
         return;
-    // From the node that holds them, which is the edit node of the document that was active when they were shown.
-    for (const auto& symbol : std::exchange(m_symbols, {})) {
-        Rhx::Graphics::GeometryNode* node = symbol.get();
-        Ks::Scene::NodeChange(node ? node->parent() : nullptr).removeChild(node);
-    }
+    // From where they were shown: another document may be active by now.
+    Ks::Scene::NodeChange change(m_shownIn.get());
+    for (const auto& symbol : std::exchange(m_symbols, {}))
+        change.removeChild(symbol.get());
 }
 
 } // namespace Kv::Components

@@ -25,6 +25,9 @@ private:
     Ks::Comp::EJointRotation m_rotation;
     Ks::Comp::EJointTranslation m_translation;
     std::vector<Ks::RenderNodePassiveRef<Rhx::Graphics::GeometryNode>> m_symbols;
+
+    /// The edit node that the last activation put the symbols in.
+    Ks::StrongRef<Rhx::Graphics::GroupNode> m_shownIn;
 };
 
 } // namespace Kv::Components

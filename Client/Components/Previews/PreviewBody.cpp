@@ -74,7 +74,7 @@ PreviewBody::PreviewBody(SafeEntityPtr body, Ks::Color defaultColor, bool showGr
 
 bool PreviewBody::findUniquePoint(ZaGePoint3d& point)
 {
-    const BODY* body = m_body.as<BODY>();
+    const BODY* body = m_body.ptrAsBody();
     ZaGePoint3d center;
     const bool hasCenter = getCenterOfGravityOfBody(body, center, kCenterAccuracy);
     if (hasCenter && takeIfUnique(center)) {
@@ -206,7 +206,7 @@ void PreviewBody::updatePreview(Ks::Color color)
     NodeChange change(m_sceneNode.get());
     change.removeAttribute(kEffectAttributes);
     change.pushAttributeSet({kFaceClientType}, {});
-    change.colorEffect(color, kOverrides, kSelectionColorRank);
+    change.colorEffect(color, kOverrides, kSelectionColorRank, kNotUndoable);
     change.popAttributeSet(kOneSet);
 }
 
@@ -220,7 +220,7 @@ void PreviewBody::removeSelectionColor()
 
 void PreviewBody::removeDefaultSelectionEffect(const Ks::StrongRef<BodySelection>& selection)
 {
-    const std::optional<SceneSelection> target = LogicalToSceneSelectionFilter::filter(selection.get());
+    const std::optional<SceneSelection> target = LogicalToSceneSelectionFilter::filter(selection);
     const AssetSession* session = ActiveAssetUtils::assetSession();
     const Ks::Asset* asset = session ? session->asset() : nullptr;
     const auto* scene = asset ? Kv::interfaceCast<SceneAssetAdapter>(asset->adapter()) : nullptr;

@@ -58,13 +58,17 @@ SnapPointPreview::SnapPointPreview(const Ks::SnapPoint& snapPoint, std::string n
 
 void SnapPointPreview::onActivate()
 {
-    if (AdornerMgr::getSessionAdornerManager())
-        m_symbol = CreateGeometryNode();
+    if (!AdornerMgr::getSessionAdornerManager())
+        return;
+    m_shownIn = SceneUtilitiesDI::getActiveEditNode();
+    m_symbol = CreateGeometryNode();
 }
 
 void SnapPointPreview::onDeactivate()
 {
-    ImageSymbol::remove(m_symbol.get());
+    // From where it was shown: another document may be active by now.
+    if (m_symbol)
+        NodeChange(m_shownIn.get()).removeChild(m_symbol.get());
 }
 
 Ks::StrongRef<Rhx::Scene::LODGeometryNode> SnapPointPreview::CreateGeometryNode() const
@@ -74,7 +78,8 @@ Ks::StrongRef<Rhx::Scene::LODGeometryNode> SnapPointPreview::CreateGeometryNode(
     auto symbol = ImageSymbol::createQuad(change, image);
     change.depthPriority(kDepthPriority, kGivesWay, kPlainRank, kNotUndoable);
     change.selectability(false, kByImageAlpha,
-                         IAlphaImageSelectionQualifier::make(image.localPath(/*nativeSeparators=*/false)));
+                         IAlphaImageSelectionQualifier::make(image.localPath(/*nativeSeparators=*/false)), kGivesWay,
+                         kPlainRank, kNotUndoable);
     change.visibility(true, kGivesWay, kPlainRank);
     ImageSymbol::pixelScale(change);
     change.transform(nodeTransform(), kGivesWay, kPlainRank, kNotUndoable);

@@ -38,6 +38,9 @@ private:
     Ks::StrongRef<Rhx::Scene::LODGeometryNode> m_symbol;
     bool m_fixed = false;
     Ks::SnapPoint m_snapPoint;
+
+    /// The edit node that the last activation put the symbol in.
+    Ks::StrongRef<Rhx::Graphics::GroupNode> m_shownIn;
 };
 
 } // namespace Kv::Components

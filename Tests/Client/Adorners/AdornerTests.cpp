@@ -18,6 +18,38 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// An adorner of another module, which looks at itself each time that it applies or takes away an adornment.
+class SelfWatchingAdorner final : public SelectionAdorner<EdgeSelection, void*> {
+public:
+    static Ks::StrongRefCreator<SelfWatchingAdorner> make(AdornerMgr* manager)
+    {
+        return new SelfWatchingAdorner(manager);
+    }
+
+    std::vector<std::string> seen;
+
+protected:
+    using SelectionAdorner::SelectionAdorner;
+
+    void* onApplyAdornment(const Ks::StrongRef<EdgeSelection>& edge) override
+    {
+        note("apply", edge);
+        return nullptr;
+    }
+
+    void onUnapplyAdornment(const Ks::StrongRef<EdgeSelection>& edge, void*& /*handle*/) override
+    {
+        note("unapply", edge);
+    }
+
+private:
+    void note(const std::string& what, const Ks::StrongRef<EdgeSelection>& edge)
+    {
+        seen.push_back(what + " " + pathOf(edge) + ": holds " + std::to_string(size()) +
+                       (contains(edge.get()) ? ", this one among them" : ""));
+    }
+};
+
 class Adorners : public SessionTest {
 protected:
     ~Adorners() override
@@ -119,6 +151,27 @@ TEST_F(Adorners, AnotherModulesAdornerKeepsItsOverlayWhileTheUserHoversTheSameEd
     EXPECT_TRUE(green->contains(held.get()));
     EXPECT_EQ(scene(), greenOverlay);
 
+    manager().remove(green);
+    EXPECT_EQ(scene(), "");
+}
+
+TEST_F(Adorners, OnTheDirectRouteEachFaceAdornerDrawsAndTakesAwayItsOwnOverlay)
+{
+    DirecOccurrencetNodeChange::UseDirectChange(true);
+    const auto green = activeAdorner<FaceAdorner>(FaceAdorner::kHighlighted | FaceAdorner::kCustomColor);
+    green->color({0.0f, 1.0f, 0.0f, 1.0f});
+    const auto face = Ks::interfaceCast<FaceSelection>(selectionOf("Body1/Face3"));
+    green->add(face.get());
+    const std::string greenOverlay = scene();
+    ASSERT_THAT(greenOverlay,
+                EndsWith("direct 4, object id, depth 2, color (0 1 0 1) opacity 0.5/0.1 overriding at 15"));
+
+    hover("Body1/Face3");
+    EXPECT_THAT(scene(), HasSubstr("color (0.5 0.8 1 1)"));
+    EXPECT_THAT(scene(), HasSubstr("color (0 1 0 1)"));
+
+    selections().hover(nullptr);
+    EXPECT_EQ(scene(), greenOverlay);
     manager().remove(green);
     EXPECT_EQ(scene(), "");
 }
@@ -272,6 +325,29 @@ TEST_F(Adorners, ASelectionIsObservedForExactlyAsLongAsItIsHeld)
     adorner->remove(edge("Body1/Edge3").get());
     EXPECT_EQ(adorner->size(), 1u);
     adorner = nullptr;
+}
+
+TEST_F(Adorners, ASelectionIsHeldWhileItsAdornmentIsAppliedOrTakenAway)
+{
+    const auto first = edge("Body1/Edge1");
+    const auto second = edge("Body1/Edge2");
+    const auto unique = edge("Body1/Edge3");
+    unique->existingEquivalentSelection();
+    const Ks::StrongRef<SelfWatchingAdorner> adorner = SelfWatchingAdorner::make(&manager());
+    adorner->add(first.get());
+    adorner->add(second.get());
+
+    manager().add(adorner);
+    adorner->add(unique.get());
+    adorner->remove(edge("Body1/Edge1").get());
+    manager().remove(adorner);
+    adorner->remove(second.get());
+
+    EXPECT_THAT(adorner->seen, ElementsAre("apply Body1/Edge1: holds 0", "apply Body1/Edge2: holds 1",
+                                           "apply Body1/Edge3: holds 3, this one among them",
+                                           "unapply Body1/Edge1: holds 3, this one among them",
+                                           "unapply Body1/Edge2: holds 0", "unapply Body1/Edge3: holds 1"));
+    EXPECT_EQ(adorner->size(), 1u);
 }
 
 } // namespace

@@ -221,27 +221,38 @@ TEST_F(BodyPreviews, APointThatIsAnsweredAlwaysBelongsToTheBody)
 
 TEST_F(BodyPreviews, SelectingThePreviewShowsItsGridEntryAndItsOwnColour)
 {
+    rootComponent().addOccurrence(Ks::Comp::Component::make(L"Arm"), ZaGeMatrix3d());
     const auto preview = withGridEntry(box.get(), 1);
-    preview->setSelectionColor({0.0f, 1.0f, 0.0f, 1.0f});
+    preview->nodePath(LogicalToSceneSelectionFilter::filter(selectionOf("Arm:1"))->scenePath());
     manager().add(preview);
-    const std::string unselected = scene();
+    click("Body1");
+    const std::string withTheDocumentsBody = scene();
+    EXPECT_THAT(withTheDocumentsBody, HasSubstr("Selected\n  Faces\n    Body1 as Default: color (0.1 0.4 0.9 0.6)"));
+    EXPECT_THAT(gridEntries(), HasSubstr("Grid entry 1: dot at (0 0 0) radius 1, hidden, at (2 1 3)"));
 
-    const auto pick = logicalSelectionAt(*group("Faces").children().at(0), selectionOf("Body1/Face3")->logicalPath());
-    EXPECT_EQ(pathOf(pick), "Body1");
-    click("Body2");
-    const std::string withAnotherBody = scene();
-    EXPECT_THAT(withAnotherBody, HasSubstr("Selected\n  Faces\n    Body2 as Default: color (0.1 0.4 0.9 0.6)"));
+    // A pick of the preview shown in the occurrence selects it there, apart from the document's own body.
+    const auto& faces = dynamic_cast<const GroupNode&>(*preview->getPreviewBody()->sceneNode()).findChild("Faces");
+    const auto pick = logicalSelectionAt(*dynamic_cast<const GroupNode&>(*faces).children().at(0),
+                                         selectionOf("Arm:1")->logicalPath());
+    EXPECT_EQ(pathOf(pick), "Arm:1");
     SelectionEventSource::get()->fireSelected({pick, SelectionEvent::ETiming::Before});
-    EXPECT_EQ(scene(), withAnotherBody);
-    click("Body2");
-    EXPECT_EQ(scene(), unselected);
+    EXPECT_EQ(scene(), withTheDocumentsBody);
+
+    const std::string defaultHighlight = "\n    Arm:1\n      Arm:1/ as Default: color (0.1 0.4 0.9 0.6)";
+    selections().click(pick);
+    EXPECT_THAT(scene(), HasSubstr(defaultHighlight));
+    EXPECT_THAT(gridEntries(), HasSubstr("Grid entry 1: dot at (0 0 0) radius 1, visible, at (2 1 3)"));
+    selections().click(pick);
+    EXPECT_EQ(scene(), withTheDocumentsBody);
+
+    preview->setSelectionColor({0.0f, 1.0f, 0.0f, 1.0f});
     selections().click(pick);
     EXPECT_THAT(scene(), HasSubstr("Result: at (0 0 0), color (0 1 0 1) overriding at 1 for type 64\n"));
-    EXPECT_THAT(scene(), Not(HasSubstr("Body1 as Default")));
-    EXPECT_THAT(gridEntries(), HasSubstr("visible"));
-
+    EXPECT_THAT(scene(), Not(HasSubstr(defaultHighlight)));
+    EXPECT_THAT(scene(), HasSubstr("Body1 as Default"));
     selections().click(pick);
-    EXPECT_EQ(scene(), unselected);
+    EXPECT_EQ(scene(), withTheDocumentsBody);
+    selections().selectionSet()->clear();
 }
 
 TEST_F(BodyPreviews, APreviewBodyWithoutGridEntryIgnoresSelectionsButStillAnswersForItsBody)
@@ -256,7 +267,13 @@ TEST_F(BodyPreviews, APreviewBodyWithoutGridEntryIgnoresSelectionsButStillAnswer
     const auto pick = preview->getPreviewBody()->onCreateLogicalSelection(selectionOf("Body1/Face3")->logicalPath());
     EXPECT_EQ(pathOf(pick), "Body1");
     selections().click(pick);
-    EXPECT_EQ(scene(), unselected + "\nSelected\n  Faces\n    Body1 as Default: color (0.1 0.4 0.9 0.6)");
+    const std::string selected = unselected + "\nSelected\n  Faces\n    Body1 as Default: color (0.1 0.4 0.9 0.6)";
+    EXPECT_EQ(scene(), selected);
+
+    // Told by the platform as if it had subscribed, it still keeps out of the selection.
+    SelectionEvent told(pick, SelectionEvent::ETiming::After);
+    preview->getPreviewBody()->selectionSelected(&told);
+    EXPECT_EQ(scene(), selected);
     EXPECT_TRUE(usedPoints->empty());
     selections().click(pick);
 
@@ -268,7 +285,7 @@ TEST_F(BodyPreviews, OneShownInAnOccurrenceLeavesItEvenAfterItsPathHasChanged)
 {
     rootComponent().addOccurrence(Ks::Comp::Component::make(L"Arm"), ZaGeMatrix3d());
     Ks::StrongRef<BodyPreview> preview = withGridEntry(box.get(), 7);
-    preview->nodePath(LogicalToSceneSelectionFilter::filter(selectionOf("Arm:1").get())->scenePath());
+    preview->nodePath(LogicalToSceneSelectionFilter::filter(selectionOf("Arm:1"))->scenePath());
     manager().add(preview);
     EXPECT_THAT(scene(), HasSubstr("Previews\n  Arm:1\n    Result"));
     EXPECT_THAT(scene(), HasSubstr("Manipulators\n  Arm:1\n    Grid entry 7"));

@@ -2,6 +2,7 @@
 #include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/SceneUtilities.h"
 #include "Platform/Framework/SessionMgr.h"
+#include "Tests/Support/Models.h"
 #include "Tests/Support/SessionTest.h"
 
 namespace Kv::Test {
@@ -34,6 +35,13 @@ protected:
     static Ks::StrongRef<SnapPointPreview> snapPoint(int type)
     {
         return SnapPointPreview::make({static_cast<Ks::ESnapPointType>(type), ZaGePoint3d::kOrigin}, "Snap");
+    }
+
+    std::vector<Ks::StrongRef<CommandPreview>> fourPreviews()
+    {
+        return {JointOriginPreview::make("Origin"), snapPoint(27),
+                JointPreview::make(EJointRotation::Z, EJointTranslation::X, "Joint"),
+                EntitySelectionPreview::make(selectionOf("Body1/Edge2"), kGreen, "Pick")};
     }
 };
 
@@ -96,16 +104,14 @@ TEST_F(SymbolPreviews, AJointShowsOneSymbolForEachMotion)
 TEST_F(SymbolPreviews, NoneIsShownWhileTheActiveSessionHasNoAdornerManager)
 {
     AdornerMgr& manager = *session().adornerManager();
-    const Ks::StrongRef<CommandPreview> previews[] = {
-        JointOriginPreview::make("Origin"), snapPoint(27),
-        JointPreview::make(EJointRotation::Z, EJointTranslation::X, "Joint"),
-        EntitySelectionPreview::make(selectionOf("Body1/Edge2"), kGreen, "Pick")};
+    const auto previews = fourPreviews();
     {
-        const DocumentSession empty(std::make_unique<Ks::Document>());
+        const DocumentSession unshown(Ks::Comp::makeBuiltInDesign(), /*asset=*/nullptr, EAssetView::Unshown);
         ASSERT_EQ(AdornerMgr::getSessionAdornerManager(), nullptr);
-        for (const auto& preview : previews)
+        for (const auto& preview : previews) {
             manager.add(preview);
-        EXPECT_FALSE(SceneUtilitiesDI::getActiveEditNode());
+            EXPECT_FALSE(SceneUtilitiesDI::getActiveEditNode()->hasChildren()) << preview->name();
+        }
     }
     EXPECT_EQ(replay("Sample.Scene"), "");
 
@@ -114,6 +120,25 @@ TEST_F(SymbolPreviews, NoneIsShownWhileTheActiveSessionHasNoAdornerManager)
     EXPECT_THAT(replay("Sample.Scene"), HasSubstr("Pick"));
     manager.removeAll();
     EXPECT_EQ(replay("Sample.Scene"), "");
+}
+
+TEST_F(SymbolPreviews, EachLeavesTheDocumentThatItWasShownInWhicheverIsActiveThen)
+{
+    AdornerMgr& manager = *session().adornerManager();
+    const Rhx::Graphics::GroupNode* shownIn = SceneUtilitiesDI::getActiveEditNode();
+    const auto box = prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0);
+    auto previews = fourPreviews();
+    previews.push_back(BodyPreview::make(box.get(), "Result", /*transient=*/true, /*twoSided=*/false));
+    for (const auto& preview : previews) {
+        manager.add(preview);
+        ASSERT_TRUE(shownIn->hasChildren()) << preview->name();
+
+        DocumentSession other(Ks::Comp::makeBuiltInDesign());
+        other.assetSession()->adornerManager()->add(JointOriginPreview::make("Other"));
+        manager.remove(preview);
+        EXPECT_FALSE(shownIn->hasChildren()) << preview->name();
+        EXPECT_EQ(SceneUtilitiesDI::getActiveEditNode()->children().size(), 1u) << preview->name();
+    }
 }
 
 TEST_F(SymbolPreviews, OnlyAnEdgeIsRedrawnWithALineStyle)

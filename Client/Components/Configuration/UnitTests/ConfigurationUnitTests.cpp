@@ -10,7 +10,8 @@ namespace {
 class TestkvClientComponentsAddInConfigureUnitTests final : public Ks::UnitTest {
 public:
     TestkvClientComponentsAddInConfigureUnitTests()
-        : UnitTest(L"KorvaneCore", "kvClientComponentsAddInConfigureUnitTests", __FILE__, /*expectedSeconds=*/0.0)
+        : UnitTest(L"KorvaneCore", "kvClientComponentsAddInConfigureUnitTests", __FILE__, /*expectedSeconds=*/0.0,
+                   /*requiredFeature=*/"", /*options=*/{})
     {}
 
 private:
