@@ -47,10 +47,14 @@ void ValueReader::refuse(std::wstring problem)
         m_problem = std::move(problem);
 }
 
-Mismatch ValueRequest::carryOut(CommandInputBase& input, bool underPolicy) const
+Mismatch ValueRequest::carryOut(CommandInputBase& input, bool underPolicy, const Presence& isPresent) const
 {
-    if (set && (!underPolicy || canSetValue(&input))) {
-        set();
+    if (!set.empty() && (!underPolicy || canSetValue(&input))) {
+        for (const std::function<void()>& step : set) {
+            step();
+            if (!isPresent())
+                return inputWentAway();
+        }
         if (countsAsEdit && Ks::TranscriptMgr::get()->replaying())
             input.editedByUI(true);
     }

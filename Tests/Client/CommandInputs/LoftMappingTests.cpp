@@ -4,6 +4,7 @@
 #include "Client/Components/CommandInputs/LoftProfilesHandler.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
 #include "Platform/Core/ScopedValue.h"
+#include "Platform/Core/Strings.h"
 #include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/CurvePreview.h"
 #include "Platform/Framework/PointPreview.h"
@@ -424,6 +425,25 @@ TEST_P(LoftHosts, NoInputIsHeardBeforeItIsMade)
     EXPECT_EQ(listener.unmade, 0);
     EXPECT_EQ(mapping().value(), 1.0);
     CommandInputEventSource::get()->unsubscribe(&listener, nullptr);
+}
+
+TEST_P(LoftHosts, ATypedLineStopsWhenAListenerTakesItsPointAway)
+{
+    const std::function<void()> endings[] = {
+        [&] { mapping().disable(); },
+        [&] { endCommand(); },
+    };
+    for (const bool doubleClickMode : {false, true}) {
+        for (const auto& end : endings) {
+            start();
+            if (doubleClickMode)
+                mouse(kSlot, 0).doubleClick();
+            const Ks::ScopedValue<std::function<void()>> fromWithin(onChange, end);
+            const Ks::TextCommandResult result = run("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_0 0.3");
+            EXPECT_EQ(result.code, 0) << Ks::ToHString(result.message);
+            EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+        }
+    }
 }
 
 TEST_P(LoftHosts, AProfileThatNeedsNoHandlesGetsNoneButKeepsItsPoints)
