@@ -209,6 +209,7 @@ void LoftProfilePOPManipulator::processDoubleClickEvent()
 
 void LoftProfilePOPManipulator::rememberStartParams()
 {
+    m_shift = 0.0;
     m_startParams.clear();
     for (std::size_t index = 0; index < m_pointInputs.size(); ++index)
         m_startParams.push_back(isPlaced(index) ? std::optional(paramOf(index)) : std::nullopt);
@@ -219,12 +220,13 @@ void LoftProfilePOPManipulator::moveOthersWithDraggedPoint()
     if (m_draggedIndex >= m_startParams.size())
         return;
 
-    // A point that was off its profile at the double click had no param to start from: it starts where the user first
-    // puts it, and takes the others along from there.
+    // A point that was off its profile at the double click had no param to start from. Where the user first puts it,
+    // it takes the shift that the others have already, and takes them along from there.
     std::optional<double>& draggedStart = m_startParams[m_draggedIndex];
     if (!draggedStart)
-        draggedStart = paramOf(m_draggedIndex);
+        draggedStart = wrapped(paramOf(m_draggedIndex) - m_shift);
     const double shift = paramOf(m_draggedIndex) - *draggedStart;
+    m_shift = shift;
 
     const bool wasPlacing = std::exchange(m_placingPoints, true);
     for (std::size_t index = 0; index < m_pointInputs.size(); ++index) {

@@ -383,6 +383,23 @@ TEST_P(LoftHosts, APointOffItsProfileTakesTheOthersAlongFromWhereItIsFirstPut)
     EXPECT_THAT(output(), AreNear(points()));
 }
 
+TEST_P(LoftHosts, APointOffItsProfileFirstPutAfterTheOthersMovedKeepsTheirShift)
+{
+    describeLoft();
+    placement.allMappedPoints[3 * profiles.size() + kCircle] = {50, 50, 50};
+    startWith(GetParam());
+    mouse(kCircle, 0).doubleClick();
+
+    drag(kCircle, 0, {0.2});
+    params[kCircle] = {0.2, 0.4, 0.7, 0.0};
+    drag(kCircle, 3, {params[kCircle][3] = 0.95});
+    EXPECT_THAT(output(), AreNear(points()));
+
+    drag(kCircle, 3, {0.05});
+    params[kCircle] = {0.3, 0.5, 0.8, 0.05};
+    EXPECT_THAT(output(), AreNear(points()));
+}
+
 TEST_P(LoftHosts, OneTypedValueIsOneChangeOfTheMapping)
 {
     start();
