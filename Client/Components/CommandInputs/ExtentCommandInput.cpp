@@ -22,7 +22,7 @@ void ExtentCommandInput<ValueInput, kPlainType>::extentType(ExtentType type)
     const ExtentType oldType = std::exchange(m_extentType, type);
     changeDisplayText();
     if (type != oldType)
-        fire(CommandInputExtentTypeChangedEvent(this, /*extent=*/reach() != EReach::Value));
+        fire(CommandInputExtentTypeChangedEvent(this, /*extent=*/type != kPlainType));
     notifyThrough(m_changeNotification, true);
 }
 
@@ -30,7 +30,7 @@ template <class ValueInput, auto kPlainType>
 bool ExtentCommandInput<ValueInput, kPlainType>::takeInferredSelection(const Ks::StrongRef<Ks::Selection>& selection,
                                                                        double position)
 {
-    if (reach() == EReach::Value)
+    if (m_extentType == kPlainType)
         return false;
     m_inferredSelection = selection;
     if (!selection)
