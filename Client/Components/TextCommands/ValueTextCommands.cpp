@@ -320,13 +320,11 @@ private:
         if (values.remaining() != 1)
             values.refuse(L"Not enough parameters");
 
+        // A text that holds a marker itself cannot be told from one that holds what the marker stands for: that is
+        // the format of the line.
         std::wstring text = values.text(L"value");
         boost::replace_all(text, L"<spc>", L" ");
         boost::replace_all(text, L"<dq>", L"\"");
-
-        // Last, so that a recorded text that holds any of the three markers itself comes back as it was. A "<lt>" that
-        // was written by hand reads as "<".
-        boost::replace_all(text, L"<lt>", L"<");
         return requestValue(input, text);
     }
 };

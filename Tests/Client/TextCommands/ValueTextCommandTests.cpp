@@ -181,6 +181,7 @@ TEST_F(ValueCommands, SetTheirInputsWhetherOrNotThePolicyChecks)
         {"SetDoubleValues Floats 0.1 0.7", [&] { return floats->value(0) == 0.1f && floats->value(1) == 0.7f; }},
         {"SetString \"Part name\" Arm", [&] { return name->value() == L"Arm"; }, L"Part name"},
         {"SetHTMLTextAreaString Html a<spc>b<dq>c", [&] { return html->value() == L"a b\"c"; }, L"Html"},
+        {"SetHTMLTextAreaString Html <lt>a<spc>b<lt>dq>", [&] { return html->value() == L"<lt>a b<lt>dq>"; }, L"Html"},
         {"SetTextAreaString Note a \"\" b", [&] { return note->value() == L"a\n\nb"; }, L"Note"},
         {"SetTextAreaString Formula it's", [&] { return formula->value() == L"'it''s'"; }, L"Formula"},
         {"SetTextAreaString Formula", [&] { return formula->value() == L"''"; }, L"Formula"},
@@ -253,7 +254,7 @@ TEST_F(ValueCommands, ANumberReplacesTheExpressionAndIsNoEditOutsideAReplay)
 
 TEST_F(ValueCommands, ReplayWhatEveryKindOfInputRecords)
 {
-    for (const std::wstring awkward : {L"/a \"b\"\\n\n# c", L"x<spc>y <dq>z <lt> <<spc>> <lt>dq>"}) {
+    for (const std::wstring awkward : {L"/a \"b\"\\n\n# c", L"x<y <lt> <<sp>> <dq z>"}) {
         SCOPED_TRACE(Ks::ToHString(awkward));
         replayWhatEveryKindOfInputRecords(awkward);
     }
