@@ -27,9 +27,8 @@ public:
     const std::optional<std::wstring>& problem() const { return m_problem; }
 
 private:
-    /// Moves past the parameter from which `number` was converted.
-    template <class T>
-    T take(std::optional<T> number, const wchar_t* name, const wchar_t* expected);
+    /// Whether the next parameter writes a number that `fits`; refuses the line when it does not. Does not move on.
+    bool isNumber(const wchar_t* name, const wchar_t* expected, const std::function<bool(double)>& fits);
 
     const Ks::TextCommandParameters& m_parameters;
     std::size_t m_next = 1;
