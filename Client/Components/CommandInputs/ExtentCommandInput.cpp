@@ -21,8 +21,10 @@ void ExtentCommandInput<ValueInput, kPlainType>::extentType(ExtentType type)
 {
     const ExtentType oldType = std::exchange(m_extentType, type);
     changeDisplayText();
-    if (type != oldType)
-        fire(CommandInputExtentTypeChangedEvent(this, /*extent=*/type != kPlainType));
+    if (type != oldType) {
+        CommandInputExtentTypeChangedEvent announced(this, /*extent=*/type != kPlainType);
+        CommandInputEventSource::get()->fireCommandInputEvent(&announced);
+    }
     notifyThrough(m_changeNotification, true);
 }
 

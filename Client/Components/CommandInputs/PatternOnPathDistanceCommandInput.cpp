@@ -62,7 +62,8 @@ void PatternOnPathDistanceCommandInput::onPathReversedByMove()
     value(position, /*silent=*/true);
 
     const auto consequences = transcript->pause();
-    fire(PointOnPathInputReverseCurveEvent(this));
+    PointOnPathInputReverseCurveEvent announced(this);
+    CommandInputEventSource::get()->fireCommandInputEvent(&announced);
 }
 
 } // namespace Kv::Components

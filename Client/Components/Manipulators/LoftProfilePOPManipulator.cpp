@@ -148,11 +148,13 @@ void LoftProfilePOPManipulator::onCommandInputEvent(CommandInputEvent* event)
     } else if (Kv::isA<PointOnPathManipulatorDoubleClickEvent>(event)) {
         processDoubleClickEvent();
     } else if (const auto* request = Kv::interfaceCast<BoundedPOPCustomTranscriptEntryEvent>(event)) {
-        fire(LoftProfileCustomTranscriptEntryEvent(this, request->getTranscriptEntryString()));
+        LoftProfileCustomTranscriptEntryEvent announced(this, request->getTranscriptEntryString());
+        ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
     } else if (Kv::isA<PointOnPathManipulatorSelectEvent>(event)) {
         onPointSelected(event->commandInput());
     } else if (Kv::isA<PointOnPathManipulatorChangeEndEvent>(event)) {
-        fire(LoftProfileManipulatorChangeEndEvent(this));
+        LoftProfileManipulatorChangeEndEvent announced(this);
+        ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
     }
 }
 
@@ -182,7 +184,8 @@ void LoftProfilePOPManipulator::onPointSelected(const CommandInputBase* input)
 {
     if (const std::size_t index = indexOf(input); index != kNoLoftIndex)
         m_draggedIndex = index;
-    fire(LoftProfileManipulatorAdornEvent(this, AdornContext::PointSelected));
+    LoftProfileManipulatorAdornEvent announced(this, AdornContext::PointSelected);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
 }
 
 void LoftProfilePOPManipulator::updateProfilePointsData(std::size_t index)
@@ -204,7 +207,8 @@ void LoftProfilePOPManipulator::processDoubleClickEvent()
     } else {
         removeSessionAdorners(m_curvePreviews);
     }
-    fire(LoftProfileManipulatorAdornEvent(this, AdornContext::DoubleClickToggled));
+    LoftProfileManipulatorAdornEvent announced(this, AdornContext::DoubleClickToggled);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
 }
 
 void LoftProfilePOPManipulator::rememberStartParams()

@@ -47,7 +47,8 @@ bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePo
 
     // A listener of the reversal may end the input, and with it this handle.
     const Lifeline::Watch life = lifeline();
-    fire(PointOnPathManipulatorReverseCurveEvent(this));
+    PointOnPathManipulatorReverseCurveEvent announced(this);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
     if (!life.expired())
         changed(/*byUser=*/true);
     return true;
