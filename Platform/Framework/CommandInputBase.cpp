@@ -92,7 +92,6 @@ void CommandInputBase::changed()
 {
     m_changedInDrag = true;
     Ks::TranscriptMgr* transcript = Ks::TranscriptMgr::get();
-    const std::wstring entryAsSet = recordsValueAsSet() ? entryToRecord() : std::wstring();
     {
         const auto consequences = transcript->pause();
         const Ks::Lifetime::Watch life = watch();
@@ -103,7 +102,7 @@ void CommandInputBase::changed()
             return;
         onChanged();
     }
-    transcript->record(recordsValueAsSet() ? entryAsSet : entryToRecord());
+    transcript->record(entryToRecord());
 }
 
 void CommandInputBase::beginChange()

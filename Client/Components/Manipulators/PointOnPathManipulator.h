@@ -26,6 +26,9 @@ class KV_API PointOnPathManipulator : public Manipulator, public CommandInputEve
     KV_DECLARE_INTERFACE
 
 public:
+    /// Expires with the handle, which goes with its input.
+    Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
+
     using ParameterValue = Ks::Parameters::ParameterValue<double>;
 
     /// The curve index of a handle that has a path but no place on it.
@@ -177,9 +180,6 @@ protected:
     std::optional<double> paramOf(const ZaGePoint3d& point, int curveIndex) const;
 
     bool isExtension(int curveIndex) const { return m_extended && curveIndex == userCurveCount(); }
-
-    /// Expires with the handle.
-    Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
 
 private:
     int userCurveCount() const;
