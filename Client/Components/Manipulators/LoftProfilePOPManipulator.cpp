@@ -102,7 +102,7 @@ void LoftProfilePOPManipulator::onBegin()
 
 void LoftProfilePOPManipulator::setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record) const
 {
-    record.answered = true;
+    record.markAnswered();
     record.setCurveChain(m_profile.profileCurveChain);
     if (const std::size_t index = indexOf(record.commandInput); index < m_profile.pointsOnProfile.size())
         record.setInitialPosition(m_profile.pointsOnProfile[index]);
@@ -269,7 +269,8 @@ void LoftProfilePOPManipulator::adornPoint()
 void LoftProfilePOPManipulator::AdornProfileCurves()
 {
     for (const auto& curve : m_profile.profileCurveChain)
-        m_curvePreviews.add(CurvePreview::make(curve, /*name=*/{}, kYellow, /*onTop=*/true, kLoftLineWeight));
+        m_curvePreviews.add(
+            CurvePreview::make(curve, /*ownsCurve=*/false, /*name=*/{}, kYellow, /*onTop=*/true, kLoftLineWeight));
 }
 
 } // namespace Kv::Components

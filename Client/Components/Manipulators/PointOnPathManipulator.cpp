@@ -63,7 +63,7 @@ double clampedParamOf(const ZaGeCurve3d& curve, const ZaGePoint3d& point)
 std::optional<ZaGePoint3d> alongTangent(const std::shared_ptr<ZaGeCurve3d>& curve, double curveParam, double distance)
 {
     const ZaGeVector3d tangent = CurveUtil::getCurveTangent(curve, curveParam);
-    if (distance != 0.0 && tangent.isZeroLength())
+    if (distance != 0.0 && !(tangent.length() > 0.0))
         return std::nullopt;
     return curve->evalPoint(curveParam) + tangent * distance;
 }
