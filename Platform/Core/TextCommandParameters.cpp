@@ -77,18 +77,18 @@ const std::wstring& TextCommandParameters::parameter(std::size_t index) const
     return textAt(m_parameters, index);
 }
 
-std::optional<int> TextCommandParameters::parameterAsInt(std::size_t index) const
+int TextCommandParameters::parameterAsInt(std::size_t index) const
 {
     using Limits = std::numeric_limits<int>;
-    const std::optional<double> number = parameterAsDouble(index);
+    const std::optional<double> number = Strings::toNumber(parameter(index));
     if (!number || *number != std::trunc(*number) || *number < Limits::min() || *number > Limits::max())
-        return std::nullopt;
+        return 0;
     return static_cast<int>(*number);
 }
 
-std::optional<double> TextCommandParameters::parameterAsDouble(std::size_t index) const
+double TextCommandParameters::parameterAsDouble(std::size_t index) const
 {
-    return Strings::toNumber(parameter(index));
+    return Strings::toNumber(parameter(index)).value_or(0.0);
 }
 
 const std::wstring& TextCommandParameters::flag(std::size_t index) const

@@ -26,9 +26,9 @@ public:
     const std::wstring& parameter(std::size_t index) const;
     const std::wstring& operator[](std::size_t index) const { return parameter(index); }
 
-    /// Nothing for a parameter that is missing, not a number, not finite or not a value of the type.
-    std::optional<int> parameterAsInt(std::size_t index) const;
-    std::optional<double> parameterAsDouble(std::size_t index) const;
+    /// 0 for a parameter that is missing, not a number, not finite or not a value of the type.
+    int parameterAsInt(std::size_t index) const;
+    double parameterAsDouble(std::size_t index) const;
 
     /// The number of flags.
     std::size_t flags() const { return m_flags.size(); }

@@ -82,31 +82,34 @@ void CommandInputBase::visible(bool isVisible)
 
 void CommandInputBase::valid(bool isValid, bool announce)
 {
-    if (std::exchange(m_valid, isValid) != isValid && announce)
-        fire(CommandInputValueChangeEvent(this, EChangeKind::Changed));
+    if (std::exchange(m_valid, isValid) != isValid && announce) {
+        CommandInputValueChangeEvent announced(this, EChangeKind::Changed);
+        CommandInputEventSource::get()->fireCommandInputEvent(&announced);
+    }
 }
 
 void CommandInputBase::changed()
 {
     m_changedInDrag = true;
     Ks::TranscriptMgr* transcript = Ks::TranscriptMgr::get();
-    const std::wstring entryAsSet = recordsValueAsSet() ? entryToRecord() : std::wstring();
     {
         const auto consequences = transcript->pause();
         const Ks::Lifetime::Watch life = watch();
         onValidate();
-        fire(CommandInputValueChangeEvent(this, EChangeKind::Changed));
+        CommandInputValueChangeEvent announced(this, EChangeKind::Changed);
+        CommandInputEventSource::get()->fireCommandInputEvent(&announced);
         if (life.expired())
             return;
         onChanged();
     }
-    transcript->record(recordsValueAsSet() ? entryAsSet : entryToRecord());
+    transcript->record(entryToRecord());
 }
 
 void CommandInputBase::beginChange()
 {
     m_changedInDrag = false;
-    fire(CommandInputValueChangeEvent(this, EChangeKind::Begin));
+    CommandInputValueChangeEvent announced(this, EChangeKind::Begin);
+    CommandInputEventSource::get()->fireCommandInputEvent(&announced);
 }
 
 void CommandInputBase::endChange()
@@ -116,7 +119,8 @@ void CommandInputBase::endChange()
         Ks::TranscriptMgr::get()->recordUnlessRepeated(entryToRecord());
     else
         Ks::TranscriptMgr::get()->record(entryToRecord());
-    fire(CommandInputValueChangeEvent(this, EChangeKind::End));
+    CommandInputValueChangeEvent announced(this, EChangeKind::End);
+    CommandInputEventSource::get()->fireCommandInputEvent(&announced);
 }
 
 std::wstring CommandInputBase::entryToRecord()

@@ -122,9 +122,6 @@ protected:
 
     virtual void onCreateTranscriptEntry(std::wstring& /*entry*/) {}
 
-    /// Whether the entry for a change is made before its listeners can replace the value, and not after.
-    virtual bool recordsValueAsSet() const { return false; }
-
 private:
     friend class CommandInputUIData;
 

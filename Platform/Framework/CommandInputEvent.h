@@ -84,10 +84,4 @@ private:
     CommandInputEventSource() = default;
 };
 
-/// Fires an event that its sender has no further use for.
-inline void fire(CommandInputEvent&& event)
-{
-    CommandInputEventSource::get()->fireCommandInputEvent(&event);
-}
-
 } // namespace Kv

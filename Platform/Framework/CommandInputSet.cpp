@@ -16,6 +16,11 @@ CommandInputSet::~CommandInputSet()
     // The listener usually owns the set, and is half gone by now.
     m_listener = nullptr;
     end();
+    destroy();
+}
+
+void CommandInputSet::destroy()
+{
     while (!m_inputs.empty())
         m_inputs.pop_back();
 }

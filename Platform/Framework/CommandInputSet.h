@@ -35,6 +35,9 @@ public:
     void disable();
     void end();
 
+    /// Deletes the inputs, the last first. The set stays, empty, with whoever owns it.
+    void destroy();
+
 private:
     friend class CommandInputBase;
 

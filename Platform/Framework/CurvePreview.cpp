@@ -9,8 +9,9 @@ using namespace Ks::Scene;
 
 KS_DEFINE_INTERFACE(Kv::CurvePreview, CommandPreview)
 
-Ks::StrongRefCreator<CurvePreview> CurvePreview::make(std::shared_ptr<const ZaGeCurve3d> curve, std::string name,
-                                                      const Ks::Color& color, bool onTop, float lineWeight)
+Ks::StrongRefCreator<CurvePreview> CurvePreview::make(std::shared_ptr<const ZaGeCurve3d> curve, bool /*ownsCurve*/,
+                                                      std::string name, const Ks::Color& color, bool onTop,
+                                                      float lineWeight)
 {
     return new CurvePreview(std::move(curve), std::move(name), color, onTop, lineWeight);
 }

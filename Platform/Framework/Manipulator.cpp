@@ -11,12 +11,14 @@ Manipulator::~Manipulator()
 
 void Manipulator::beginChange()
 {
-    fire(ManipulatorChangeEvent(this, EChangeKind::Begin));
+    ManipulatorChangeEvent announced(this, EChangeKind::Begin);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
 }
 
 void Manipulator::endChange()
 {
-    fire(ManipulatorChangeEvent(this, EChangeKind::End));
+    ManipulatorChangeEvent announced(this, EChangeKind::End);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
 }
 
 void Manipulator::changed(bool byUser)
@@ -36,7 +38,8 @@ void Manipulator::changed(bool byUser)
     const Delivery delivery{m_lifetime.watch(), m_changing, std::exchange(m_changing, true)};
 
     onChanged();
-    fire(ManipulatorChangeEvent(this, byUser ? EChangeKind::Changed : EChangeKind::Adjusted));
+    ManipulatorChangeEvent announced(this, byUser ? EChangeKind::Changed : EChangeKind::Adjusted);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
 }
 
 } // namespace Kv

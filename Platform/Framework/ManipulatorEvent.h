@@ -72,10 +72,4 @@ private:
     ManipulatorEventSource() = default;
 };
 
-/// Fires an event that its sender has no further use for.
-inline void fire(ManipulatorEvent&& event)
-{
-    ManipulatorEventSource::get()->fireManipulatorEvent(&event);
-}
-
 } // namespace Kv

@@ -19,10 +19,15 @@ public:
     virtual bool onFromJSON(const Ks::JSONNode& node) = 0;
 
     /// Says that the record is filled in.
-    void markAnswered() { answered = true; }
+    void markAnswered()
+    {
+        filledIn = true;
+        answered = true;
+    }
 
     CommandInputBase* commandInput = nullptr; ///< the input whose handle asks
     Manipulator* parentManipulator = nullptr; ///< the parent of a handle that is made from this record
+    bool filledIn = false;                    ///< set together with `answered`; the platform reads only that
     bool answered = false;                    ///< set by whoever fills the record in, and then it describes a place
 };
 

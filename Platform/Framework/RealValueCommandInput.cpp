@@ -65,8 +65,10 @@ std::wstring RealValueCommandInput::text() const
 void RealValueCommandInput::textRealValue(const std::wstring& label, bool announce)
 {
     m_label = label;
-    if (announce)
-        fire(CommandInputValueChangeEvent(this, EChangeKind::Changed));
+    if (announce) {
+        CommandInputValueChangeEvent announced(this, EChangeKind::Changed);
+        CommandInputEventSource::get()->fireCommandInputEvent(&announced);
+    }
 }
 
 void RealValueCommandInput::selectableRealValueState(bool checked)
@@ -77,7 +79,8 @@ void RealValueCommandInput::selectableRealValueState(bool checked)
     Ks::TranscriptMgr* transcript = Ks::TranscriptMgr::get();
     transcript->record(TranscriptUtil::lineFor(L"SetSameLineCheckBox", *this, {std::to_wstring(checked)}));
     const auto consequences = transcript->pause();
-    fire(CommandInputValueChangeEvent(this, EChangeKind::Changed));
+    CommandInputValueChangeEvent announced(this, EChangeKind::Changed);
+    CommandInputEventSource::get()->fireCommandInputEvent(&announced);
 }
 
 std::wstring RealValueCommandInput::getTranscriptEntry() const

@@ -31,7 +31,8 @@ void UsesManipulator::onManipulatorEvent(ManipulatorEvent* event)
         onManipulatorEventSink(event);
     } else if (ManipulatorPlacementData* record = query->getPlacementData()) {
         record->commandInput = &input();
-        fire(CommandInputManipulatorPlacementQueryEvent(&input(), record));
+        CommandInputManipulatorPlacementQueryEvent announced(&input(), record);
+        CommandInputEventSource::get()->fireCommandInputEvent(&announced);
     }
 }
 

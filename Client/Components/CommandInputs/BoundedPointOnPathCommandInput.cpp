@@ -28,7 +28,8 @@ void BoundedPointOnPathCommandInput::createManipulators(ManipulatorList& list)
 
 void BoundedPointOnPathCommandInput::onCreateCustomTranscriptEntry(std::wstring& entry)
 {
-    fire(BoundedPOPCustomTranscriptEntryEvent(this, entry));
+    BoundedPOPCustomTranscriptEntryEvent announced(this, entry);
+    CommandInputEventSource::get()->fireCommandInputEvent(&announced);
 }
 
 } // namespace Kv::Components

@@ -21,8 +21,10 @@ void ExtentCommandInput<ValueInput, kPlainType>::extentType(ExtentType type)
 {
     const ExtentType oldType = std::exchange(m_extentType, type);
     changeDisplayText();
-    if (type != oldType)
-        fire(CommandInputExtentTypeChangedEvent(this, /*extent=*/reach() != EReach::Value));
+    if (type != oldType) {
+        CommandInputExtentTypeChangedEvent announced(this, /*extent=*/type != kPlainType);
+        CommandInputEventSource::get()->fireCommandInputEvent(&announced);
+    }
     notifyThrough(m_changeNotification, true);
 }
 
@@ -30,7 +32,7 @@ template <class ValueInput, auto kPlainType>
 bool ExtentCommandInput<ValueInput, kPlainType>::takeInferredSelection(const Ks::StrongRef<Ks::Selection>& selection,
                                                                        double position)
 {
-    if (reach() == EReach::Value)
+    if (m_extentType == kPlainType)
         return false;
     m_inferredSelection = selection;
     if (!selection)

@@ -40,7 +40,8 @@ protected:
     void inferredSelection(Ks::StrongRef<Ks::Selection> selection) { m_inferredSelection = std::move(selection); }
 
     /// Outside the plain type, takes the object that a moved handle rests on, and with it the handle's position.
-    /// Answers whether there was one.
+    /// Answers whether there was one. A type without a meaning of its own counts as outside the plain type here, as it
+    /// does for the extent-type event.
     bool takeInferredSelection(const Ks::StrongRef<Ks::Selection>& selection, double position);
 
     /// Writes `command`, the `arguments`, and the path and hit point of the inferred selection. Leaves `entry` alone

@@ -48,7 +48,7 @@ protected:
         endUsingManipulator();
     }
 
-    void onValidate() override { setValid(!handle() || handle()->validateInputs()); }
+    void onValidate() override { valid(!handle() || handle()->validateInputs(), /*announce=*/false); }
     void onChanged() override { onValidate(); }
 
     void createManipulators(ManipulatorList& list) override

@@ -66,10 +66,12 @@ void LoftPointOnPathCommandInput::onDisabled()
 
 void LoftPointOnPathCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (Kv::isA<LoftPointOnPathManipulatorChangeEndEvent>(event))
-        fire(LoftPointOnPathChangeEndEvent(this));
-    else
+    if (Kv::isA<LoftPointOnPathManipulatorChangeEndEvent>(event)) {
+        LoftPointOnPathChangeEndEvent announced(this);
+        CommandInputEventSource::get()->fireCommandInputEvent(&announced);
+    } else {
         LoftCommandInputBase::onManipulatorEventSink(event);
+    }
 }
 
 } // namespace Kv::Components

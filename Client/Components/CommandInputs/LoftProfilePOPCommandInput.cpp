@@ -62,14 +62,17 @@ void LoftProfilePOPCommandInput::processDoubleClickEventForTranscript()
 void LoftProfilePOPCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
     if (const auto* adorn = Kv::interfaceCast<LoftProfileManipulatorAdornEvent>(event)) {
-        if (adorn->getContext() == LoftProfileManipulatorAdornEventContext::DoubleClickToggled)
+        if (adorn->getContext() == LoftProfileManipulatorAdornEventContext::DoubleClickToggled) {
             onDoubleClickToggled();
-        else
-            fire(LoftAdornSelectedEvent(this));
+        } else {
+            LoftAdornSelectedEvent announced(this);
+            CommandInputEventSource::get()->fireCommandInputEvent(&announced);
+        }
     } else if (auto* request = Kv::interfaceCast<LoftProfileCustomTranscriptEntryEvent>(event)) {
         writeCustomEntry(*request);
     } else if (Kv::isA<LoftProfileManipulatorChangeEndEvent>(event)) {
-        fire(LoftManipulatorChangeEndEvent(this));
+        LoftManipulatorChangeEndEvent announced(this);
+        CommandInputEventSource::get()->fireCommandInputEvent(&announced);
     } else {
         LoftCommandInputBase::onManipulatorEventSink(event);
     }
@@ -80,7 +83,8 @@ void LoftProfilePOPCommandInput::onDoubleClickToggled()
     // While the transcript has the mode on, the points go on asking: the line that switches it off may be due.
     if (!m_modeOnInTranscript)
         handle()->setTranscriptPermissionForChildInputs();
-    fire(LoftProfileAdornAllEvent(this));
+    LoftProfileAdornAllEvent announced(this);
+    CommandInputEventSource::get()->fireCommandInputEvent(&announced);
 }
 
 void LoftProfilePOPCommandInput::writeCustomEntry(LoftProfileCustomTranscriptEntryEvent& request)

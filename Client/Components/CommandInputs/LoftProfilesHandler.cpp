@@ -32,12 +32,23 @@ void LoftProfilesHandler::addSingleLoftProfile()
 {
     const PointsByProfile oldPoints = splitMappedPoints();
     forgetProfileInputsFrom(profileCount());
-    m_sets.erase(m_sets.lower_bound(profileCount()), m_sets.end());
+    for (auto set = m_sets.lower_bound(profileCount()); set != m_sets.end(); set = m_sets.erase(set))
+        endAndDestroy(*set->second);
 
     for (std::size_t profile = 0; profile < profileCount(); ++profile) {
-        if (profile >= profileInputs().size() || hasInputChanged(oldPoints, profileInputs()[profile]))
-            createSingleProfileInput(profile, /*beginNow=*/true);
+        const bool isNew = profile >= profileInputs().size();
+        if (!isNew && !hasInputChanged(oldPoints, profileInputs()[profile]))
+            continue;
+        if (!isNew)
+            endAndDestroy(*m_sets.at(profile));
+        createSingleProfileInput(profile, /*beginNow=*/true);
     }
+}
+
+void LoftProfilesHandler::endAndDestroy(CommandInputSet& set)
+{
+    set.end();
+    set.destroy();
 }
 
 bool LoftProfilesHandler::hasInputChanged(const PointsByProfile& oldPoints,
@@ -89,6 +100,8 @@ void LoftProfilesHandler::onDisabled()
 void LoftProfilesHandler::onEnd()
 {
     clearMapping();
+    for (const auto& [profile, set] : m_sets)
+        endAndDestroy(*set);
     m_sets.clear();
 }
 

@@ -51,13 +51,15 @@ protected:
     void onEnabled() override;
     void onDisabled() override;
     void onEnd() override;
-    void onValidate() override { setValid(true); }
+    void onValidate() override { valid(true, /*announce=*/false); }
     void onChanged() override { onValidate(); }
     void onCommandInputEvent(CommandInputEvent* event) override { onProfileInputEvent(event); }
 
 private:
     void onMappingChanged() override { value(value() + 1.0, /*silent=*/false); }
     void start(LoftProfilePOPCommandInput& input);
+
+    static void endAndDestroy(CommandInputSet& set);
 
     /// By profile index. A set to each input lets it go without the others.
     std::map<std::size_t, std::unique_ptr<CommandInputSet>> m_sets;

@@ -2,7 +2,6 @@
 
 #include "Client/Components/CommandInputs/RecordedLine.h"
 #include "Client/Components/Manipulators/PatternOnPathDistanceManipulator.h"
-#include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Kernel/Topology.h"
 
 namespace Kv::Components {
@@ -33,13 +32,15 @@ void PatternOnPathDistanceCommandInput::createManipulators(ManipulatorList& list
 
 void PatternOnPathDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (Kv::isA<PointOnPathManipulatorReverseCurveEvent>(event))
-        onPathReversedByMove();
-    else
-        PointOnPathCommandInput::onManipulatorEventSink(event);
+    const auto* change = Kv::interfaceCast<ManipulatorChangeEvent>(event);
+    if (change && change->changeKind() == EChangeKind::Begin)
+        m_unrecordedReversal.reset();
+    if (Kv::isA<PointOnPathManipulatorReverseCurveEvent>(event) && !onPathReversedByMove())
+        return;
+    PointOnPathCommandInput::onManipulatorEventSink(event);
 }
 
-void PatternOnPathDistanceCommandInput::onPathReversedByMove()
+bool PatternOnPathDistanceCommandInput::onPathReversedByMove()
 {
     const bool byLength = isShowingPathLengthValue();
     const double position = (byLength ? getPathLengthUptoCurrentPosition() : getPathParameterValue()).value();
@@ -50,19 +51,26 @@ void PatternOnPathDistanceCommandInput::onPathReversedByMove()
     const std::optional<Before> before = handle ? handle->positionBeforeReversal() : std::nullopt;
     const double formerPosition =
         before ? (byLength ? before->length : before->param) : (byLength ? getTotalPathLength() : 1.0) - position;
-
-    // The new value says nothing of the direction. Replaying the position as it was measured before turns the path.
-    Ks::TranscriptMgr* transcript = Ks::TranscriptMgr::get();
-    if (hasDefaultTranscriptEntryPermission())
-        transcript->record(L"Commands.SetDouble " + RecordedLine::word(key()) + L' ' +
-                           RecordedLine::number(formerPosition));
+    m_unrecordedReversal = UnrecordedReversal{position, formerPosition};
 
     // A value that was left beyond the flip value would turn the path again whenever the handle is sent there.
     clearTypedText();
     value(position, /*silent=*/true);
 
-    const auto consequences = transcript->pause();
-    fire(PointOnPathInputReverseCurveEvent(this));
+    const Lifeline::Watch life = handle ? handle->lifeline() : Lifeline::Watch();
+    PointOnPathInputReverseCurveEvent announced(this);
+    CommandInputEventSource::get()->fireCommandInputEvent(&announced);
+    return !handle || !life.expired();
+}
+
+void PatternOnPathDistanceCommandInput::onCreateTranscriptEntry(std::wstring& entry)
+{
+    // The new value says nothing of the direction. Replaying the position as it was measured before turns the path.
+    const std::optional<UnrecordedReversal> reversal = std::exchange(m_unrecordedReversal, std::nullopt);
+    PointOnPathCommandInput::onCreateTranscriptEntry(entry);
+    if (reversal && !entry.empty() && hasDefaultTranscriptEntryPermission() && value() == reversal->position)
+        entry =
+            L"Commands.SetDouble " + RecordedLine::word(key()) + L' ' + RecordedLine::number(reversal->formerPosition);
 }
 
 } // namespace Kv::Components

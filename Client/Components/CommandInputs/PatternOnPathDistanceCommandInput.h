@@ -7,8 +7,7 @@ namespace Kv::Components {
 
 /// A move of its handle has reversed a pattern-distance input's path. Its listeners read the input's new value already,
 /// measured from the path's new start; the change event follows. The line recorded for the move holds the value as it
-/// was measured before the path turned, so that a replay turns it again. What a listener does in answer is not
-/// recorded, since a replay fires this event again.
+/// was measured before the path turned, so that a replay turns it again.
 class KV_API PointOnPathInputReverseCurveEvent : public CommandInputEvent {
     KV_DECLARE_INTERFACE
 
@@ -45,10 +44,22 @@ protected:
 
     void createManipulators(ManipulatorList& list) override;
     void onManipulatorEventSink(ManipulatorEvent* event) override;
-    bool recordsValueAsSet() const override { return true; }
+
+    /// The first entry that is recorded after a move reversed the path, while the value is still the one that the
+    /// reversal gave, holds the value as it was measured before the path turned.
+    void onCreateTranscriptEntry(std::wstring& entry) override;
 
 private:
-    void onPathReversedByMove();
+    /// Answers whether the input's handles are still there: a listener of the reversal may end the input.
+    bool onPathReversedByMove();
+
+    /// A reversal that the transcript has yet to hear of: the value that the move gave, and the value as it was
+    /// measured before the path turned.
+    struct UnrecordedReversal {
+        double position;
+        double formerPosition;
+    };
+    std::optional<UnrecordedReversal> m_unrecordedReversal;
 
     double m_minimumToFlip = kNoLimit;
     double m_maximumToFlip = kNoLimit;

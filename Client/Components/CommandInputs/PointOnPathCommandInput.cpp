@@ -117,17 +117,20 @@ void PointOnPathCommandInput::setCurrentPositionToLength(const double& length)
 
 void PointOnPathCommandInput::onPointOnPathManipulatorChangeEnd()
 {
-    fire(PointOnPathManipulatorChangeEndEvent(this));
+    PointOnPathManipulatorChangeEndEvent announced(this);
+    CommandInputEventSource::get()->fireCommandInputEvent(&announced);
 }
 
 void PointOnPathCommandInput::onPointOnPathManipulatorDoubleClick()
 {
-    fire(PointOnPathManipulatorDoubleClickEvent(this));
+    PointOnPathManipulatorDoubleClickEvent announced(this);
+    CommandInputEventSource::get()->fireCommandInputEvent(&announced);
 }
 
 void PointOnPathCommandInput::onPointOnPathManipulatorSelect()
 {
-    fire(PointOnPathManipulatorSelectEvent(this));
+    PointOnPathManipulatorSelectEvent announced(this);
+    CommandInputEventSource::get()->fireCommandInputEvent(&announced);
 }
 
 void PointOnPathCommandInput::updateInputValue()

@@ -35,31 +35,55 @@ BoundedPointOnPathManipulator::BoundedPointOnPathManipulator(Manipulator* parent
 
 bool BoundedPointOnPathManipulator::onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex)
 {
-    const std::optional<double> bound = boundInPlaceOf(point, curveIndex);
-    if (!bound)
-        return PointOnPathManipulator::onUpdateCurrentPointPosition(point, curveIndex);
-
-    // The bound is not tested again: rounding could put it outside its own range.
-    if (const auto place = prepareMoveToParam(*bound))
-        PointOnPathManipulator::onUpdateCurrentPointPosition(place->point, place->curveIndex);
-    return true;
-}
-
-/// Nothing when the point is within the range.
-std::optional<double> BoundedPointOnPathManipulator::boundInPlaceOf(const ZaGePoint3d& point, int curveIndex) const
-{
     const auto* input = Kv::interfaceCast<BoundedPointOnPathCommandInput>(commandInput());
-    const std::optional<double> param = input ? paramOf(point, curveIndex) : std::nullopt;
+    const std::optional<double> param = m_busy || !input ? std::nullopt : paramOf(point, curveIndex);
     if (!param)
-        return std::nullopt;
+        return PointOnPathManipulator::onUpdateCurrentPointPosition(point, curveIndex);
 
     const double minimum = input->minimumParameterValue();
     const double maximum = input->maximumParameterValue();
-    const bool below = *param < minimum;
-    const bool above = *param > maximum;
-    if (minimum > maximum)
-        return below && above ? std::optional(nearerBound(point, minimum, maximum)) : std::nullopt;
-    return below || above ? std::optional(above ? maximum : minimum) : std::nullopt;
+    if (!(maximum >= minimum))
+        return handleMinParameterGreaterCase(point, curveIndex, *param);
+    if (*param > maximum)
+        moveToBound(maximum);
+    else if (*param < minimum)
+        moveToBound(minimum);
+    else
+        return PointOnPathManipulator::onUpdateCurrentPointPosition(point, curveIndex);
+    return true;
+}
+
+bool BoundedPointOnPathManipulator::handleMinParameterGreaterCase(const ZaGePoint3d& point, int curveIndex,
+                                                                  double param)
+{
+    const auto* input = Kv::interfaceCast<BoundedPointOnPathCommandInput>(commandInput());
+    const double minimum = input->minimumParameterValue();
+    const double maximum = input->maximumParameterValue();
+    if (minimum > param && param > maximum) {
+        moveToBound(nearerBound(point, minimum, maximum));
+        return true;
+    }
+    return whileBusy([&] { return onUpdateCurrentPointPosition(point, curveIndex); });
+}
+
+// The bound is not tested again: rounding could put it outside its own range.
+void BoundedPointOnPathManipulator::moveToBound(double bound)
+{
+    whileBusy([&] {
+        setCurrentPositionToParam(bound);
+        return true;
+    });
+}
+
+bool BoundedPointOnPathManipulator::whileBusy(const std::function<bool()>& move)
+{
+    // A listener of the move may end the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
+    m_busy = true;
+    const bool accepted = move();
+    if (!life.expired())
+        m_busy = false;
+    return accepted;
 }
 
 /// By straight distance; the minimum on a tie.

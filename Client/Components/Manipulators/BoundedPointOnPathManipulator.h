@@ -3,6 +3,8 @@
 #include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/PointOnPathManipulator.h"
 
+#include <functional>
+
 namespace Kv::Components {
 
 /// Keeps its point between the minimum and the maximum parameter of its bounded input: a move outside ends on a bound.
@@ -22,8 +24,16 @@ protected:
     bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex) override;
 
 private:
-    std::optional<double> boundInPlaceOf(const ZaGePoint3d& point, int curveIndex) const;
+    /// The range wraps across the ends of the path: only the gap between the maximum and the minimum is refused.
+    bool handleMinParameterGreaterCase(const ZaGePoint3d& point, int curveIndex, double param);
+    void moveToBound(double bound);
+
+    /// Runs a move of the handle's own that is not to be tested against the range again.
+    bool whileBusy(const std::function<bool()>& move);
+
     double nearerBound(const ZaGePoint3d& point, double minimum, double maximum) const;
+
+    bool m_busy = false;
 };
 
 KV_DECLARE_COMPANION_REGISTRY(BoundedPointOnPathManipulator)

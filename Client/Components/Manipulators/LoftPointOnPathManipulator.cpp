@@ -42,9 +42,10 @@ void LoftPointOnPathManipulator::createCommandInputs(CommandInputSet*)
 
 void LoftPointOnPathManipulator::onCommandInputEvent(CommandInputEvent* event)
 {
-    if (Kv::isA<LoftManipulatorChangeEndEvent>(event))
-        fire(LoftPointOnPathManipulatorChangeEndEvent(this));
-    else
+    if (Kv::isA<LoftManipulatorChangeEndEvent>(event)) {
+        LoftPointOnPathManipulatorChangeEndEvent announced(this);
+        ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
+    } else
         onProfileInputEvent(event);
 }
 

@@ -102,7 +102,7 @@ void LoftProfilePOPManipulator::onBegin()
 
 void LoftProfilePOPManipulator::setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record) const
 {
-    record.answered = true;
+    record.markAnswered();
     record.setCurveChain(m_profile.profileCurveChain);
     if (const std::size_t index = indexOf(record.commandInput); index < m_profile.pointsOnProfile.size())
         record.setInitialPosition(m_profile.pointsOnProfile[index]);
@@ -148,11 +148,13 @@ void LoftProfilePOPManipulator::onCommandInputEvent(CommandInputEvent* event)
     } else if (Kv::isA<PointOnPathManipulatorDoubleClickEvent>(event)) {
         processDoubleClickEvent();
     } else if (const auto* request = Kv::interfaceCast<BoundedPOPCustomTranscriptEntryEvent>(event)) {
-        fire(LoftProfileCustomTranscriptEntryEvent(this, request->getTranscriptEntryString()));
+        LoftProfileCustomTranscriptEntryEvent announced(this, request->getTranscriptEntryString());
+        ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
     } else if (Kv::isA<PointOnPathManipulatorSelectEvent>(event)) {
         onPointSelected(event->commandInput());
     } else if (Kv::isA<PointOnPathManipulatorChangeEndEvent>(event)) {
-        fire(LoftProfileManipulatorChangeEndEvent(this));
+        LoftProfileManipulatorChangeEndEvent announced(this);
+        ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
     }
 }
 
@@ -182,7 +184,8 @@ void LoftProfilePOPManipulator::onPointSelected(const CommandInputBase* input)
 {
     if (const std::size_t index = indexOf(input); index != kNoLoftIndex)
         m_draggedIndex = index;
-    fire(LoftProfileManipulatorAdornEvent(this, AdornContext::PointSelected));
+    LoftProfileManipulatorAdornEvent announced(this, AdornContext::PointSelected);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
 }
 
 void LoftProfilePOPManipulator::updateProfilePointsData(std::size_t index)
@@ -204,11 +207,13 @@ void LoftProfilePOPManipulator::processDoubleClickEvent()
     } else {
         removeSessionAdorners(m_curvePreviews);
     }
-    fire(LoftProfileManipulatorAdornEvent(this, AdornContext::DoubleClickToggled));
+    LoftProfileManipulatorAdornEvent announced(this, AdornContext::DoubleClickToggled);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
 }
 
 void LoftProfilePOPManipulator::rememberStartParams()
 {
+    m_shift = 0.0;
     m_startParams.clear();
     for (std::size_t index = 0; index < m_pointInputs.size(); ++index)
         m_startParams.push_back(isPlaced(index) ? std::optional(paramOf(index)) : std::nullopt);
@@ -219,12 +224,13 @@ void LoftProfilePOPManipulator::moveOthersWithDraggedPoint()
     if (m_draggedIndex >= m_startParams.size())
         return;
 
-    // A point that was off its profile at the double click had no param to start from: it starts where the user first
-    // puts it, and takes the others along from there.
+    // A point that was off its profile at the double click had no param to start from. Where the user first puts it,
+    // it takes the shift that the others have already, and takes them along from there.
     std::optional<double>& draggedStart = m_startParams[m_draggedIndex];
     if (!draggedStart)
-        draggedStart = paramOf(m_draggedIndex);
+        draggedStart = wrapped(paramOf(m_draggedIndex) - m_shift);
     const double shift = paramOf(m_draggedIndex) - *draggedStart;
+    m_shift = shift;
 
     const bool wasPlacing = std::exchange(m_placingPoints, true);
     for (std::size_t index = 0; index < m_pointInputs.size(); ++index) {
@@ -263,7 +269,8 @@ void LoftProfilePOPManipulator::adornPoint()
 void LoftProfilePOPManipulator::AdornProfileCurves()
 {
     for (const auto& curve : m_profile.profileCurveChain)
-        m_curvePreviews.add(CurvePreview::make(curve, /*name=*/{}, kYellow, /*onTop=*/true, kLoftLineWeight));
+        m_curvePreviews.add(
+            CurvePreview::make(curve, /*ownsCurve=*/false, /*name=*/{}, kYellow, /*onTop=*/true, kLoftLineWeight));
 }
 
 } // namespace Kv::Components

@@ -124,7 +124,8 @@ private:
     LoftProfilePOPManipPlacementData m_profile;
     std::vector<BoundedPointOnPathCommandInput*> m_pointInputs; ///< owned by the handle's set
     std::vector<std::optional<double>>
-        m_startParams; ///< as the double-click mode began; none for a point off its profile
+        m_startParams;    ///< as the double-click mode began; none for a point off its profile
+    double m_shift = 0.0; ///< the param difference last applied to the points in the double-click mode
     SessionAdorners m_pointPreview;
     SessionAdorners m_curvePreviews;
     std::size_t m_draggedIndex = kNoLoftIndex;

@@ -1,6 +1,7 @@
 #include "Client/Components/Manipulators/LoftUtil.h"
 
 #include "Client/Components/LocalizedText.h"
+#include "Platform/Core/Strings.h"
 #include "Platform/Framework/CurvePreview.h"
 #include "Platform/Geometry/ZaGeLineSeg3d.h"
 
@@ -11,9 +12,10 @@ using ClientComponents::localizedText;
 
 constexpr Ks::Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
 
-Info* makeOwnedInfo(std::wstring key, std::wstring name)
+/// A description that the input which it is given to deletes. `key` is narrow text.
+Info* makeOwnedInfo(const std::string& key, std::wstring name)
 {
-    auto* info = new Info(std::move(key), std::move(name));
+    auto* info = new Info(Ks::ToIString(key), std::move(name), /*image=*/nullptr);
     info->markAsNeedingDeletion(true);
     return info;
 }
@@ -32,8 +34,8 @@ std::vector<ZaGePoint3d> pointsOfLoftProfile(const std::vector<ZaGePoint3d>& map
 void adornPolylineThroughPoints(const std::vector<ZaGePoint3d>& points, SessionAdorners& previews)
 {
     for (std::size_t i = 1; i < points.size(); ++i) {
-        previews.add(CurvePreview::make(std::make_shared<ZaGeLineSeg3d>(points[i - 1], points[i]), /*name=*/{}, kRed,
-                                        /*onTop=*/false, kLoftLineWeight));
+        previews.add(CurvePreview::make(std::make_shared<ZaGeLineSeg3d>(points[i - 1], points[i]),
+                                        /*ownsCurve=*/true, /*name=*/{}, kRed, /*onTop=*/false, kLoftLineWeight));
     }
 }
 
@@ -45,14 +47,13 @@ void adornPolylinesThroughPointSets(const std::vector<std::vector<ZaGePoint3d>>&
 
 Info* makeLoftProfilePOPInputInfo(std::size_t profileIndex)
 {
-    return makeOwnedInfo(L"LOFT_PROFILE_POP_INPUT_" + std::to_wstring(profileIndex),
+    return makeOwnedInfo("LOFT_PROFILE_POP_INPUT_" + std::to_string(profileIndex),
                          localizedText("LoftProfilePOPCommandInput", "LoftProfilePOPInput"));
 }
 
 Info* makeLoftBoundedPOPInputInfo(std::size_t pointIndex, std::size_t profileIndex)
 {
-    return makeOwnedInfo(L"LOFT_BOUNDED_POP_INPUT_" + std::to_wstring(profileIndex) + L'_' +
-                             std::to_wstring(pointIndex),
+    return makeOwnedInfo("LOFT_BOUNDED_POP_INPUT_" + std::to_string(profileIndex) + '_' + std::to_string(pointIndex),
                          localizedText("BoundedPointOnPathCommandInput", "LoftBoundedPOPInput"));
 }
 

@@ -37,7 +37,7 @@ PatternOnPathDistanceManipulator::PatternOnPathDistanceManipulator(Manipulator* 
 bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex)
 {
     const bool onPath = curveIndex >= getIndexOfFirstUserInputCurve() && curveIndex <= getIndexOfLastUserInputCurve();
-    const std::optional<double> param = onPath ? paramOf(point, curveIndex) : std::nullopt;
+    const std::optional<double> param = onPath && !m_reversing ? paramOf(point, curveIndex) : std::nullopt;
     if (!param || !flipsAt(*param))
         return PointOnPathManipulator::onUpdateCurrentPointPosition(point, curveIndex);
 
@@ -47,7 +47,8 @@ bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePo
 
     // A listener of the reversal may end the input, and with it this handle.
     const Lifeline::Watch life = lifeline();
-    fire(PointOnPathManipulatorReverseCurveEvent(this));
+    PointOnPathManipulatorReverseCurveEvent announced(this);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
     if (!life.expired())
         changed(/*byUser=*/true);
     return true;
@@ -78,10 +79,20 @@ void PatternOnPathDistanceManipulator::reverseCurveInput(bool announce)
 
     if (!isPlaced())
         return;
-    setCurrentPointPosition(currentPointPosition(), getIndexOfLastUserInputCurve() - currentPointCurveIndex());
+    const int mirroredIndex = getIndexOfLastUserInputCurve() - currentPointCurveIndex();
     setCurrentPointIsEndPointOfSingleClosedCurve(wasAtStart);
-    if (announce)
-        changed(/*byUser=*/true);
+    if (!announce) {
+        setCurrentPointPosition(currentPointPosition(), mirroredIndex);
+        return;
+    }
+
+    // The point is announced as a move, which is not to be tested for a reversal again. A listener of the move may end
+    // the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
+    m_reversing = true;
+    onUpdateCurrentPointPosition(currentPointPosition(), mirroredIndex);
+    if (!life.expired())
+        m_reversing = false;
 }
 
 void PatternOnPathDistanceManipulator::returnToPath()

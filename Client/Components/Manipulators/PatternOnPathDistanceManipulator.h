@@ -47,6 +47,7 @@ private:
     void returnToPath();
 
     std::optional<PositionBeforeReversal> m_beforeReversal;
+    bool m_reversing = false; ///< while the path turns round
 };
 
 KV_DECLARE_COMPANION_REGISTRY(PatternOnPathDistanceManipulator)

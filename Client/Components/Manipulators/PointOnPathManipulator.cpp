@@ -1,5 +1,6 @@
 #include "Client/Components/Manipulators/PointOnPathManipulator.h"
 
+#include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
 #include "Client/Components/Geometry/CurveUtil.h"
@@ -62,7 +63,7 @@ double clampedParamOf(const ZaGeCurve3d& curve, const ZaGePoint3d& point)
 std::optional<ZaGePoint3d> alongTangent(const std::shared_ptr<ZaGeCurve3d>& curve, double curveParam, double distance)
 {
     const ZaGeVector3d tangent = CurveUtil::getCurveTangent(curve, curveParam);
-    if (distance != 0.0 && tangent.isZeroLength())
+    if (distance != 0.0 && !(tangent.length() > 0.0))
         return std::nullopt;
     return curve->evalPoint(curveParam) + tangent * distance;
 }
@@ -126,17 +127,28 @@ void PointOnPathManipulator::updateInputValue()
     // A listener of the move may end the input, and with it this handle.
     const Lifeline::Watch life = lifeline();
     const ZaGePoint3d before = m_point;
-    const bool byParam = input->isShowingPathParameterValue();
-    if (byParam)
+    if (input->isShowingPathParameterValue())
         setCurrentPositionToParam(input->value());
-    else
+    else if (input->isShowingPathLengthValue())
         setCurrentPositionToLength(input->parameterValue());
 
-    // A move corrects the value by its report. A handle that was held back where it stood has yet to do so.
-    if (life.expired() || !isPlaced() || m_point != before)
-        return;
-    if (!isSame(input->value(), byParam ? getCurrentPointPositionParam() : getCurrentPointPositionLength()))
+    // A bounded input may not hold a value beyond its range. A move to the bound corrects the value by its report; a
+    // handle that stood on the bound already has yet to do so.
+    if (!life.expired() && isPlaced() && m_point == before && liesBeyondBounds(*input))
         changed(/*byUser=*/false);
+}
+
+bool PointOnPathManipulator::liesBeyondBounds(const PointOnPathCommandInput& input) const
+{
+    const auto* bounded = Kv::interfaceCast<BoundedPointOnPathCommandInput>(&input);
+    if (!bounded || !bounded->isShowingPathParameterValue())
+        return false;
+    const double param = bounded->value();
+    const double minimum = bounded->minimumParameterValue();
+    const double maximum = bounded->maximumParameterValue();
+    if (minimum > maximum)
+        return minimum > param && param > maximum;
+    return param < minimum || param > maximum;
 }
 
 // Placement

@@ -26,6 +26,9 @@ class KV_API PointOnPathManipulator : public Manipulator, public CommandInputEve
     KV_DECLARE_INTERFACE
 
 public:
+    /// Expires with the handle, which goes with its input.
+    Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
+
     using ParameterValue = Ks::Parameters::ParameterValue<double>;
 
     /// The curve index of a handle that has a path but no place on it.
@@ -166,7 +169,8 @@ protected:
     /// Carries out a move that the lock has let pass: stores the position, reports it and answers true.
     virtual bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex);
 
-    /// Follows the input's value. Where the handle cannot, it reports the position that it has.
+    /// Follows the input's value, and leaves the value as it is where the handle cannot follow; only a bounded input
+    /// whose value lies beyond its range takes the position of a handle that stands on the bound.
     virtual void updateInputValue();
 
     /// Readies the chain for a move to `param` and answers where it ends; nothing when the handle is to stay.
@@ -177,11 +181,9 @@ protected:
 
     bool isExtension(int curveIndex) const { return m_extended && curveIndex == userCurveCount(); }
 
-    /// Expires with the handle.
-    Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
-
 private:
     int userCurveCount() const;
+    bool liesBeyondBounds(const PointOnPathCommandInput& input) const;
 
     /// The first and the last entry of the command's own curves that holds a curve; kNotPlaced when none does.
     int firstCurveIndex() const;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Client/Components/InterfaceIdentity.h"
+#include "Platform/Core/TextCommand.h"
 #include "Platform/Core/TextCommandParameters.h"
 #include "Platform/Framework/CommandInputBase.h"
+
+#include <functional>
 
 // Finds the input that a transcript line names by its label. A lookup either answers an input of the wanted type and
 // empties `message`, or answers null and says in `message` why.
@@ -26,6 +29,28 @@ Input* findCommandInputForParam(const Ks::TextCommandParameters& parameters, std
     if (Input* input = findCommandInput<Input>(parameters[index], message))
         return input;
     return static_cast<Input*>(findPanelInput(Input::interfaceId(), parameters[index], message));
+}
+
+/// Whether the input that a line found is still there. A listener may end the command, disable the input or destroy its
+/// set from inside any change that the line brings about; the line then touches the input no more.
+using Presence = std::function<bool()>;
+
+/// Asks the lookup again, which reads nothing of an input that has gone. An input that has gone from where the line
+/// found it counts as gone, even where it lives on elsewhere.
+template <class Input, class Lookup>
+Presence presenceOf(const Input* found, Lookup lookUp)
+{
+    return [found, lookUp] {
+        std::wstring message;
+        return lookUp(message) == found;
+    };
+}
+
+/// The answer of a line whose input went away while it was being carried out: a success, for it was carried out as far
+/// as the input lasted, and what followed is the business of whoever took the input away.
+inline Ks::TextCommandResult inputWentAway()
+{
+    return Ks::TextCommandResult::success();
 }
 
 } // namespace Kv

@@ -94,6 +94,13 @@ Ks::Selections membersOf(const StrongRef<Selection>& selection)
     return group ? group->groupedSelections() : Ks::Selections{selection};
 }
 
+/// Whether the selection input that a line names by `label` is still the one that it found.
+Presence presenceOf(const SelectionCommandInput* found, const std::wstring& label)
+{
+    return presenceOf(
+        found, [label](std::wstring& message) { return findCommandInput<SelectionCommandInput>(label, message); });
+}
+
 /// What a list of picks makes of the selections of one input, before anything of it is applied.
 ///
 /// Each pick is filtered as though the input held nothing, so that the outcome does not hang on whether a pick touches
@@ -102,11 +109,12 @@ Ks::Selections membersOf(const StrongRef<Selection>& selection)
 /// of the same members, so that naming what is held again changes nothing.
 class ListOfPicks {
 public:
-    ListOfPicks(SelectionCommandInput& input, const AssetSession& session)
-        : m_input(input), m_session(session), m_held(input.value().selections())
+    ListOfPicks(SelectionCommandInput& input, const AssetSession& session, const Presence& isPresent)
+        : m_input(input), m_session(session), m_isPresent(isPresent), m_held(input.value().selections())
     {}
 
-    void filter(const Ks::Selections& picks)
+    /// False when the input went away meanwhile: filtering a pick may be heard by listeners.
+    [[nodiscard]] bool filter(const Ks::Selections& picks)
     {
         auto* chains = Kv::interfaceCast<Components::ChainSelectionCommandInput>(&m_input);
         if (chains)
@@ -115,9 +123,12 @@ public:
         for (const StrongRef<Selection>& pick : picks) {
             if (taken.contains(pick))
                 continue;
-            if (const StrongRef<Selection> result = filterOne(pick)) {
-                m_accepted.push_back(result);
-                taken.batchChange(membersOf(result), /*toRemove=*/{});
+            const std::optional<StrongRef<Selection>> result = filterOne(pick);
+            if (!result)
+                return false;
+            if (*result) {
+                m_accepted.push_back(*result);
+                taken.batchChange(membersOf(*result), /*toRemove=*/{});
             }
         }
         if (chains)
@@ -126,6 +137,7 @@ public:
         const Ks::SelectionSet named = setOf(picks);
         for (const StrongRef<Selection>& held : m_held)
             keepIfNamed(held, named);
+        return true;
     }
 
     const Ks::Selections& held() const { return m_held; }
@@ -135,12 +147,17 @@ public:
     const std::wstring& lastRejectedType() const { return m_lastRejectedType; }
 
 private:
-    StrongRef<Selection> filterOne(const StrongRef<Selection>& pick)
+    /// Nothing when the input went away meanwhile.
+    std::optional<StrongRef<Selection>> filterOne(const StrongRef<Selection>& pick)
     {
         Ks::SelectionFilterContext context = transcriptContext();
         StrongRef<Selection> taken = filterPick(m_session, pick, context);
+        if (!m_isPresent())
+            return std::nullopt;
         if (!taken && m_input.requiredFilter())
             taken = m_input.requiredFilter()->filter(pick, context);
+        if (!m_isPresent())
+            return std::nullopt;
         if (taken)
             m_lastRejectedType.clear();
         else
@@ -176,6 +193,7 @@ private:
 
     SelectionCommandInput& m_input;
     const AssetSession& m_session;
+    const Presence& m_isPresent;
     const Ks::Selections m_held;
     Ks::Selections m_accepted;
     std::wstring m_lastRejectedType;
@@ -210,8 +228,9 @@ public:
         auto* input = findCommandInput<SelectionCommandInput>(parameters[0], message);
         if (!input)
             return Result::failure(message);
+        const Presence isPresent = presenceOf(input, parameters[0]);
         input->enable();
-        return TranscriptUtil::succeeded(input, message);
+        return isPresent() ? TranscriptUtil::succeeded(input, message) : inputWentAway();
     }
 };
 
@@ -272,7 +291,9 @@ public:
         auto* input = findCommandInput<SelectionCommandInput>(parameters[0], message);
         if (!input)
             return Result::failure(message);
-        enableAlone(*input);
+        const Presence isPresent = presenceOf(input, parameters[0]);
+        if (!enableAlone(*input, isPresent))
+            return inputWentAway();
 
         const AssetSession* session = activeAssetSession();
         if (!session)
@@ -280,11 +301,15 @@ public:
         const auto* root =
             dynamic_cast<const Ks::IScriptableRootObject*>(session->asset() ? session->asset()->adapter() : nullptr);
         Ks::Application::get()->pendingTasks().executeAll();
+        if (!isPresent())
+            return inputWentAway();
 
         // Filtering may change what the input holds, so nothing is filtered until the whole line is known to be sound.
         Ks::Selections picks;
         for (std::size_t path = 1; path + 1 < parameters.parameters(); path += 2) {
             const StrongRef<LogicalSelection> pick = resolve(parameters[path], *input, root, message);
+            if (!isPresent())
+                return inputWentAway();
             if (!pick)
                 return Result::failure(message);
             if (!setHitPoint(*pick, parameters[path + 1]))
@@ -292,21 +317,30 @@ public:
             picks.push_back(pick);
         }
 
-        replaceSelections(*input, picks, *session);
+        if (!replaceSelections(*input, picks, *session, isPresent))
+            return inputWentAway();
         return TranscriptUtil::succeeded(input, message);
     }
 
 private:
-    static void enableAlone(SelectionCommandInput& target)
+    /// False when the target went away meanwhile. Each input that is enabled or disabled may be heard by listeners,
+    /// which may end the command and with it every input of the list.
+    [[nodiscard]] static bool enableAlone(SelectionCommandInput& target, const Presence& isPresent)
     {
         target.enable();
+        if (!isPresent())
+            return false;
         const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
-        if (!command || !command->commandInputSet())
-            return;
-        for (CommandInputBase* input : command->commandInputSet()->inputs()) {
+        const CommandInputSet* set = command ? command->commandInputSet() : nullptr;
+        if (!set)
+            return true;
+        for (CommandInputBase* input : set->inputs()) {
+            if (InteractiveCommandBaseUtil::activeInteractiveCommand() != command || command->commandInputSet() != set)
+                break;
             if (input != &target && Kv::isA<SelectionCommandInput>(input))
                 input->disable();
         }
+        return isPresent();
     }
 
     /// The selection that the input's listeners, or else the document, know by this text. When null, `message` says
@@ -331,12 +365,14 @@ private:
         return selection;
     }
 
-    /// Makes one change of the session's selection, or none when the list names what is held.
-    static void replaceSelections(SelectionCommandInput& input, const Ks::Selections& picks,
-                                  const AssetSession& session)
+    /// Makes one change of the session's selection, or none when the list names what is held. False when the input
+    /// went away meanwhile.
+    [[nodiscard]] static bool replaceSelections(SelectionCommandInput& input, const Ks::Selections& picks,
+                                                const AssetSession& session, const Presence& isPresent)
     {
-        ListOfPicks list(input, session);
-        list.filter(picks);
+        ListOfPicks list(input, session, isPresent);
+        if (!list.filter(picks))
+            return false;
 
         const Ks::Selections toInsert = difference(list.accepted(), list.held());
         const Ks::Selections toRemove = difference(list.held(), list.accepted());
@@ -345,9 +381,12 @@ private:
             return std::ranges::count(toInsert, accepted) > 0;
         });
         session.selectionManager()->selectionSet()->batchChange(toAdd, toRemove);
+        if (!isPresent())
+            return false;
 
         if (!list.lastRejectedType().empty() && list.accepted().empty() && toAdd.empty() && toRemove.empty())
             warnOfFilteredOut(input, list.lastRejectedType());
+        return true;
     }
 
     static void warnOfFilteredOut(const SelectionCommandInput& input, const std::wstring& rejectedType)

@@ -2,8 +2,11 @@
 
 #include "Platform/Framework/TranscriptMgr.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace Kv {
 
@@ -14,31 +17,69 @@ std::wstring ValueReader::text(const wchar_t* name)
     return m_parameters[m_next++];
 }
 
-template <class T>
-T ValueReader::take(std::optional<T> number, const wchar_t* name, const wchar_t* expected)
+namespace {
+
+/// The number that a parameter's text writes, read as the platform writes numbers, in any locale: nothing for a text
+/// that is not all of one finite number.
+std::optional<double> numberIn(const std::wstring& text)
 {
-    const std::wstring given = text(name);
-    if (!number)
-        refuse(
-            str(boost::wformat(L"Parameter '%1%' is expected to be %2% but it is '%3%'.") % name % expected % given));
-    return number.value_or(T());
+    std::wstring_view digits = text;
+    if (digits.starts_with(L'+') && !digits.starts_with(L"+-"))
+        digits.remove_prefix(1);
+    if (!std::ranges::all_of(digits, [](wchar_t c) { return c > 0 && c < 0x80; }))
+        return std::nullopt;
+
+    const std::string narrow(digits.begin(), digits.end());
+    double number = 0.0;
+    const char* end = narrow.data() + narrow.size();
+    const auto [stop, error] = std::from_chars(narrow.data(), end, number);
+    if (error != std::errc() || stop != end || !std::isfinite(number))
+        return std::nullopt;
+    return number;
 }
 
+} // namespace
+
+bool ValueReader::isNumber(const wchar_t* name, const wchar_t* expected, const std::function<bool(double)>& fits)
+{
+    if (remaining() == 0)
+        return false;
+    const std::optional<double> number = numberIn(m_parameters[m_next]);
+    if (number && fits(*number))
+        return true;
+    refuse(str(boost::wformat(L"Parameter '%1%' is expected to be %2% but it is '%3%'.") % name % expected %
+               m_parameters[m_next]));
+    return false;
+}
+
+// The platform gives a number for any text, so a missing or garbled one is refused first: a line that cannot mean what
+// it was meant to must not be reported as carried out.
 int ValueReader::integer(const wchar_t* name)
 {
-    return take(m_parameters.parameterAsInt(m_next), name, L"a 32-bit integer");
+    using Limits = std::numeric_limits<int>;
+    const bool readable = isNumber(name, L"a 32-bit integer", [](double number) {
+        return number == std::trunc(number) && number >= Limits::min() && number <= Limits::max();
+    });
+    const int number = readable ? m_parameters.parameterAsInt(m_next) : 0;
+    text(name);
+    return number;
 }
 
 double ValueReader::real(const wchar_t* name)
 {
-    return take(m_parameters.parameterAsDouble(m_next), name, L"a finite number");
+    const bool readable = isNumber(name, L"a finite number", [](double) { return true; });
+    const double number = readable ? m_parameters.parameterAsDouble(m_next) : 0.0;
+    text(name);
+    return number;
 }
 
 float ValueReader::singleReal(const wchar_t* name)
 {
-    const std::optional<double> number = m_parameters.parameterAsDouble(m_next);
-    const bool fits = number && std::abs(*number) <= std::numeric_limits<float>::max();
-    return static_cast<float>(take(fits ? number : std::nullopt, name, L"a single-precision number"));
+    const bool readable = isNumber(name, L"a single-precision number",
+                                   [](double number) { return std::abs(number) <= std::numeric_limits<float>::max(); });
+    const double number = readable ? m_parameters.parameterAsDouble(m_next) : 0.0;
+    text(name);
+    return static_cast<float>(number);
 }
 
 void ValueReader::refuse(std::wstring problem)
@@ -47,10 +88,14 @@ void ValueReader::refuse(std::wstring problem)
         m_problem = std::move(problem);
 }
 
-Mismatch ValueRequest::carryOut(CommandInputBase& input, bool underPolicy) const
+Mismatch ValueRequest::carryOut(CommandInputBase& input, bool underPolicy, const Presence& isPresent) const
 {
-    if (set && (!underPolicy || canSetValue(&input))) {
-        set();
+    if (!set.empty() && (!underPolicy || canSetValue(&input))) {
+        for (const std::function<void()>& step : set) {
+            step();
+            if (!isPresent())
+                return inputWentAway();
+        }
         if (countsAsEdit && Ks::TranscriptMgr::get()->replaying())
             input.editedByUI(true);
     }

@@ -5,6 +5,7 @@
 #include "Platform/Framework/TranscriptUtil.h"
 
 #include <functional>
+#include <vector>
 
 namespace Kv {
 
@@ -26,9 +27,8 @@ public:
     const std::optional<std::wstring>& problem() const { return m_problem; }
 
 private:
-    /// Moves past the parameter from which `number` was converted.
-    template <class T>
-    T take(std::optional<T> number, const wchar_t* name, const wchar_t* expected);
+    /// Whether the next parameter writes a number that `fits`; refuses the line when it does not. Does not move on.
+    bool isNumber(const wchar_t* name, const wchar_t* expected, const std::function<bool(double)>& fits);
 
     const Ks::TextCommandParameters& m_parameters;
     std::size_t m_next = 1;
@@ -37,15 +37,16 @@ private:
 
 /// What one line asks of an input.
 struct ValueRequest {
-    /// Either may be empty.
-    std::function<void()> set = {};
+    /// The steps that set the value, in order. Each may be heard by listeners.
+    std::vector<std::function<void()>> set = {};
     std::function<Mismatch()> check = {};
 
     /// During a replay, the input is told that the value came from the user.
     bool countsAsEdit = false;
 
     /// Sets and checks as far as `valueCheckPolicy` allows. Without `underPolicy`, always sets and never checks.
-    Mismatch carryOut(CommandInputBase& input, bool underPolicy) const;
+    /// Answers the line's answer when it ends early: a difference, or `inputWentAway`.
+    Mismatch carryOut(CommandInputBase& input, bool underPolicy, const Presence& isPresent) const;
 };
 
 /// The course of every command that puts a value into the `Input` that its first parameter names. The whole line is
@@ -72,7 +73,10 @@ public:
         if (values.problem())
             return {kParametersDoNotFit, *values.problem()};
 
-        const Mismatch mismatch = request.carryOut(*input, /*underPolicy=*/guard == EGuard::PlatformAndPolicy);
+        const Presence isPresent =
+            presenceOf(input, [this, &parameters](std::wstring& found) { return findTarget(parameters, found); });
+        const Mismatch mismatch =
+            request.carryOut(*input, /*underPolicy=*/guard == EGuard::PlatformAndPolicy, isPresent);
         return mismatch ? *mismatch : TranscriptUtil::succeeded(input, message);
     }
 

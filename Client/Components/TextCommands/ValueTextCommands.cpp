@@ -21,7 +21,7 @@ constexpr const wchar_t* kDoubleHelp = L"Given a target label set a double as it
 template <class T>
 ValueRequest requestValue(CommandInput<T>& input, const T& value, bool countsAsEdit = true)
 {
-    return {.set = [&input, value] { input.value(value, /*silent=*/false); },
+    return {.set = {[&input, value] { input.value(value, /*silent=*/false); }},
             .check = [&input, value] { return checkValue(input, input.value(), value); },
             .countsAsEdit = countsAsEdit};
 }
@@ -29,7 +29,7 @@ ValueRequest requestValue(CommandInput<T>& input, const T& value, bool countsAsE
 template <class T>
 ValueRequest requestFirstValue(CommandInputEx<T>& input, T first)
 {
-    return {.set = [&input, first] { input.value(0, first); },
+    return {.set = {[&input, first] { input.value(0, first); }},
             .check = [&input, first] { return checkValue(input, input.value(0), first); },
             .countsAsEdit = true};
 }
@@ -37,15 +37,13 @@ ValueRequest requestFirstValue(CommandInputEx<T>& input, T first)
 template <class T>
 ValueRequest requestBothValues(CommandInputEx<T>& input, T first, T second)
 {
-    const auto set = [&input, first, second] {
-        input.value(0, first);
-        input.value(1, second);
-    };
+    const auto setFirst = [&input, first] { input.value(0, first); };
+    const auto setSecond = [&input, second] { input.value(1, second); };
     const auto check = [&input, first, second] {
         const Mismatch mismatch = checkValue(input, input.value(0), first);
         return mismatch ? mismatch : checkValue(input, input.value(1), second);
     };
-    return {set, check};
+    return {{setFirst, setSecond}, check};
 }
 
 // Switches and choices
@@ -90,7 +88,7 @@ private:
 
     ValueRequest read(RealValueCommandInput& input, ValueReader& values) const override
     {
-        return {[&input, checked = values.boolean(L"value")] { input.selectableRealValueState(checked); }};
+        return {{[&input, checked = values.boolean(L"value")] { input.selectableRealValueState(checked); }}};
     }
 };
 
@@ -110,9 +108,9 @@ private:
     {
         const std::wstring part = values.text(L"part");
         if (part == L"GroupCheckBox")
-            return {[&group, selected = values.boolean(L"value")] { group.isGroupSelected(selected); }};
+            return {{[&group, selected = values.boolean(L"value")] { group.isGroupSelected(selected); }}};
         if (part == L"GroupArrow")
-            return {[&group, collapsed = values.boolean(L"value")] { group.isGroupCollapsed(collapsed); }};
+            return {{[&group, collapsed = values.boolean(L"value")] { group.isGroupCollapsed(collapsed); }}};
 
         // No failure: recorded transcripts may name other parts.
         return {};
@@ -142,7 +140,7 @@ private:
     ValueRequest read(MultiSelectCommandInput& input, ValueReader& values) const override
     {
         const std::wstring item = values.text(L"item");
-        return {[&input, item, selected = values.boolean(L"value")] { input.selectItem(item, selected); }};
+        return {{[&input, item, selected = values.boolean(L"value")] { input.selectItem(item, selected); }}};
     }
 };
 
@@ -222,14 +220,15 @@ private:
     static ValueRequest requestNumber(RealValueCommandInput& input, double number)
     {
         ValueRequest request = requestValue(input, number);
-        request.set = [&input, number] {
-            input.clearParameterValueExpression();
-
-            // Not every input takes a parameter value without an expression, so the number is stored and announced as
-            // well. It is stored first, for an input may answer it with another, as when its path turns round.
-            input.value(number, /*silent=*/true);
-            input.parameterValue(ParameterValue(number));
-            input.changed();
+        // Not every input takes a parameter value without an expression, so the number is stored and announced as
+        // well. It is stored first, for an input may answer it with another, as when its path turns round.
+        request.set = {
+            [&input, number] {
+                input.clearParameterValueExpression();
+                input.value(number, /*silent=*/true);
+            },
+            [&input, number] { input.parameterValue(ParameterValue(number)); },
+            [&input] { input.changed(); },
         };
         return request;
     }
@@ -240,11 +239,10 @@ private:
                                        unwrapped(values.text(L"parameter"))};
         ValueRequest request;
         if (values.remaining() > 0)
-            request.set = [&input, parameter, own = values.real(L"inputValue")] {
-                input.parameterValue(parameter, own);
-            };
+            request.set = {
+                [&input, parameter, own = values.real(L"inputValue")] { input.parameterValue(parameter, own); }};
         else
-            request.set = [&input, parameter] { input.parameterValue(parameter); };
+            request.set = {[&input, parameter] { input.parameterValue(parameter); }};
 
         // An expression may rightly evaluate to another number than it did when it was recorded.
         if (parameter.expression().empty())
@@ -322,13 +320,11 @@ private:
         if (values.remaining() != 1)
             values.refuse(L"Not enough parameters");
 
+        // A text that holds a marker itself cannot be told from one that holds what the marker stands for: that is
+        // the format of the line.
         std::wstring text = values.text(L"value");
         boost::replace_all(text, L"<spc>", L" ");
         boost::replace_all(text, L"<dq>", L"\"");
-
-        // Last, so that a recorded text that holds any of the three markers itself comes back as it was. A "<lt>" that
-        // was written by hand reads as "<".
-        boost::replace_all(text, L"<lt>", L"<");
         return requestValue(input, text);
     }
 };

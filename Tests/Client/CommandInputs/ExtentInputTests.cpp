@@ -346,14 +346,26 @@ TEST_F(Revolve, MayBeEndedByWhoeverHearsOfANewExtent)
     EXPECT_EQ(extent->value(), pi / 2);
 }
 
-TEST_F(Revolve, TheMissingTypeOfAFreshHandleBehavesAsAPlainAngle)
+TEST_F(Revolve, TheMissingTypeOfAFreshHandleIsShownAndRecordedAsAPlainAngle)
 {
     handle->angle(7.0);
     EXPECT_EQ(record([&] { handle->changed(/*byUser=*/true); }), "Commands.SetDouble Angle 7\n");
 
-    EXPECT_EQ(heard(), "notified plain notified value notified ");
+    EXPECT_EQ(heard(), "notified extent notified value notified ");
     EXPECT_EQ(extent->text(), L"401.07 deg");
     EXPECT_FALSE(extent->valid());
+    EXPECT_FALSE(extent->toSelection());
+}
+
+TEST_F(Revolve, TheMissingTypeOfAFreshHandleBringsOverItsObjectAndItsAngle)
+{
+    handle->angle(1.0);
+    handle->inferedSelection(selectionOf("Sketch1/Curve1"));
+    handle->changed(/*byUser=*/true);
+
+    EXPECT_EQ(pathOf(extent->toSelection()), "Sketch1/Curve1");
+    EXPECT_EQ(extent->value(), 1.0);
+    EXPECT_EQ(heard(), "notified extent notified value notified ");
 }
 
 TEST_F(Revolve, ForgetsItsObjectWhenTheCommandEnds)
@@ -364,10 +376,10 @@ TEST_F(Revolve, ForgetsItsObjectWhenTheCommandEnds)
     EXPECT_FALSE(extent->toSelection());
 }
 
-TEST_F(Revolve, EveryTypeButToAndFullIsAPlainAngleAlsoToItsListeners)
+TEST_F(Revolve, EveryTypeButAngleIsAnExtentToItsListenersButRecordedAsAnAngle)
 {
     extent->revolveExtentType(static_cast<RevolveExtentType>(7));
-    EXPECT_EQ(heard(), "notified plain notified ");
+    EXPECT_EQ(heard(), "notified extent notified ");
     EXPECT_EQ(record([&] { extent->changed(); }), "Commands.SetDouble Angle 1.5707963267948966\n");
 }
 

@@ -4,6 +4,7 @@
 #include "Client/Components/CommandInputs/LoftProfilesHandler.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
 #include "Platform/Core/ScopedValue.h"
+#include "Platform/Core/Strings.h"
 #include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/CurvePreview.h"
 #include "Platform/Framework/PointPreview.h"
@@ -382,6 +383,23 @@ TEST_P(LoftHosts, APointOffItsProfileTakesTheOthersAlongFromWhereItIsFirstPut)
     EXPECT_THAT(output(), AreNear(points()));
 }
 
+TEST_P(LoftHosts, APointOffItsProfileFirstPutAfterTheOthersMovedKeepsTheirShift)
+{
+    describeLoft();
+    placement.allMappedPoints[3 * profiles.size() + kCircle] = {50, 50, 50};
+    startWith(GetParam());
+    mouse(kCircle, 0).doubleClick();
+
+    drag(kCircle, 0, {0.2});
+    params[kCircle] = {0.2, 0.4, 0.7, 0.0};
+    drag(kCircle, 3, {params[kCircle][3] = 0.95});
+    EXPECT_THAT(output(), AreNear(points()));
+
+    drag(kCircle, 3, {0.05});
+    params[kCircle] = {0.3, 0.5, 0.8, 0.05};
+    EXPECT_THAT(output(), AreNear(points()));
+}
+
 TEST_P(LoftHosts, OneTypedValueIsOneChangeOfTheMapping)
 {
     start();
@@ -424,6 +442,25 @@ TEST_P(LoftHosts, NoInputIsHeardBeforeItIsMade)
     EXPECT_EQ(listener.unmade, 0);
     EXPECT_EQ(mapping().value(), 1.0);
     CommandInputEventSource::get()->unsubscribe(&listener, nullptr);
+}
+
+TEST_P(LoftHosts, ATypedLineStopsWhenAListenerTakesItsPointAway)
+{
+    const std::function<void()> endings[] = {
+        [&] { mapping().disable(); },
+        [&] { endCommand(); },
+    };
+    for (const bool doubleClickMode : {false, true}) {
+        for (const auto& end : endings) {
+            start();
+            if (doubleClickMode)
+                mouse(kSlot, 0).doubleClick();
+            const Ks::ScopedValue<std::function<void()>> fromWithin(onChange, end);
+            const Ks::TextCommandResult result = run("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_0 0.3");
+            EXPECT_EQ(result.code, 0) << Ks::ToHString(result.message);
+            EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+        }
+    }
 }
 
 TEST_P(LoftHosts, AProfileThatNeedsNoHandlesGetsNoneButKeepsItsPoints)

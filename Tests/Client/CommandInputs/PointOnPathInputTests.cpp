@@ -2,6 +2,8 @@
 #include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
 #include "Client/Components/CommandInputs/QuantityCommandInput.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
+#include "Client/Components/Manipulators/BoundedPointOnPathManipulator.h"
+#include "Client/Components/Manipulators/PatternOnPathDistanceManipulator.h"
 #include "Platform/Framework/WorkspaceWindowUIAction.h"
 #include "Platform/Kernel/Topology.h"
 #include "Tests/Support/PathTest.h"
@@ -22,6 +24,27 @@ CurveChain lineOf(double length)
 {
     return linesThrough({{0, 0, 0}, {length, 0, 0}});
 }
+
+/// A handle of another module, which watches the moves that its base class carries out.
+template <class Base>
+class WatchedHandle final : public Base {
+public:
+    explicit WatchedHandle(PointOnPathCommandInput& input, PointOnPathManipulatorPlacementData& placement)
+        : Base(InteractiveCommandBaseUtil::activeInteractiveCommand())
+    {
+        this->commandInput(&input);
+        this->onFetchedPlacementData(&placement);
+    }
+
+    int moves = 0;
+
+protected:
+    bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex) override
+    {
+        ++moves;
+        return Base::onUpdateCurrentPointPosition(point, curveIndex);
+    }
+};
 
 class PointInput : public PathTest {
 protected:
@@ -54,13 +77,16 @@ TEST_F(PointInput, ADragLeavesThePathOnlyWhereItMay)
     EXPECT_EQ(point.value(), 20.0);
 }
 
-TEST_F(PointInput, AValueOutOfReachGivesWayToTheHandle)
+TEST_F(PointInput, AValueOutOfReachStaysAndTheHandleStaysWhereItCanBe)
 {
     run("Commands.SetDouble Point 1.25");
     EXPECT_EQ(point.value(), 1.0);
     run("Commands.SetDouble Point 0.25");
-    run("Commands.SetDouble Point -1.0");
-    EXPECT_EQ(point.value(), 0.25);
+    events.clear();
+    point.value(-0.5, /*silent=*/false);
+    EXPECT_EQ(point.value(), -0.5);
+    EXPECT_THAT(events, ElementsAre(CommandInputValueChangeEvent::interfaceId()));
+    EXPECT_THAT(point.getCurrentPointPosition(), IsNear({5, 0, 0}));
 
     point.showPathLengthValue();
     run("Commands.SetDouble Point 25.0");
@@ -166,6 +192,22 @@ TEST_F(BoundedInput, EndsOnABoundWhetherDraggedOrSet)
     }
 }
 
+TEST_F(BoundedInput, AHandleOfAnotherModuleCarriesOutTheMovesToABoundAndWithinAWrappedRange)
+{
+    WatchedHandle<BoundedPointOnPathManipulator> watched(point, placement);
+    const struct {
+        double minimum, maximum, wanted, reached;
+    } cases[] = {{0.2, 0.8, 0.9, 0.8}, {0.8, 0.2, 0.9, 0.9}, {0.8, 0.2, 0.5, 0.8}};
+    for (const auto& [minimum, maximum, wanted, reached] : cases) {
+        SCOPED_TRACE(testing::Message() << wanted << " within " << minimum << " to " << maximum);
+        limitTo(minimum, maximum);
+        watched.moves = 0;
+        EXPECT_TRUE(watched.updateCurrentPointPosition({10 * wanted, 0, 0}, 0));
+        EXPECT_EQ(watched.moves, 2);
+        EXPECT_THAT(watched.currentPointPosition(), IsNear({10 * reached, 0, 0}));
+    }
+}
+
 TEST_F(BoundedInput, AsksItsOwnerForACustomEntry)
 {
     point.setDefaultTranscriptEntryPermission(false);
@@ -202,6 +244,18 @@ TEST_F(PatternInput, TurnsItsPathRoundWhenMovedPastAFlipValue)
     distance.curveReversalBehaviourNeeded(false);
     distance.setCurrentPositionToLength(1.0);
     EXPECT_THAT(distance.getCurrentPointPosition(), IsNear({10, 9, 0}));
+}
+
+TEST_F(PatternInput, AHandleOfAnotherModuleAnnouncesAReversalAsAMoveOfItsOwn)
+{
+    auto& distance = start(corner());
+    WatchedHandle<PatternOnPathDistanceManipulator> watched(distance, placement);
+    watched.setCurrentPositionToLength(5.0);
+    watched.moves = 0;
+    watched.reverseCurveInput(/*announce=*/true);
+    EXPECT_EQ(watched.moves, 1);
+    EXPECT_THAT(watched.currentPointPosition(), IsNear({5, 0, 0}));
+    EXPECT_EQ(watched.currentPointCurveIndex(), 1);
 }
 
 TEST_F(PatternInput, AReplayTurnsThePathRoundAsTheRecordedGestureDid)

@@ -1,4 +1,5 @@
 #include "Platform/Core/Application.h"
+#include "Platform/Core/Strings.h"
 #include "Platform/Framework/SelectionCommandInput.h"
 #include "Platform/Framework/TranscriptUtil.h"
 #include "Tests/Support/ChainTest.h"
@@ -39,6 +40,8 @@ protected:
             auto* query = Ks::interfaceCast<SelectionInputTranscriptSelectionExtractionDelegateEvent>(&event);
             if (query && query->text().starts_with(L'@'))
                 query->handle(query->text() == L"@rim" ? selectionOf("Body2/Edge1") : nullptr);
+            if (onEvent)
+                onEvent(event);
         };
         startCommand({.createInputs = createInputs, .hear = hear, .key = L"Fillet"});
     }
@@ -49,6 +52,7 @@ protected:
     SelectionCommandInput* anything = nullptr;
     SelectionCommandInput* edges = nullptr;
     int changes = 0;
+    std::function<void(CommandInputEvent&)> onEvent;
 };
 
 TEST_F(SelectionCommands, SelectPicksForTheEnabledInputAndRunsPendingTasks)
@@ -69,6 +73,38 @@ TEST_F(SelectionCommands, SelectPicksForTheEnabledInputAndRunsPendingTasks)
     EXPECT_THAT(held(edges), ElementsAre("Body1/Edge2"));
     ASSERT_THAT(held(anything), ElementsAre("Body1/Face1"));
     EXPECT_EQ(getHitPointString(*Ks::interfaceCast<Ks::LogicalSelection>(anything->value().selections()[0])), L"1,2,3");
+}
+
+TEST_F(SelectionCommands, StopWithoutTouchingTheirInputWhenAListenerEndsTheCommandMeanwhile)
+{
+    const struct {
+        const char* line;
+        bool (*ends)(CommandInputEvent&);
+    } cases[] = {
+        {"Select Body1/Edge1", [](CommandInputEvent& e) { return !!CommandInputValueChangeEvent::changedInput(&e); }},
+        {"SetSelections \"Sharp edges\" Body1/Edge3 0,0,0 Body1/Edge1 0,0,0",
+         [](CommandInputEvent& e) { return !!CommandInputValueChangeEvent::changedInput(&e); }},
+        {"SetSelections \"Sharp edges\" @rim 0,0,0 Body1/Edge1 0,0,0",
+         [](CommandInputEvent& e) { return Ks::isA<SelectionInputTranscriptSelectionExtractionDelegateEvent>(&e); }},
+        {"SetSelections \"Sharp edges\" Body1/Face1 0,0,0",
+         [](CommandInputEvent& e) { return Ks::isA<SelectionInputTranscriptSelectionExtractionDelegateEvent>(&e); }},
+    };
+    for (const auto& [line, ends] : cases) {
+        start();
+        replay("Commands.EnableSelectionInput \"Sharp edges\"");
+        bool ended = false;
+        onEvent = [&, ends = ends](CommandInputEvent& event) {
+            if (!ended && ends(event)) {
+                ended = true;
+                endCommand();
+            }
+        };
+        const Ks::TextCommandResult result = run(std::string("Commands.") + line);
+        onEvent = {};
+        EXPECT_EQ(result.code, 0) << line << ": " << Ks::ToHString(result.message);
+        EXPECT_TRUE(ended) << line;
+        EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr) << line;
+    }
 }
 
 TEST_F(SelectionCommands, SetSelectionsMakesTheInputHoldTheListInOneChange)

@@ -43,26 +43,29 @@ class ValueCommands : public SessionTest {
 protected:
     ValueCommands() { start(); }
 
-    void start()
+    void start(std::function<void(CommandInputEvent&)> hear = {})
     {
-        startCommand({[this](CommandInputSet& set) {
-            real = RealValueCommandInput::make(&set, 0, info(L"Real"), /*unit=*/nullptr, /*useManipulator=*/false);
-            check = add<BoolValueCommandInput>(set, L"Check");
-            flip = add<FlipCommandInput>(set, L"Flip");
-            button = add<ButtonCommandInput>(set, L"Button");
-            tabs = add<TabBarCommandInput>(set, L"Tabs");
-            list = add<MultiSelectCommandInput>(set, L"List");
-            list->addItem(L"Top face");
-            group = add<CommandInputGroup>(set, L"Group");
-            ints = add<RangeCommandIntInput>(set, L"Ints");
-            floats = add<RangeCommandFloatInput>(set, L"Floats");
-            name = add<StringCommandInputBase>(set, L"Part name");
-            parameter = add<ParameterNameInput>(set, L"Parameter");
-            html = add<TextAreaCommandInputBase>(set, L"Html");
-            note = add<TextAreaCommandInput>(set, L"Note");
-            formula = add<TextAreaCommandInput>(set, L"Formula");
-            formula->setExpressionTextInputMode(true);
-        }});
+        startCommand({.createInputs =
+                          [this](CommandInputSet& set) {
+                              real = RealValueCommandInput::make(&set, 0, info(L"Real"), /*unit=*/nullptr,
+                                                                 /*useManipulator=*/false);
+                              check = add<BoolValueCommandInput>(set, L"Check");
+                              flip = add<FlipCommandInput>(set, L"Flip");
+                              button = add<ButtonCommandInput>(set, L"Button");
+                              tabs = add<TabBarCommandInput>(set, L"Tabs");
+                              list = add<MultiSelectCommandInput>(set, L"List");
+                              list->addItem(L"Top face");
+                              group = add<CommandInputGroup>(set, L"Group");
+                              ints = add<RangeCommandIntInput>(set, L"Ints");
+                              floats = add<RangeCommandFloatInput>(set, L"Floats");
+                              name = add<StringCommandInputBase>(set, L"Part name");
+                              parameter = add<ParameterNameInput>(set, L"Parameter");
+                              html = add<TextAreaCommandInputBase>(set, L"Html");
+                              note = add<TextAreaCommandInput>(set, L"Note");
+                              formula = add<TextAreaCommandInput>(set, L"Formula");
+                              formula->setExpressionTextInputMode(true);
+                          },
+                      .hear = std::move(hear)});
     }
 
     /// Sets every input, with `awkward` for each text, and replays the recording on fresh inputs.
@@ -178,6 +181,7 @@ TEST_F(ValueCommands, SetTheirInputsWhetherOrNotThePolicyChecks)
         {"SetDoubleValues Floats 0.1 0.7", [&] { return floats->value(0) == 0.1f && floats->value(1) == 0.7f; }},
         {"SetString \"Part name\" Arm", [&] { return name->value() == L"Arm"; }, L"Part name"},
         {"SetHTMLTextAreaString Html a<spc>b<dq>c", [&] { return html->value() == L"a b\"c"; }, L"Html"},
+        {"SetHTMLTextAreaString Html <lt>a<spc>b<lt>dq>", [&] { return html->value() == L"<lt>a b<lt>dq>"; }, L"Html"},
         {"SetTextAreaString Note a \"\" b", [&] { return note->value() == L"a\n\nb"; }, L"Note"},
         {"SetTextAreaString Formula it's", [&] { return formula->value() == L"'it''s'"; }, L"Formula"},
         {"SetTextAreaString Formula", [&] { return formula->value() == L"''"; }, L"Formula"},
@@ -195,6 +199,49 @@ TEST_F(ValueCommands, SetTheirInputsWhetherOrNotThePolicyChecks)
     }
 }
 
+TEST_F(ValueCommands, StopWithoutTouchingTheirInputWhenAListenerEndsTheCommandMeanwhile)
+{
+    const char* lines[] = {
+        "SetDouble Real 2.5",
+        "SetDouble Real 6 '' ''",
+        "SetDouble Real 6 '' '' -6",
+        "SetSameLineCheckBox Real 1",
+        "SetBool Check 5",
+        "SetBool Flip 1",
+        "SetButtonValue Button 1",
+        "SetTabIndex Tabs 2",
+        "ChildItemSelect List \"Top face\" 1",
+        "SetGroup Group GroupCheckBox 1",
+        "SetGroup Group GroupArrow 1",
+        "SetIntValue Ints -3",
+        "SetIntValues Ints 3 4",
+        "SetDoubleValue Floats 0.1",
+        "SetDoubleValues Floats 0.1 0.7",
+        "SetString \"Part name\" Arm",
+        "SetString Parameter Arm",
+        "SetHTMLTextAreaString Html a<spc>b",
+        "SetTextAreaString Note a b",
+        "SetTextAreaExpressionString Formula a b",
+    };
+    int endings = 0;
+    const auto endOnChange = [&](CommandInputEvent& event) {
+        if (CommandInputValueChangeEvent::changedInput(&event)) {
+            ++endings;
+            endCommand();
+        }
+    };
+    for (const std::uint64_t policy : {valueCheckPolicy, std::uint64_t{0}}) {
+        const Ks::ScopedValue inForce(valueCheckPolicy, policy);
+        for (const char* line : lines) {
+            start(endOnChange);
+            endings = 0;
+            EXPECT_EQ(answer(line), "0: ") << line;
+            EXPECT_EQ(endings, 1) << line;
+            EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr) << line;
+        }
+    }
+}
+
 TEST_F(ValueCommands, ANumberReplacesTheExpressionAndIsNoEditOutsideAReplay)
 {
     real->parameterValue({6.0, L"2*d"});
@@ -207,7 +254,7 @@ TEST_F(ValueCommands, ANumberReplacesTheExpressionAndIsNoEditOutsideAReplay)
 
 TEST_F(ValueCommands, ReplayWhatEveryKindOfInputRecords)
 {
-    for (const std::wstring awkward : {L"/a \"b\"\\n\n# c", L"x<spc>y <dq>z <lt> <<spc>> <lt>dq>"}) {
+    for (const std::wstring awkward : {L"/a \"b\"\\n\n# c", L"x<y <lt> <<sp>> <dq z>"}) {
         SCOPED_TRACE(Ks::ToHString(awkward));
         replayWhatEveryKindOfInputRecords(awkward);
     }

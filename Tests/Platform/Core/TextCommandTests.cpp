@@ -44,11 +44,14 @@ TEST(TextCommandParameters, NumbersReadBackExactlyOrNotAtAll)
     for (const wchar_t* text : {L"", L"abc", L"1x", L"1,5", L"nan", L"inf", L"1e999", L"+-1"})
         EXPECT_EQ(Strings::toNumber(text), std::nullopt) << text;
 
-    const auto parsed = TextCommandParameters::parse(L"-7 +2.0 2.5 2147483648");
+    const auto parsed = TextCommandParameters::parse(L"-7 +2.0 2.5 2147483648 x");
     EXPECT_EQ(parsed->parameterAsInt(0), -7);
     EXPECT_EQ(parsed->parameterAsInt(1), 2);
-    for (const std::size_t index : {2, 3, 4})
-        EXPECT_EQ(parsed->parameterAsInt(index), std::nullopt) << index;
+    for (const std::size_t index : {2, 3, 4, 5})
+        EXPECT_EQ(parsed->parameterAsInt(index), 0) << index;
+    EXPECT_EQ(parsed->parameterAsDouble(2), 2.5);
+    for (const std::size_t index : {4, 5})
+        EXPECT_EQ(parsed->parameterAsDouble(index), 0.0) << index;
 }
 
 TEST(TextCommandInterpreter, EveryBadLineFailsWithAMessageThatNamesTheProblem)

@@ -14,7 +14,7 @@ constexpr Ks::Color kYellow(1.0f, 1.0f, 0.0f, 1.0f);
 TEST_F(Previews, CurvesAndPointsAreInTheSceneWhileTheManagerHoldsThem)
 {
     const auto line = std::make_shared<ZaGeLineSeg3d>(ZaGePoint3d(0, 0, 0), ZaGePoint3d(1, 2, 3));
-    const auto curve = CurvePreview::make(line, "", kYellow, /*onTop=*/true, /*lineWeight=*/1.2f);
+    const auto curve = CurvePreview::make(line, /*ownsCurve=*/true, "", kYellow, /*onTop=*/true, /*lineWeight=*/1.2f);
     const auto point = PointPreview::make({4, 5, 6}, "Apex", kYellow);
     session().adornerManager()->add(curve);
     session().adornerManager()->add(point);
