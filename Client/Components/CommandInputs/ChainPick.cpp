@@ -124,12 +124,13 @@ ChainPick::Course ChainPick::actOn(const Chain& chain)
     return Course::GoesOn;
 }
 
-/// The chain that the user is working on, the last one, has the first claim to a pick. So has one that holds the pick
-/// already, or the entity would end up in two chains.
+/// The chain that the user is working on, the last one, has the first claim to a pick that it could take or holds.
+/// A pick that another chain holds is taken from that one when its turn comes, so it ends up in one chain.
 bool ChainPick::isLeftToAnother(const Chain& chain)
 {
     const Chain& last = m_candidates.back();
-    return !chain->equals(last.get()) && (m_isInChain || analyze(last) == EChainingPossibility::JoinsAtFreeEnd);
+    return !chain->equals(last.get()) &&
+           (last->contains(m_pick) || analyze(last) == EChainingPossibility::JoinsAtFreeEnd);
 }
 
 ChainPick::Course ChainPick::extend(const Chain& chain)

@@ -101,10 +101,15 @@ TEST_F(ChainInput, PicksCreateExtendShortenSplitAndUnselectChains)
     EXPECT_EQ(pick({3}), "4 5 6");
 }
 
-TEST_F(ChainInput, APickIsTakenFromTheChainThatHoldsItThoughAnEarlierOneEndsThere)
+TEST_F(ChainInput, APickThatAnEarlierChainMeetsMovesThereFromTheChainThatHoldsIt)
 {
     EXPECT_EQ(pick({1, 3, 2, 7}), "1 | 2 3 | 7");
-    EXPECT_EQ(pick({2}), "1 | 3 | 7");
+    EXPECT_EQ(pick({2}), "1 2 | 3 | 7");
+    EXPECT_THAT(heard, ElementsAre("extended 1 2", "shortened 3", "changed, with a context"));
+    EXPECT_EQ(pick({3}), "1 2 3 | 7") << "nor is the last chain concerned";
+
+    EXPECT_EQ(pick({5, 6}), "1 2 3 | 7 | 5 6");
+    EXPECT_EQ(pick({4}), "1 2 3 | 7 | 4 5 6") << "the last chain has the first claim";
 }
 
 TEST_F(ChainInput, AGrownPickSwallowsTheChainsOnItsWayOrDropsThoseThatItLiesIn)
