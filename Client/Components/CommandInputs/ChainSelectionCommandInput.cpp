@@ -8,6 +8,7 @@
 #include "Platform/Data/OnkMgr.h"
 #include "Platform/Design/BodySelections.h"
 #include "Platform/Design/SketchSelections.h"
+#include "Platform/Framework/InteractiveCommandBase.h"
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Framework/TranscriptUtil.h"
 #include "Platform/Geometry/PointText.h"
@@ -139,6 +140,28 @@ bool ChainSelectionCommandInput::containsSelection(const StrongRef<Selection>& s
 {
     return SelectionCommandInput::containsSelection(selection) ||
            std::ranges::any_of(chains(), [&](const auto& chain) { return chain->contains(selection); });
+}
+
+/// Two inputs that pick alike are given the one shared instance of a chain, which a pick of either must not change for
+/// the other.
+bool ChainSelectionCommandInput::isHeldByAnotherInput(const StrongRef<ChainSelection>& chain) const
+{
+    const CommandInputSet* set = commandInputSet();
+    if (const auto* command = set ? dynamic_cast<const InteractiveCommandBase*>(set->command()) : nullptr)
+        set = command->commandInputSet();
+    if (!set)
+        return false;
+
+    // Breadth first, since the list grows by the inputs within inputs while it is searched.
+    std::vector<CommandInputBase*> inputs = set->inputs();
+    for (std::size_t next = 0; next < inputs.size(); ++next) {
+        CommandInputBase* input = inputs[next];
+        input->childCommandInputs(inputs, /*visibleOnly=*/false);
+        const auto* other = Kv::interfaceCast<SelectionCommandInput>(input);
+        if (other && other != this && other->value().contains(chain))
+            return true;
+    }
+    return false;
 }
 
 bool ChainSelectionCommandInput::isSelectionAllowed(const StrongRef<Selection>& selection) const

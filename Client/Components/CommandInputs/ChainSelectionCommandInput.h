@@ -107,6 +107,7 @@ private:
     static Ks::StrongRef<T> nearestSelectionOfType(Ks::StrongRef<Ks::Selection> selection);
 
     ChainSelections chains() const { return collectSelectionsOfType<ChainSelection>(); }
+    bool isHeldByAnotherInput(const Ks::StrongRef<ChainSelection>& chain) const;
     void requireChains();
     std::wstring takeLinesOfLastPicks();
     bool isChainInterestedSelection(const Ks::StrongRef<Ks::Selection>& selection) const;

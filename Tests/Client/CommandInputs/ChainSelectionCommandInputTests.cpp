@@ -2,6 +2,7 @@
 #include "Platform/Geometry/ZaGeLineSeg3d.h"
 #include "Tests/Support/ChainTest.h"
 
+#include <map>
 #include <random>
 
 namespace Kv::Test {
@@ -124,6 +125,68 @@ TEST_F(ChainInput, AGrownPickSwallowsTheChainsOnItsWayOrDropsThoseThatItLiesIn)
     pick({2, 4});
     chains->needChainBehavior(true);
     EXPECT_EQ(pick({2}), "");
+}
+
+TEST_F(ChainInput, APickChangesTheChainOfItsOwnInputAloneThoughAnotherInputHoldsItToo)
+{
+    const struct {
+        std::string story;
+        bool grownAtFirst;
+        int secondPicksFirst;
+        bool grows;
+        int pick;
+        std::string picker, other;
+    } cases[] = {
+        {"extended", false, 3, false, 4, "3 4", "3"},
+        {"swallowed", false, 3, true, 2, "1 2 3 4 5 6 7", "3"},
+        {"shortened", true, 5, false, 4, "1 2 3 | 5 6 7", "1 2 3 4 5 6 7"},
+    };
+    for (const auto& c : cases) {
+        for (const bool firstPicks : {true, false}) {
+            SCOPED_TRACE(c.story + (firstPicks ? ", by the first input" : ", by the second input"));
+            std::map<const CommandInputBase*, int> eventsOf;
+            startCommand({.createInputs =
+                              [this](CommandInputSet& inputs) {
+                                  for (const wchar_t* key : {L"First", L"Second"}) {
+                                      ChainSelectionCommandInput::make(&inputs, /*id=*/0, info(key), true)
+                                          ->connectedBehavior(
+                                              ChainConnectivityBehavior::make(Bits::ConnectedSketchCurves));
+                                  }
+                              },
+                          .hear = [&](CommandInputEvent& event) { ++eventsOf[event.commandInput()]; }});
+            auto& first = input<ChainSelectionCommandInput>(L"First");
+            auto& second = input<ChainSelectionCommandInput>(L"Second");
+            const auto outlines = [](const ChainSelectionCommandInput& chains) {
+                std::string text;
+                for (const Chain& chain : chains.collectSelectionsOfType<ChainSelection>()) {
+                    expectSound(chain);
+                    text += (text.empty() ? "" : " | ") + outline(chain);
+                }
+                return text;
+            };
+
+            for (const auto& [chains, number] : {std::pair(&first, 3), {&second, c.secondPicksFirst}}) {
+                chains->needChainBehavior(c.grownAtFirst);
+                chains->enable();
+                selections().click(curve(number));
+            }
+            ASSERT_EQ(first.value().selections(), second.value().selections()) << "one shared chain";
+            EXPECT_EQ(pathOf(first.getPickSelelection()), "Sketch1/Curve3");
+
+            ChainSelectionCommandInput& picker = firstPicks ? first : second;
+            ChainSelectionCommandInput& other = firstPicks ? second : first;
+            const std::wstring otherText = other.text();
+            picker.needChainBehavior(c.grows);
+            picker.enable();
+            eventsOf.clear();
+            selections().click(curve(c.pick));
+            EXPECT_EQ(outlines(picker), c.picker);
+            EXPECT_EQ(outlines(other), c.other);
+            EXPECT_EQ(other.text(), otherText);
+            EXPECT_EQ(eventsOf[&other], 0);
+            EXPECT_EQ(eventsOf[&picker], 2) << "the modified event and one change";
+        }
+    }
 }
 
 TEST_F(ChainInput, PicksThatGoAgainstTheSettingsAreRefused)
