@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 
 namespace Kv::Components {
 
@@ -150,9 +151,10 @@ StrongRefCreator<ChainSelection> ChainSelection::makeFromSelection(const std::ve
         if (!entity)
             continue;
 
+        // A path that is listed again names an entity that the chain holds already.
         if (!result) {
             result = makeFromEntity(shared(entity), !keepFirstDirection && isFirstEntryReversed(paths));
-        } else {
+        } else if (!result->contains(shared(entity))) {
             const StrongRef<ChainSelection> piece = makeFromEntity(shared(entity), /*reversed=*/false);
             piece->m_chain->clearSeed();
             result->merge(piece, /*replace=*/false, /*takeOtherSeed=*/false, appendOnly);
@@ -178,10 +180,19 @@ ChainSelection::makeOrderedChainFromUnorderedSelection(const std::vector<ObjectP
 
     const auto first = std::ranges::find_if(curves, [](const auto& curve) { return curve != nullptr; });
     StrongRef<ChainSelection> result = first != curves.end() ? makeFromEntity(*first, /*reversed=*/false) : nullptr;
+    // A path that is listed again names a curve that the chain takes once, and is no piece of another chain.
+    std::unordered_set<const Ks::Selection*> listed;
+    if (result)
+        listed.insert(first->get());
+    std::size_t repeated = 0;
     LoosePieces remaining(paths.size());
     for (const std::size_t number : inMemoryOrder) {
-        if (curves[number] && number != static_cast<std::size_t>(first - curves.begin()))
+        if (!curves[number] || number == static_cast<std::size_t>(first - curves.begin()))
+            continue;
+        if (listed.insert(curves[number].get()).second)
             remaining.add(number, {&paths[number], std::move(curves[number])});
+        else
+            ++repeated;
     }
     const auto noGrowth = ChainConnectivityBehavior::make(EChainConnectivityBehavior::None);
 
@@ -192,7 +203,7 @@ ChainSelection::makeOrderedChainFromUnorderedSelection(const std::vector<ObjectP
         result->mergeChain(piece, /*otherSeedWins=*/isPick && isPick(*next->path));
     }
 
-    if ((result ? result->entries().size() : 0) < paths.size())
+    if ((result ? result->entries().size() : 0) + repeated < paths.size())
         Ks::bugAlertInternal(L"Multiple chains found", __PRETTY_FUNCTION__, __FILE__, __LINE__);
     return result;
 }

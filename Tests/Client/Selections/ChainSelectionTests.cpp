@@ -380,6 +380,17 @@ TEST_F(Chains, AreRebuiltFromPathsInTheirOrder)
     EXPECT_EQ(rebuilt({edge(1, "Sketch1"), edge(1)}), "null");
 }
 
+TEST_F(Chains, TakeAnEntityOnceHoweverOftenItsPathIsListed)
+{
+    openSketch(zigzag(3));
+    for (const auto& [numbers, chain] : {std::pair(std::vector{1, 2, 2}, "1 2"), {{1, 2, 1, 3, 2}, "1 2 3"}}) {
+        const Chain rebuilt =
+            ChainSelection::makeFromSelection(curvePaths(numbers), /*keepFirstDirection=*/false, /*appendOnly=*/false);
+        EXPECT_EQ(outline(rebuilt), chain);
+        EXPECT_EQ(outline(ordered(numbers)), chain) << "without an alert";
+    }
+}
+
 TEST_F(Chains, AreOrderedFromShuffledPaths)
 {
     drawPolyline(openSketch(kSquare, /*closed=*/true), {{5, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 1, 0}});
