@@ -1,3 +1,4 @@
+#include "Client/Components/Geometry/CurveUtil.h"
 #include "Client/Components/Geometry/PointIndex.h"
 #include "Client/Components/Selections/ChainNeighbours.h"
 #include "Client/Components/Selections/ChainSelection.h"
@@ -31,47 +32,73 @@ const Ks::BREP::Body* bodyOfEdgePath(const ObjectPath& path)
     return path.leafClientType() == kEdgeClientType ? Kv::interfaceCast<Ks::BREP::Body>(path.leaf()) : nullptr;
 }
 
-/// The ends of a sketch curve in the coordinates of its sketch.
-std::optional<EntityEnds> localCurveEnds(const ObjectPath& path)
+/// The edge of a path that has the form of an edge's, or null.
+const EDGE* edgeOfPath(const ObjectPath& path)
 {
-    const auto* curve = Kv::interfaceCast<Ks::Geometry::Curve3D>(path.leaf());
-    return curve ? std::optional(EntityEnds{curve->start(), curve->end(), !curve->hasEndPoints()}) : std::nullopt;
+    const Ks::BREP::Body* body = bodyOfEdgePath(path);
+    return body ? body->edge(path.leafQualifier()) : nullptr;
 }
 
-/// The ends of an edge in the coordinates of its body.
-std::optional<EntityEnds> localEdgeEnds(const ObjectPath& path)
+/// The ends of a curve or an edge in its own direction, closed ones included, as the direction test sees them.
+struct Ends {
+    ZaGePoint3d start;
+    ZaGePoint3d end;
+};
+
+bool isEqual(const ZaGePoint3d& a, const ZaGePoint3d& b)
+{
+    return a.isEqualTo(b, ZaGeContext::gTol);
+}
+
+/// Where the interval of the curve begins and ends.
+Ends boundPointsOf(const ZaGeCurve3d& curve)
+{
+    ZaGeInterval interval(CurveUtil::kIntervalTolerance);
+    curve.getInterval(interval);
+    return {curve.evalPoint(interval.lowerBound()), curve.evalPoint(interval.upperBound())};
+}
+
+/// Whether the first of the first two sketch curves starts where the second, turned unless the two start or end
+/// alike, ends. Copies of the curves are evaluated in the coordinates of their sketches.
+bool firstCurveRunsAway(const std::vector<ObjectPath>& paths)
+{
+    std::vector<std::unique_ptr<ZaGeCurve3d>> curves;
+    for (auto path = paths.begin(); path != paths.end() && curves.size() < 2; ++path) {
+        if (const auto* curve = Kv::interfaceCast<Ks::Geometry::Curve3D>(path->leaf()))
+            curves.push_back(curve->geometry().copy());
+    }
+    if (curves.size() < 2)
+        return false;
+
+    const Ends first = boundPointsOf(*curves[0]);
+    Ends second = boundPointsOf(*curves[1]);
+    if (isEqual(second.start, first.start) || isEqual(second.end, first.end))
+        second = boundPointsOf(curves[1]->reverseParam());
+    return isEqual(first.start, second.end);
+}
+
+/// The same for the first two edges, whose ends are the kernel's, in the coordinates of their bodies.
+bool firstEdgeRunsAway(const std::vector<ObjectPath>& paths)
 {
     using namespace Ks::GMKInterface;
-    const Ks::BREP::Body* body = bodyOfEdgePath(path);
-    const EDGE* edge = body ? body->edge(path.leafQualifier()) : nullptr;
-    return edge ? std::optional(EntityEnds{getEdgeStartPos(edge), getEdgeEndPos(edge), isEdgeClosedCurve(edge)})
-                : std::nullopt;
-}
-
-bool runsAwayFrom(const EntityEnds& first, EntityEnds second)
-{
-    if (second.start == first.start || second.end == first.end)
-        std::swap(second.start, second.end);
-    return !first.closed && !second.closed && first.start == second.end;
-}
-
-/// Whether the first entity that `endsOf` knows starts where it meets the second.
-bool firstRunsAway(const std::vector<ObjectPath>& paths, std::optional<EntityEnds> (*endsOf)(const ObjectPath&))
-{
-    std::optional<EntityEnds> first;
-    for (const ObjectPath& path : paths) {
-        const std::optional<EntityEnds> ends = endsOf(path);
-        if (first && ends)
-            return runsAwayFrom(*first, *ends);
-        if (ends)
-            first = ends;
+    std::vector<const EDGE*> edges;
+    for (auto path = paths.begin(); path != paths.end() && edges.size() < 2; ++path) {
+        if (const EDGE* edge = edgeOfPath(*path))
+            edges.push_back(edge);
     }
-    return false;
+    if (edges.size() < 2)
+        return false;
+
+    const Ends first{getEdgeStartPos(edges[0]), getEdgeEndPos(edges[0])};
+    Ends second{getEdgeStartPos(edges[1]), getEdgeEndPos(edges[1])};
+    if (isEqual(second.start, first.start) || isEqual(second.end, first.end))
+        std::swap(second.start, second.end);
+    return isEqual(first.start, second.end);
 }
 
 bool isFirstEntryReversed(const std::vector<ObjectPath>& paths)
 {
-    return firstRunsAway(paths, localCurveEnds) || firstRunsAway(paths, localEdgeEnds);
+    return paths.size() >= 2 && (firstCurveRunsAway(paths) || firstEdgeRunsAway(paths));
 }
 
 /// Curves that wait to be joined to a chain, and are found by their ends.
