@@ -153,14 +153,22 @@ TEST_F(Chains, FacesAreJoinedClosedAndSplitByTheirNeighbours)
 TEST_F(Chains, SplittingAFaceChainOfADeadBodyRaisesAnAlertWhicheverFacesItTakes)
 {
     for (const Bits bits : {Bits::AllFaces, Bits::TangentFaces}) {
-        openBody(wallBody({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, /*height=*/1));
-        const Chain chain = grow("Body1/Face1", bits);
-        const auto middle = selectionOf("Body1/Face2");
-        rootComponent().bodies().front()->deleteEntity();
+        for (const bool withRoomForOneTail : {false, true}) {
+            openBody(wallBody({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, /*height=*/1));
+            const Chain chain = grow("Body1/Face1", bits);
+            const auto middle = selectionOf("Body1/Face2");
+            rootComponent().bodies().front()->deleteEntity();
 
-        EXPECT_THAT(chain->removeSelection(middle), testing::SizeIs(1));
-        EXPECT_THAT(bugAlerts.take(),
-                    ElementsAre(testing::Field(&Ks::BugAlert::message, testing::HasSubstr(L"outdated selection"))));
+            if (Chain tail; withRoomForOneTail) {
+                EXPECT_TRUE(chain->removeSelection(middle, tail));
+                EXPECT_TRUE(tail);
+            } else {
+                EXPECT_THAT(chain->removeSelection(middle), testing::SizeIs(1));
+            }
+            EXPECT_THAT(bugAlerts.take(),
+                        ElementsAre(testing::Field(&Ks::BugAlert::message, testing::HasSubstr(L"outdated selection"))))
+                << "once, with room for one tail or not";
+        }
     }
 }
 
