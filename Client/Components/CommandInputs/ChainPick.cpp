@@ -139,6 +139,7 @@ bool ChainPick::isLeftToAnother(const Chain& chain)
 ChainPick::Course ChainPick::extend(const Chain& chain)
 {
     m_extended = m_isHover ? chain->clone() : ownChain(chain);
+    noteChangeInBulk();
     m_extended->merge(m_analyzed, /*replace=*/false, /*takeOtherSeed=*/true, /*appendOnly=*/false);
     if (!m_isHover)
         announceGrowth(m_extended);
@@ -152,6 +153,7 @@ ChainPick::Course ChainPick::shorten(const Chain& chain)
     if (m_isHover)
         return offer(m_analyzed);
 
+    noteChangeInBulk();
     const Chain shortened = ownChain(chain);
     const ChainSelections tails = shortened->removeSelection(m_analyzed->existingEquivalentSelection());
     m_input.throwChainSelectionModifiedEvent(EventContext::Shortened, shortened);
@@ -182,6 +184,7 @@ ChainPick::Course ChainPick::swallow(const Chain& chain)
     } else if (m_extended) {
         m_absorbed.push_back(chain);
     } else {
+        noteChangeInBulk();
         m_extended = ownChain(chain);
         m_extended->merge(m_analyzed, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
         announceGrowth(m_extended);
@@ -229,6 +232,8 @@ void ChainPick::selectNewChain(const Chain& chain)
         offer(chain);
     } else if (m_input.m_selectWholeChain) {
         offer(sharedInstanceOf(chain->forAnalysis(/*marked=*/false)));
+        if (m_isBulk)
+            m_input.m_newBulkChains.push_back(Kv::interfaceCast<ChainSelection>(m_event.selection()));
     } else if (m_input.m_listMembers) {
         std::ranges::copy(chain->chainedSelections(), std::back_inserter(*m_input.m_listMembers));
         refuse();
@@ -286,6 +291,12 @@ void ChainPick::announceGrowth(const Chain& chain)
     m_input.throwChainSelectionModifiedEvent(EventContext::Extended, chain);
     if (SelectionMgr* manager = SelectionMgr::activeSessionSelectionMgr())
         manager->selectionBegin(chain);
+}
+
+/// A gesture of several picks that changes a chain cannot be replayed as a list of what the input holds at its end.
+void ChainPick::noteChangeInBulk()
+{
+    m_input.m_bulkChangedAChain |= m_isBulk && !m_isHover;
 }
 
 void ChainPick::noteModified(const Chain& chain)

@@ -49,6 +49,7 @@ private:
     Course consume();
     Course giveUp();
     void announceGrowth(const Chain& chain);
+    void noteChangeInBulk();
     void noteModified(const Chain& chain);
 
     // Copies of held chains

@@ -17,6 +17,8 @@
 #include <boost/algorithm/string/join.hpp>
 #include <boost/format.hpp>
 
+#include <unordered_set>
+
 namespace Kv::Components {
 
 using Ks::Selection;
@@ -214,8 +216,11 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
         return;
 
     m_lastPickInChain = false;
-    if (context.acceptedSelections().empty())
+    if (context.acceptedSelections().empty()) {
         m_unrecordedBulkPicks.clear();
+        m_newBulkChains.clear();
+        m_bulkChangedAChain = false;
+    }
     if (isChainInterestedSelection(query->selection()))
         ChainPick(*this, *query, pick).handle();
     else
@@ -273,9 +278,80 @@ std::wstring ChainSelectionCommandInput::takeLinesOfLastPicks()
     if (!m_lastPickOnkText.empty())
         return pickLine(m_lastPickOnkText) + (m_lastPickInChain ? L"/UnSelect" : L"");
 
+    const ChainSelections made = std::exchange(m_newBulkChains, {});
+    const std::vector<std::wstring> picks = std::exchange(m_unrecordedBulkPicks, {});
+    const bool changedAChain = std::exchange(m_bulkChangedAChain, false);
+    if (std::wstring line = made.empty() || changedAChain ? std::wstring() : lineOfHeldChains(made); !line.empty())
+        return line;
+
     std::vector<std::wstring> lines;
-    std::ranges::transform(std::exchange(m_unrecordedBulkPicks, {}), std::back_inserter(lines), pickLine);
+    std::ranges::transform(picks, std::back_inserter(lines), pickLine);
     return boost::join(lines, L"\n");
+}
+
+/// A box that only added chains is replayed as the list of all that the input holds: the members of the chains that
+/// were held before, which the list keeps as they are, and the seeds of the new chains, each of which grows into its
+/// chain once more. Picks replayed one by one would be worked into the held chains instead. The line is empty, and the
+/// picks are replayed one by one, unless the list is sure to give these chains again: where a held chain is not what
+/// its members grow into, or a new chain meets another, a list would give other chains.
+std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections& made) const
+{
+    // The new chains are those at the end, in the order in which they were made.
+    const ChainSelections held = chains();
+    if (held.size() != value().size() || held.size() < made.size() ||
+        !std::ranges::equal(made, std::ranges::subrange(held.end() - std::ssize(made), held.end())))
+        return {};
+    const std::ranges::subrange before(held.begin(), held.end() - std::ssize(made));
+
+    std::wstring line = str(boost::wformat(L"Commands.SetSelections %1%") %
+                            RecordedLine::word(info() ? info()->key() : std::wstring()));
+    const auto list = [&line](const StrongRef<Selection>& pick) {
+        const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(pick);
+        const std::wstring path = getONKString(logical);
+        if (!path.empty())
+            line += L' ' + path + L' ' + RecordedLine::hitPoint(*logical);
+        return !path.empty();
+    };
+    std::unordered_set<const Selection*> taken;
+    const auto take = [&taken](const StrongRef<ChainSelection>& grown, const auto& fits) {
+        if (!grown)
+            return false;
+        return std::ranges::all_of(grown->getChainEntryList(), [&](const ChainEntry& entry) {
+            return fits(entry.selection) && taken.insert(entry.selection.get()).second;
+        });
+    };
+
+    for (const StrongRef<ChainSelection>& chain : before) {
+        const auto isInChain = [&chain](const StrongRef<Selection>& entry) { return chain->contains(entry); };
+        for (const StrongRef<Selection>& member : chain->chainedSelections()) {
+            if (!list(member) || (!taken.contains(member.get()) && !take(chainThatAListMakes(member), isInChain)))
+                return {};
+        }
+    }
+    const auto isFree = [&taken](const StrongRef<Selection>& entry) { return !taken.contains(entry.get()); };
+    for (const StrongRef<ChainSelection>& chain : made) {
+        const StrongRef<Selection> seed = chain->getPickSelelection(/*fallback=*/true);
+        const StrongRef<ChainSelection> grown = chainThatAListMakes(seed);
+        if (!list(seed) || !grown || !chain->isChainEqual(grown) || !take(grown, isFree))
+            return {};
+    }
+    return line;
+}
+
+/// What a list of picks makes of `pick`, where a pick is worked into no chain that is held. The pick itself is left as
+/// it is.
+StrongRef<ChainSelection> ChainSelectionCommandInput::chainThatAListMakes(const StrongRef<Selection>& pick) const
+{
+    const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(pick);
+    const StrongRef<Ks::LogicalSelection> named =
+        logical ? Ks::LogicalSelection::make(logical->logicalPath()) : nullptr;
+    if (!named)
+        return nullptr;
+    for (const auto type : {Ks::LogicalSelection::EHitInfoType::Selection, Ks::LogicalSelection::EHitInfoType::Latest})
+        named->acceptHitInfo(logical.get(), type);
+    auto* validator = m_needValidationBeforeChainingEntries ? const_cast<ChainSelectionCommandInput*>(this) : nullptr;
+    return ChainSelection::makeFromSelection(named, m_behavior, m_needChainBehavior, m_needCoplanar,
+                                             m_needConstructionCurveChain, m_mergeBehavior, validator);
 }
 
 } // namespace Kv::Components

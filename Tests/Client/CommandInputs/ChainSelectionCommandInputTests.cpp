@@ -414,6 +414,9 @@ TEST_F(ChainInput, ARecordedBoxReplaysToTheSameChains)
         {Bits::ConnectedSketchCurves, {}, {1, 2, 2}, "1 2"},
         {Bits::ConnectedSketchCurves, {6}, {1, 5, 3, 6}, "5 6 | 1 | 3"},
         {Bits::SingleSketchCurves, {3}, {1, 5, 3}, "3 | 1 | 5"},
+        {Bits::SingleSketchCurves, {3}, {2}, "3 | 2"},
+        {Bits::SingleSketchCurves, {}, {1, 2}, "1 | 2"},
+        {Bits::Default, {3, 4}, {2, 5, 6}, "3 4 | 2 | 5 | 6"},
     };
     for (const auto& c : cases) {
         const auto startAfresh = [&] {
