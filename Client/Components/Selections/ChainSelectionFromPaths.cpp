@@ -32,8 +32,16 @@ const Ks::BREP::Body* bodyOfEdgePath(const ObjectPath& path)
     return path.leafClientType() == kEdgeClientType ? Kv::interfaceCast<Ks::BREP::Body>(path.leaf()) : nullptr;
 }
 
+/// The selection of the sketch curve of a path whose leaf is sketch geometry; null for any other path.
+StrongRef<LogicalSelection> sketchCurveOf(const ObjectPath& path)
+{
+    auto* geometry = Kv::interfaceCast<Ks::Geometry::Geometry3D>(path.leaf());
+    return geometry ? Ks::Geometry::SketchCurveSelection::make(path, Kv::interfaceCast<Ks::Geometry::Curve3D>(geometry))
+                    : nullptr;
+}
+
 /// The edge of a path that has the form of an edge's, or null.
-const EDGE* edgeOfPath(const ObjectPath& path)
+EDGE* edgeOfPath(const ObjectPath& path)
 {
     const Ks::BREP::Body* body = bodyOfEdgePath(path);
     return body ? body->edge(path.leafQualifier()) : nullptr;
@@ -170,11 +178,14 @@ StrongRefCreator<ChainSelection> ChainSelection::makeFromSelection(const std::ve
 {
     StrongRef<ChainSelection> result;
     for (const ObjectPath& path : paths) {
-        StrongRef<LogicalSelection> entity = Ks::Geometry::SketchCurveSelection::make(path);
-        if (!entity && !bodyOfEdgePath(path))
+        StrongRef<LogicalSelection> entity;
+        if (auto* curve = Kv::interfaceCast<Ks::Geometry::Curve3D>(path.leaf()))
+            entity = Ks::Geometry::SketchCurveSelection::make(path, curve);
+        else if (bodyOfEdgePath(path))
+            entity = Ks::BREP::EdgeSelection::make(path, edgeOfPath(path));
+        else
             break;
-        if (!entity)
-            entity = Ks::BREP::EdgeSelection::make(path);
+        // An edge that the body lacks is passed over.
         if (!entity)
             continue;
 
@@ -203,7 +214,7 @@ ChainSelection::makeOrderedChainFromUnorderedSelection(const std::vector<ObjectP
 
     std::vector<StrongRef<LogicalSelection>> curves(paths.size());
     for (const std::size_t number : inMemoryOrder)
-        curves[number] = shared(Ks::Geometry::SketchCurveSelection::make(paths[number]));
+        curves[number] = shared(sketchCurveOf(paths[number]));
 
     const auto first = std::ranges::find_if(curves, [](const auto& curve) { return curve != nullptr; });
     StrongRef<ChainSelection> result = first != curves.end() ? makeFromEntity(*first, /*reversed=*/false) : nullptr;
