@@ -438,6 +438,32 @@ TEST_F(ChainInput, ARecordedBoxReplaysToTheSameChains)
     }
 }
 
+TEST_F(ChainInput, ARecordedBoxOfEdgesNextToAHeldChainReplaysToTheSameChains)
+{
+    const Points square{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+    const auto startOnABlock = [&] {
+        openBody(prismBody(square, /*height=*/1));
+        startChainInput();
+    };
+    const auto edgeOnTop = [&](const ZaGePoint3d& from, const ZaGePoint3d& to) {
+        const BODY& block = *rootComponent().bodies().front()->kernelBody();
+        const auto lift = [](ZaGePoint3d point) { return point + ZaGeVector3d(0, 0, 1); };
+        return selectionOf("Body1/Edge" + std::to_string(edgeBetween(block, lift(from), lift(to))->number()));
+    };
+
+    startOnABlock();
+    const std::string transcript = record([&] {
+        selections().click(edgeOnTop(square[0], square[1]));
+        selections().selectArea({edgeOnTop(square[1], square[2])});
+    });
+    const std::string chains = held();
+    EXPECT_THAT(chains, testing::MatchesRegex("[0-9]+ \\| [0-9]+"));
+
+    startOnABlock();
+    replay(transcript);
+    EXPECT_EQ(held(), chains) << transcript;
+}
+
 TEST_F(ChainInput, RandomGesturesUnderRandomSettingsLeaveEveryChainSound)
 {
     open(Ks::Comp::makeBuiltInDesign());
