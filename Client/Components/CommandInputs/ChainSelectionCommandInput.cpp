@@ -312,28 +312,36 @@ std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections&
             line += L' ' + path + L' ' + RecordedLine::hitPoint(*logical);
         return !path.empty();
     };
-    std::unordered_set<const Selection*> taken;
-    const auto take = [&taken](const StrongRef<ChainSelection>& grown, const auto& fits) {
-        if (!grown)
-            return false;
-        return std::ranges::all_of(grown->getChainEntryList(), [&](const ChainEntry& entry) {
-            return fits(entry.selection) && taken.insert(entry.selection.get()).second;
-        });
-    };
-
+    // The chains that were held must not overlap, nor grow beyond themselves from any of their members.
+    std::unordered_set<const Selection*> heldMembers;
+    std::unordered_set<const Selection*> taken; // what the list has brought about
     for (const StrongRef<ChainSelection>& chain : before) {
-        const auto isInChain = [&chain](const StrongRef<Selection>& entry) { return chain->contains(entry); };
         for (const StrongRef<Selection>& member : chain->chainedSelections()) {
-            if (!list(member) || (!taken.contains(member.get()) && !take(chainThatAListMakes(member), isInChain)))
+            if (!heldMembers.insert(member.get()).second || !list(member))
                 return {};
+            if (taken.contains(member.get()))
+                continue;
+            const StrongRef<ChainSelection> grown = chainThatAListMakes(member);
+            if (!grown)
+                return {};
+            for (const ChainEntry& entry : grown->getChainEntryList()) {
+                if (!chain->contains(entry.selection))
+                    return {};
+                taken.insert(entry.selection.get());
+            }
         }
     }
-    const auto isFree = [&taken](const StrongRef<Selection>& entry) { return !taken.contains(entry.get()); };
+
+    // A new chain must grow again from its seed, and meet nothing else of the list.
     for (const StrongRef<ChainSelection>& chain : made) {
         const StrongRef<Selection> seed = chain->getPickSelelection(/*fallback=*/true);
         const StrongRef<ChainSelection> grown = chainThatAListMakes(seed);
-        if (!list(seed) || !grown || !chain->isChainEqual(grown) || !take(grown, isFree))
+        if (!list(seed) || !grown || !chain->isChainEqual(grown))
             return {};
+        for (const ChainEntry& entry : grown->getChainEntryList()) {
+            if (heldMembers.contains(entry.selection.get()) || !taken.insert(entry.selection.get()).second)
+                return {};
+        }
     }
     return line;
 }
