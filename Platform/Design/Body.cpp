@@ -72,9 +72,9 @@ StrongRef<LogicalSelection> Body::onCreateLogicalSelection(const ObjectPath& pat
     case kBodyClientType:
         return BodySelection::make(path, kernelBody());
     case kFaceClientType:
-        return FaceSelection::make(path);
+        return FaceSelection::make(path, face(path.leafQualifier()));
     case kEdgeClientType:
-        return EdgeSelection::make(path);
+        return EdgeSelection::make(path, edge(path.leafQualifier()));
     default:
         return nullptr;
     }

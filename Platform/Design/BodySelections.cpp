@@ -1,14 +1,6 @@
 #include "Platform/Design/BodySelections.h"
 
 namespace Ks::BREP {
-namespace {
-
-const Body* bodyOfPart(const ObjectPath& path, ClientType partType)
-{
-    return path.leafClientType() == partType ? interfaceCast<Body>(path.leaf()) : nullptr;
-}
-
-} // namespace
 
 KS_DEFINE_INTERFACE(Ks::BREP::EntitySelection, LogicalSelection)
 KS_DEFINE_INTERFACE(Ks::BREP::BodySelection, EntitySelection)
@@ -44,17 +36,13 @@ StrongRefCreator<BodySelection> BodySelection::make(ObjectPath path, BODY* body,
     return new BodySelection(std::move(path), body);
 }
 
-StrongRefCreator<FaceSelection> FaceSelection::make(ObjectPath path)
+StrongRefCreator<FaceSelection> FaceSelection::make(ObjectPath path, FACE* face)
 {
-    const Body* body = bodyOfPart(path, kFaceClientType);
-    FACE* face = body ? body->face(path.leafQualifier()) : nullptr;
     return face ? new FaceSelection(std::move(path), face) : nullptr;
 }
 
-StrongRefCreator<EdgeSelection> EdgeSelection::make(ObjectPath path)
+StrongRefCreator<EdgeSelection> EdgeSelection::make(ObjectPath path, EDGE* edge)
 {
-    const Body* body = bodyOfPart(path, kEdgeClientType);
-    EDGE* edge = body ? body->edge(path.leafQualifier()) : nullptr;
     return edge ? new EdgeSelection(std::move(path), edge) : nullptr;
 }
 

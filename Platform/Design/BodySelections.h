@@ -50,8 +50,9 @@ class KS_API FaceSelection : public EntitySelection {
     KS_DECLARE_INTERFACE
 
 public:
-    /// Null unless the path has a Body as leaf, the client type of faces, and a face's identifier as qualifier.
-    static StrongRefCreator<FaceSelection> make(ObjectPath path);
+    /// The selection of `face`, which the path names: a Body as leaf, the client type of faces, and the face's
+    /// identifier as qualifier. Null without a face.
+    static StrongRefCreator<FaceSelection> make(ObjectPath path, FACE* face);
 
     /// Null once the face has died.
     FACE* face() const { return safeEntity().as<FACE>(); }
@@ -67,8 +68,9 @@ class KS_API EdgeSelection : public EntitySelection {
     KS_DECLARE_INTERFACE
 
 public:
-    /// Null unless the path has a Body as leaf, the client type of edges, and an edge's identifier as qualifier.
-    static StrongRefCreator<EdgeSelection> make(ObjectPath path);
+    /// The selection of `edge`, which the path names: a Body as leaf, the client type of edges, and the edge's
+    /// identifier as qualifier. Null without an edge.
+    static StrongRefCreator<EdgeSelection> make(ObjectPath path, EDGE* edge);
 
     /// Null once the edge has died.
     EDGE* edge() const { return safeEntity().as<EDGE>(); }

@@ -34,7 +34,7 @@ Curve3D::Curve3D(std::wstring name, const ZaGeCurve3d& geometry, bool constructi
 
 StrongRef<LogicalSelection> Curve3D::onCreateLogicalSelection(const ObjectPath& path)
 {
-    return SketchCurveSelection::make(path);
+    return SketchCurveSelection::make(path, this);
 }
 
 void Curve3D::connect(Point3D& startPoint, Point3D& endPoint)

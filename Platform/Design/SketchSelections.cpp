@@ -25,9 +25,9 @@ StrongRefCreator<SketchPointSelection> SketchPointSelection::make(ObjectPath pat
     return new SketchPointSelection(std::move(path));
 }
 
-StrongRefCreator<SketchCurveSelection> SketchCurveSelection::make(ObjectPath path)
+StrongRefCreator<SketchCurveSelection> SketchCurveSelection::make(ObjectPath path, const StrongRef<Curve3D>& curve)
 {
-    return isA<Curve3D>(path.leaf()) ? new SketchCurveSelection(std::move(path)) : nullptr;
+    return curve ? new SketchCurveSelection(std::move(path)) : nullptr;
 }
 
 } // namespace Ks::Geometry

@@ -51,8 +51,8 @@ class KS_API SketchCurveSelection : public Geometry3DSelection {
     KS_DECLARE_INTERFACE
 
 public:
-    /// Null unless the leaf of the path is a Curve3D.
-    static StrongRefCreator<SketchCurveSelection> make(ObjectPath path);
+    /// The selection of `curve`, which is the leaf of the path. Null without a curve.
+    static StrongRefCreator<SketchCurveSelection> make(ObjectPath path, const StrongRef<Curve3D>& curve);
 
     /// Null once the curve is deleted.
     Curve3D* curveOrNull() const { return static_cast<Curve3D*>(possiblyInvalidLogicalPath().leaf()); }

@@ -40,7 +40,7 @@ double ZaGeCircArc3d::length(double fromParam, double toParam) const
     return std::abs(toParam - fromParam) * m_radius;
 }
 
-double ZaGeCircArc3d::paramAtLength(double datumParam, double distance) const
+double ZaGeCircArc3d::paramAtDistance(double datumParam, double distance) const
 {
     return m_radius > 0.0 ? datumParam + distance / m_radius : datumParam;
 }

@@ -16,14 +16,15 @@ public:
     ZaGe::EntityId type() const override { return ZaGe::kCircArc3d; }
     std::unique_ptr<ZaGeCurve3d> copy() const override { return std::make_unique<ZaGeCircArc3d>(*this); }
     ZaGePoint3d evalPoint(double param) const override;
+    using ZaGeCurve3d::evalPoint;
     ZaGeVector3d evalDerivative(double param) const override;
     double length(double fromParam, double toParam) const override;
     using ZaGeCurve3d::length;
-    double paramAtLength(double datumParam, double distance) const override;
     bool isPlanar(ZaGePlane& plane, const ZaGeTol& tol = ZaGeContext::gTol) const override;
     ZaGeCircArc3d& transformBy(const ZaGeMatrix3d& matrix) override;
 
 private:
+    double paramAtDistance(double datumParam, double distance) const override;
     double project(const ZaGePoint3d& point) const override;
     void mirrorParams(double boundSum) override;
     std::vector<ZaGePoint3d> spanningPoints() const override;

@@ -39,6 +39,14 @@ bool fitPlane(const Points& points, ZaGePlane& plane, const ZaGeTol& tol)
 
 } // namespace
 
+ZaGePoint3d ZaGeCurve3d::evalPoint(double param, int count, std::vector<ZaGeVector3d>& derivatives) const
+{
+    derivatives.clear();
+    if (count >= 1)
+        derivatives.push_back(evalDerivative(param));
+    return evalPoint(param);
+}
+
 bool ZaGeCurve3d::hasStartPoint(ZaGePoint3d& start) const
 {
     if (m_interval.isBounded())

@@ -28,7 +28,14 @@ public:
 
     const ZaGeInterval& interval() const { return m_interval; }
 
+    /// Gives `interval` the bounds of the curve's interval; it keeps its own tolerance.
+    void getInterval(ZaGeInterval& interval) const { interval.setBounds(m_interval); }
+
     virtual ZaGePoint3d evalPoint(double param) const = 0;
+
+    /// The point at `param`, and in `derivatives` the first, second and further derivatives, `count` of them where the
+    /// curve has them. This platform evaluates the first derivative only.
+    ZaGePoint3d evalPoint(double param, int count, std::vector<ZaGeVector3d>& derivatives) const;
 
     /// The first derivative, which is not of unit length.
     virtual ZaGeVector3d evalDerivative(double param) const = 0;
@@ -44,8 +51,15 @@ public:
     virtual double length(double fromParam, double toParam) const = 0;
     double length() const { return length(m_interval.lowerBound(), m_interval.upperBound()); }
 
-    /// The parameter that lies the arc length `distance` after `datumParam`, or before it when that is negative.
-    virtual double paramAtLength(double datumParam, double distance) const = 0;
+    /// The same to within `tolerance`, which every curve of this platform meets down to the global point tolerance.
+    double length(double fromParam, double toParam, double /*tolerance*/) const { return length(fromParam, toParam); }
+
+    /// The parameter that lies the arc length `length` after `datumParam`, or before it unless `forward`; a negative
+    /// length leads the other way. Within `tolerance`, as for `length`.
+    double paramAtLength(double datumParam, double length, bool forward, double /*tolerance*/) const
+    {
+        return paramAtDistance(datumParam, forward ? length : -length);
+    }
 
     /// The parameter of the projection of `point`, which is outside the interval when the point lies beyond an end.
     /// Within the tolerance of an end it is exactly that bound; on the joint of a closed curve, the lower one.
@@ -88,6 +102,9 @@ protected:
     void setInterval(const ZaGeInterval& interval) { m_interval = interval; }
 
 private:
+    /// The parameter that lies the arc length `distance` after `datumParam`, or before it when that is negative.
+    virtual double paramAtDistance(double datumParam, double distance) const = 0;
+
     /// `paramOf`, without its rule for the ends.
     virtual double project(const ZaGePoint3d& point) const = 0;
 

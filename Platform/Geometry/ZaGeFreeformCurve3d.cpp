@@ -23,7 +23,7 @@ double ZaGeFreeformCurve3d::length(double fromParam, double toParam) const
     return std::abs(m_shape->lengthAt(toShapeParam(toParam)) - m_shape->lengthAt(toShapeParam(fromParam)));
 }
 
-double ZaGeFreeformCurve3d::paramAtLength(double datumParam, double distance) const
+double ZaGeFreeformCurve3d::paramAtDistance(double datumParam, double distance) const
 {
     return fromShapeParam(m_shape->paramAt(m_shape->lengthAt(toShapeParam(datumParam)) + m_sense * distance));
 }

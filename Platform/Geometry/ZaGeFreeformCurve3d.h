@@ -13,13 +13,15 @@ public:
     explicit ZaGeFreeformCurve3d(std::shared_ptr<const Ks::Occt::MeasuredCurve> shape);
 
     ZaGePoint3d evalPoint(double param) const override;
+
+    using ZaGeCurve3d::evalPoint;
     ZaGeVector3d evalDerivative(double param) const override;
     double length(double fromParam, double toParam) const override;
     using ZaGeCurve3d::length;
-    double paramAtLength(double datumParam, double distance) const override;
     ZaGeFreeformCurve3d& transformBy(const ZaGeMatrix3d& matrix) override;
 
 private:
+    double paramAtDistance(double datumParam, double distance) const override;
     double project(const ZaGePoint3d& point) const override;
     void mirrorParams(double boundSum) override;
     std::vector<ZaGePoint3d> spanningPoints() const override;

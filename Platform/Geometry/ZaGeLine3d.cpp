@@ -19,7 +19,7 @@ double ZaGeLinearEnt3d::length(double fromParam, double toParam) const
     return std::abs(toParam - fromParam) * m_step.length();
 }
 
-double ZaGeLinearEnt3d::paramAtLength(double datumParam, double distance) const
+double ZaGeLinearEnt3d::paramAtDistance(double datumParam, double distance) const
 {
     return m_step.isZeroLength() ? datumParam : datumParam + distance / m_step.length();
 }

@@ -17,16 +17,18 @@ public:
     using ZaGeCurve3d::isOn;
 
     ZaGePoint3d evalPoint(double param) const override { return m_origin + m_step * param; }
+
+    using ZaGeCurve3d::evalPoint;
     ZaGeVector3d evalDerivative(double) const override { return m_step; }
     double length(double fromParam, double toParam) const override;
     using ZaGeCurve3d::length;
-    double paramAtLength(double datumParam, double distance) const override;
     ZaGeLinearEnt3d& transformBy(const ZaGeMatrix3d& matrix) override;
 
 protected:
     ZaGeLinearEnt3d(const ZaGePoint3d& origin, const ZaGeVector3d& step, const ZaGeInterval& interval);
 
 private:
+    double paramAtDistance(double datumParam, double distance) const override;
     double project(const ZaGePoint3d& point) const override;
     void mirrorParams(double boundSum) override;
     std::vector<ZaGePoint3d> spanningPoints() const override;

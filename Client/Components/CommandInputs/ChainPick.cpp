@@ -1,8 +1,11 @@
 #include "Client/Components/CommandInputs/ChainPick.h"
 
+#include "Platform/Framework/AssetSession.h"
 #include "Platform/Framework/SelectionMgr.h"
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Framework/TranscriptUtil.h"
+
+#include <functional>
 
 namespace Kv::Components {
 
@@ -124,20 +127,22 @@ ChainPick::Course ChainPick::actOn(const Chain& chain)
     return Course::GoesOn;
 }
 
-/// The chain that the user is working on, the last one, has the first claim to a pick. So has one that holds the pick
-/// already, or the entity would end up in two chains.
+/// The chain that the user is working on, the last one, has the first claim to a pick that it could take or holds.
+/// A pick that another chain holds is taken from that one when its turn comes, so it ends up in one chain.
 bool ChainPick::isLeftToAnother(const Chain& chain)
 {
     const Chain& last = m_candidates.back();
-    return !chain->equals(last.get()) && (m_isInChain || analyze(last) == EChainingPossibility::JoinsAtFreeEnd);
+    return !chain->equals(last.get()) &&
+           (last->contains(m_pick) || analyze(last) == EChainingPossibility::JoinsAtFreeEnd);
 }
 
 ChainPick::Course ChainPick::extend(const Chain& chain)
 {
-    m_extended = m_isHover ? chain->clone() : chain;
+    m_extended = m_isHover ? chain->clone() : ownChain(chain);
+    noteChangeInBulk();
     m_extended->merge(m_analyzed, /*replace=*/false, /*takeOtherSeed=*/true, /*appendOnly=*/false);
     if (!m_isHover)
-        announceGrowth(chain);
+        announceGrowth(m_extended);
     return Course::GoesOn;
 }
 
@@ -148,17 +153,22 @@ ChainPick::Course ChainPick::shorten(const Chain& chain)
     if (m_isHover)
         return offer(m_analyzed);
 
-    const ChainSelections tails = chain->removeSelection(m_analyzed->existingEquivalentSelection());
-    m_input.throwChainSelectionModifiedEvent(EventContext::Shortened, chain);
-    noteModified(chain);
+    noteChangeInBulk();
+    const Chain shortened = ownChain(chain);
+    const ChainSelections tails = shortened->removeSelection(m_analyzed->existingEquivalentSelection());
+    m_input.throwChainSelectionModifiedEvent(EventContext::Shortened, shortened);
+    noteModified(shortened);
     std::ranges::for_each(tails, &ChainSelection::revalidate);
-    addToInput(tails);
+    changeInput(tails, {});
     return consume();
 }
 
 /// Offered a chain that is selected, the platform unselects it.
 ChainPick::Course ChainPick::pickWhole(const Chain& chain)
 {
+    // A chain that the pick has extended already, in a copy, is not to be lost.
+    if (!m_copies.empty())
+        changeInput({}, {});
     if (m_input.m_lastPickInChain)
         return offer(chain);
     return m_isBulk ? refuse() : Course::GoesOn;
@@ -174,10 +184,11 @@ ChainPick::Course ChainPick::swallow(const Chain& chain)
     } else if (m_extended) {
         m_absorbed.push_back(chain);
     } else {
-        m_extended = chain;
-        chain->merge(m_analyzed, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
-        announceGrowth(chain);
-        noteModified(chain);
+        noteChangeInBulk();
+        m_extended = ownChain(chain);
+        m_extended->merge(m_analyzed, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
+        announceGrowth(m_extended);
+        noteModified(m_extended);
     }
     return Course::GoesOn;
 }
@@ -194,14 +205,14 @@ ChainPick::Chain ChainPick::makeNewChain() const
 void ChainPick::conclude()
 {
     if (!m_dropped.empty()) {
-        removeFromInput(m_dropped);
+        changeInput({}, m_dropped);
         consume();
     } else if (!m_extended) {
         selectNewChain(m_newChain);
     } else if (m_isHover) {
         offer(m_extended);
     } else {
-        removeFromInput(m_absorbed);
+        changeInput({}, m_absorbed);
         consume();
     }
 }
@@ -221,6 +232,8 @@ void ChainPick::selectNewChain(const Chain& chain)
         offer(chain);
     } else if (m_input.m_selectWholeChain) {
         offer(sharedInstanceOf(chain->forAnalysis(/*marked=*/false)));
+        if (m_isBulk)
+            m_input.m_newBulkChains.push_back(Kv::interfaceCast<ChainSelection>(m_event.selection()));
     } else if (m_input.m_listMembers) {
         std::ranges::copy(chain->chainedSelections(), std::back_inserter(*m_input.m_listMembers));
         refuse();
@@ -238,8 +251,9 @@ ChainPick::Chain ChainPick::sharedInstanceOf(const Chain& chain) const
     }
 
     // The instance may stem from a hover over another entry or under other settings, and have that seed and those.
+    // One that another input holds keeps them, since that input's chain must not change under it.
     const auto shared = Kv::interfaceCast<ChainSelection>(chain->existingEquivalentSelection());
-    if (shared != chain)
+    if (shared != chain && !m_input.isHeldByAnotherInput(shared))
         shared->merge(chain, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
     return shared;
 }
@@ -268,7 +282,7 @@ ChainPick::Course ChainPick::consume()
 ChainPick::Course ChainPick::giveUp()
 {
     if (m_extended && !m_isHover)
-        removeFromInput(m_absorbed);
+        changeInput({}, m_absorbed);
     return consume();
 }
 
@@ -279,25 +293,60 @@ void ChainPick::announceGrowth(const Chain& chain)
         manager->selectionBegin(chain);
 }
 
+/// A gesture of several picks that changes a chain cannot be replayed as a list of what the input holds at its end.
+void ChainPick::noteChangeInBulk()
+{
+    m_input.m_bulkChangedAChain |= m_isBulk && !m_isHover;
+}
+
 void ChainPick::noteModified(const Chain& chain)
 {
     m_input.m_modificationContexts[chain] = ChainSelectionCommandInput::ChainModificationContext::Modified;
 }
 
-void ChainPick::addToInput(const ChainSelections& chains)
+/// The chain for the pick to change: the held one, or a copy when another input holds it too. The copy takes the
+/// held chain's place in this input when the input changes.
+ChainPick::Chain ChainPick::ownChain(const Chain& chain)
 {
-    if (std::ranges::all_of(chains, [this](const Chain& chain) { return m_input.value().contains(chain); }))
-        m_input.changed();
-    else
-        m_input.addSelections({chains.begin(), chains.end()});
+    if (!m_input.isHeldByAnotherInput(chain))
+        return chain;
+    Chain copy = chain->makeMutable();
+    m_replaced.push_back(chain);
+    m_copies.push_back(copy);
+    return copy;
 }
 
-void ChainPick::removeFromInput(const ChainSelections& chains)
+void ChainPick::changeInput(const ChainSelections& toAdd, const ChainSelections& toRemove)
 {
-    if (std::ranges::none_of(chains, [this](const Chain& chain) { return m_input.value().contains(chain); }))
+    const auto isHeld = [this](const Chain& chain) { return m_input.value().contains(chain); };
+    Ks::Selections added(m_copies.begin(), m_copies.end());
+    std::ranges::copy_if(toAdd, std::back_inserter(added), std::not_fn(isHeld));
+    Ks::Selections removed(m_replaced.begin(), m_replaced.end());
+    std::ranges::copy_if(toRemove, std::back_inserter(removed), isHeld);
+    m_copies.clear();
+    m_replaced.clear();
+
+    if (added.empty() && removed.empty())
         m_input.changed();
+    else if (removed.empty())
+        m_input.addSelections(added);
+    else if (added.empty())
+        m_input.removeSelections(removed);
     else
-        m_input.removeSelections({chains.begin(), chains.end()});
+        replaceInInput(added, removed);
+}
+
+void ChainPick::replaceInInput(const Ks::Selections& toAdd, const Ks::Selections& toRemove)
+{
+    // The enabled input mirrors the selection set of its session, where both lists make one change.
+    AssetSession* session = m_input.enabled() ? m_input.assetSession() : nullptr;
+    SelectionMgr* manager = session ? session->selectionManager() : nullptr;
+    if (Ks::SelectionSet* selected = manager ? manager->selectionSet() : nullptr) {
+        selected->batchChange(toAdd, toRemove);
+        return;
+    }
+    m_input.removeSelections(toRemove);
+    m_input.addSelections(toAdd);
 }
 
 IChainingValidator* ChainPick::validator() const

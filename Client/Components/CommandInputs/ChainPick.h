@@ -49,11 +49,15 @@ private:
     Course consume();
     Course giveUp();
     void announceGrowth(const Chain& chain);
+    void noteChangeInBulk();
     void noteModified(const Chain& chain);
 
-    /// Each announces one change of the input, also when only a chain within it has changed.
-    void addToInput(const ChainSelections& chains);
-    void removeFromInput(const ChainSelections& chains);
+    // Copies of held chains
+    Chain ownChain(const Chain& chain);
+
+    /// Announces one change of the input, also when only a chain within it has changed.
+    void changeInput(const ChainSelections& toAdd, const ChainSelections& toRemove);
+    void replaceInInput(const Ks::Selections& toAdd, const Ks::Selections& toRemove);
 
     IChainingValidator* validator() const;
 
@@ -71,6 +75,8 @@ private:
     Chain m_newChain;             ///< what is selected when no candidate takes it
     ChainSelections m_absorbed;   ///< candidates whose entries are now in the extended chain
     ChainSelections m_dropped;    ///< candidates that the pick unselects
+    ChainSelections m_replaced;   ///< candidates that another input holds too, and that the pick changes in copies
+    ChainSelections m_copies;     ///< those copies, which are to take their places
 };
 
 } // namespace Kv::Components

@@ -8,6 +8,7 @@
 #include "Platform/Data/OnkMgr.h"
 #include "Platform/Design/BodySelections.h"
 #include "Platform/Design/SketchSelections.h"
+#include "Platform/Framework/InteractiveCommandBase.h"
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Framework/TranscriptUtil.h"
 #include "Platform/Geometry/PointText.h"
@@ -15,6 +16,8 @@
 
 #include <boost/algorithm/string/join.hpp>
 #include <boost/format.hpp>
+
+#include <unordered_set>
 
 namespace Kv::Components {
 
@@ -141,6 +144,28 @@ bool ChainSelectionCommandInput::containsSelection(const StrongRef<Selection>& s
            std::ranges::any_of(chains(), [&](const auto& chain) { return chain->contains(selection); });
 }
 
+/// Two inputs that pick alike are given the one shared instance of a chain, which a pick of either must not change for
+/// the other.
+bool ChainSelectionCommandInput::isHeldByAnotherInput(const StrongRef<ChainSelection>& chain) const
+{
+    const CommandInputSet* set = commandInputSet();
+    if (const auto* command = set ? dynamic_cast<const InteractiveCommandBase*>(set->command()) : nullptr)
+        set = command->commandInputSet();
+    if (!set)
+        return false;
+
+    // Breadth first, since the list grows by the inputs within inputs while it is searched.
+    std::vector<CommandInputBase*> inputs = set->inputs();
+    for (std::size_t next = 0; next < inputs.size(); ++next) {
+        CommandInputBase* input = inputs[next];
+        input->childCommandInputs(inputs, /*visibleOnly=*/false);
+        const auto* other = Kv::interfaceCast<SelectionCommandInput>(input);
+        if (other && other != this && other->value().contains(chain))
+            return true;
+    }
+    return false;
+}
+
 bool ChainSelectionCommandInput::isSelectionAllowed(const StrongRef<Selection>& selection) const
 {
     if (!needCommandLevelFiltering())
@@ -191,8 +216,11 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
         return;
 
     m_lastPickInChain = false;
-    if (context.acceptedSelections().empty())
+    if (context.acceptedSelections().empty()) {
         m_unrecordedBulkPicks.clear();
+        m_newBulkChains.clear();
+        m_bulkChangedAChain = false;
+    }
     if (isChainInterestedSelection(query->selection()))
         ChainPick(*this, *query, pick).handle();
     else
@@ -250,9 +278,88 @@ std::wstring ChainSelectionCommandInput::takeLinesOfLastPicks()
     if (!m_lastPickOnkText.empty())
         return pickLine(m_lastPickOnkText) + (m_lastPickInChain ? L"/UnSelect" : L"");
 
+    const ChainSelections made = std::exchange(m_newBulkChains, {});
+    const std::vector<std::wstring> picks = std::exchange(m_unrecordedBulkPicks, {});
+    const bool changedAChain = std::exchange(m_bulkChangedAChain, false);
+    if (std::wstring line = made.empty() || changedAChain ? std::wstring() : lineOfHeldChains(made); !line.empty())
+        return line;
+
     std::vector<std::wstring> lines;
-    std::ranges::transform(std::exchange(m_unrecordedBulkPicks, {}), std::back_inserter(lines), pickLine);
+    std::ranges::transform(picks, std::back_inserter(lines), pickLine);
     return boost::join(lines, L"\n");
+}
+
+/// A box that only added chains is replayed as the list of all that the input holds: the members of the chains that
+/// were held before, which the list keeps as they are, and the seeds of the new chains, each of which grows into its
+/// chain once more. Picks replayed one by one would be worked into the held chains instead. The line is empty, and the
+/// picks are replayed one by one, unless the list is sure to give these chains again: where a held chain is not what
+/// its members grow into, or a new chain meets another, a list would give other chains.
+std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections& made) const
+{
+    // The new chains are those at the end, in the order in which they were made.
+    const ChainSelections held = chains();
+    if (held.size() != value().size() || held.size() < made.size() ||
+        !std::ranges::equal(made, std::ranges::subrange(held.end() - std::ssize(made), held.end())))
+        return {};
+    const std::ranges::subrange before(held.begin(), held.end() - std::ssize(made));
+
+    std::wstring line = str(boost::wformat(L"Commands.SetSelections %1%") %
+                            RecordedLine::word(info() ? info()->key() : std::wstring()));
+    const auto list = [&line](const StrongRef<Selection>& pick) {
+        const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(pick);
+        const std::wstring path = getONKString(logical);
+        if (!path.empty())
+            line += L' ' + path + L' ' + RecordedLine::hitPoint(*logical);
+        return !path.empty();
+    };
+    // The chains that were held must not overlap, nor grow beyond themselves from any of their members.
+    std::unordered_set<const Selection*> heldMembers;
+    std::unordered_set<const Selection*> taken; // what the list has brought about
+    for (const StrongRef<ChainSelection>& chain : before) {
+        for (const StrongRef<Selection>& member : chain->chainedSelections()) {
+            if (!heldMembers.insert(member.get()).second || !list(member))
+                return {};
+            if (taken.contains(member.get()))
+                continue;
+            const StrongRef<ChainSelection> grown = chainThatAListMakes(member);
+            if (!grown)
+                return {};
+            for (const ChainEntry& entry : grown->getChainEntryList()) {
+                if (!chain->contains(entry.selection))
+                    return {};
+                taken.insert(entry.selection.get());
+            }
+        }
+    }
+
+    // A new chain must grow again from its seed, and meet nothing else of the list.
+    for (const StrongRef<ChainSelection>& chain : made) {
+        const StrongRef<Selection> seed = chain->getPickSelelection(/*fallback=*/true);
+        const StrongRef<ChainSelection> grown = chainThatAListMakes(seed);
+        if (!list(seed) || !grown || !chain->isChainEqual(grown))
+            return {};
+        for (const ChainEntry& entry : grown->getChainEntryList()) {
+            if (heldMembers.contains(entry.selection.get()) || !taken.insert(entry.selection.get()).second)
+                return {};
+        }
+    }
+    return line;
+}
+
+/// What a list of picks makes of `pick`, where a pick is worked into no chain that is held. The pick itself is left as
+/// it is.
+StrongRef<ChainSelection> ChainSelectionCommandInput::chainThatAListMakes(const StrongRef<Selection>& pick) const
+{
+    const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(pick);
+    const StrongRef<Ks::LogicalSelection> named =
+        logical ? Ks::LogicalSelection::make(logical->logicalPath()) : nullptr;
+    if (!named)
+        return nullptr;
+    for (const auto type : {Ks::LogicalSelection::EHitInfoType::Selection, Ks::LogicalSelection::EHitInfoType::Latest})
+        named->acceptHitInfo(logical.get(), type);
+    auto* validator = m_needValidationBeforeChainingEntries ? const_cast<ChainSelectionCommandInput*>(this) : nullptr;
+    return ChainSelection::makeFromSelection(named, m_behavior, m_needChainBehavior, m_needCoplanar,
+                                             m_needConstructionCurveChain, m_mergeBehavior, validator);
 }
 
 } // namespace Kv::Components

@@ -107,8 +107,11 @@ private:
     static Ks::StrongRef<T> nearestSelectionOfType(Ks::StrongRef<Ks::Selection> selection);
 
     ChainSelections chains() const { return collectSelectionsOfType<ChainSelection>(); }
+    bool isHeldByAnotherInput(const Ks::StrongRef<ChainSelection>& chain) const;
     void requireChains();
     std::wstring takeLinesOfLastPicks();
+    std::wstring lineOfHeldChains(const ChainSelections& made) const;
+    Ks::StrongRef<ChainSelection> chainThatAListMakes(const Ks::StrongRef<Ks::Selection>& pick) const;
     bool isChainInterestedSelection(const Ks::StrongRef<Ks::Selection>& selection) const;
     void throwChainSelectionModifiedEvent(ChainSlectionModifiedEvent::EventContext context,
                                           const Ks::StrongRef<Ks::Selection>& chain) const;
@@ -133,6 +136,10 @@ private:
 
     // The picks of a box, or of what was selected before the command started, that lay in no chain.
     std::vector<std::wstring> m_unrecordedBulkPicks;
+
+    // The chains that such picks made, unless one of them changed a chain.
+    ChainSelections m_newBulkChains;
+    bool m_bulkChangedAChain = false;
 
     std::map<Ks::StrongRef<ChainSelection>, ChainModificationContext> m_modificationContexts;
 

@@ -13,6 +13,19 @@ namespace {
 /// Wide enough for the gaps that real models leave between a curve and its vertex.
 constexpr ZaGeTol kOnChainTolerance(0.001, 1e-12);
 
+ZaGeInterval intervalOf(const ZaGeCurve3d& curve)
+{
+    ZaGeInterval interval(CurveUtil::kIntervalTolerance);
+    curve.getInterval(interval);
+    return interval;
+}
+
+double wholeLength(const ZaGeCurve3d& curve)
+{
+    const ZaGeInterval interval = intervalOf(curve);
+    return curve.length(interval.lowerBound(), interval.upperBound(), CurveUtil::kLengthTolerance);
+}
+
 struct ChainPlace {
     int index;
     double lengthOnCurve;
@@ -25,7 +38,7 @@ std::optional<ChainPlace> placeOfParam(const CurveChain& chain, double param)
     for (int index = 0; index < std::ssize(chain); ++index) {
         if (!chain[index])
             continue;
-        const double lengthAfter = lengthBefore + chain[index]->length();
+        const double lengthAfter = lengthBefore + wholeLength(*chain[index]);
         if (lengthAfter >= target)
             return ChainPlace{index, target - lengthBefore};
         lengthBefore = lengthAfter;
@@ -40,7 +53,7 @@ double CurveChainUtil::getTotalPathLength(const CurveChain& chain)
     double total = 0.0;
     for (const auto& curve : chain) {
         if (curve)
-            total += curve->length();
+            total += wholeLength(*curve);
     }
     return total;
 }
@@ -55,8 +68,8 @@ double CurveChainUtil::getPathLengthUptoPosition(const CurveChain& chain, const 
         if (!curve)
             continue;
         if (double param = 0.0; curve->isOn(point, param, kOnChainTolerance))
-            return lengthBefore + curve->length(curve->interval().lowerBound(), param);
-        lengthBefore += curve->length();
+            return lengthBefore + curve->length(intervalOf(*curve).lowerBound(), param, CurveUtil::kLengthTolerance);
+        lengthBefore += wholeLength(*curve);
     }
     return kNotOnChain;
 }
@@ -80,7 +93,8 @@ bool CurveChainUtil::getPositionFromParamValue(const CurveChain& chain, double p
     if (!place)
         return false;
     const ZaGeCurve3d& curve = *chain[place->index];
-    point = curve.evalPoint(curve.paramAtLength(curve.interval().lowerBound(), place->lengthOnCurve));
+    point = curve.evalPoint(curve.paramAtLength(intervalOf(curve).lowerBound(), place->lengthOnCurve, /*forward=*/true,
+                                                CurveUtil::kLengthTolerance));
     return true;
 }
 
@@ -114,7 +128,7 @@ bool CurveChainUtil::isClosedChain(const CurveChain& chain)
     ZaGePoint3d end;
     const bool hasStart = chain.front()->hasStartPoint(start);
     const bool hasEnd = chain.back()->hasEndPoint(end);
-    return hasStart && hasEnd ? start.isEqualTo(end) : hasStart == hasEnd;
+    return hasStart && hasEnd ? start.isEqualTo(end, ZaGeContext::gTol) : hasStart == hasEnd;
 }
 
 bool CurveChainUtil::getCurveParamFromPosition(const std::vector<CurveChain>& chains, const ZaGePoint3d& point,
@@ -122,7 +136,7 @@ bool CurveChainUtil::getCurveParamFromPosition(const std::vector<CurveChain>& ch
 {
     for (const CurveChain& chain : chains) {
         for (const auto& candidate : chain) {
-            if (candidate && candidate->isOn(point, curveParam)) {
+            if (candidate && candidate->isOn(point, curveParam, ZaGeContext::gTol)) {
                 curve = candidate;
                 return true;
             }

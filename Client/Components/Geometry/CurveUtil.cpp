@@ -1,6 +1,19 @@
 #include "Client/Components/Geometry/CurveUtil.h"
 
+#include <vector>
+
 namespace Kv::Components {
+
+namespace {
+
+ZaGeInterval intervalOf(const ZaGeCurve3d& curve)
+{
+    ZaGeInterval interval(CurveUtil::kIntervalTolerance);
+    curve.getInterval(interval);
+    return interval;
+}
+
+} // namespace
 
 bool CurveUtil::getCurveStartAndEndPoint(const std::shared_ptr<ZaGeCurve3d>& curve, ZaGePoint3d& start,
                                          ZaGePoint3d& end)
@@ -10,30 +23,41 @@ bool CurveUtil::getCurveStartAndEndPoint(const std::shared_ptr<ZaGeCurve3d>& cur
 
 bool CurveUtil::isClosed(const std::shared_ptr<ZaGeCurve3d>& curve)
 {
-    return curve && curve->isClosed();
+    return curve && curve->isClosed(ZaGeContext::gTol);
 }
 
 bool CurveUtil::getCurveMidPoint(const std::shared_ptr<ZaGeCurve3d>& curve, ZaGePoint3d& midPoint)
 {
-    if (!curve || !curve->interval().isBounded())
+    const ZaGeInterval interval = curve ? intervalOf(*curve) : ZaGeInterval();
+    if (!curve || !interval.isBounded())
         return false;
-    midPoint = curve->evalPoint((curve->interval().lowerBound() + curve->interval().upperBound()) * 0.5);
+    double lower = 0.0;
+    double upper = 0.0;
+    interval.getBounds(lower, upper);
+    midPoint = curve->evalPoint((lower + upper) * 0.5);
     return true;
 }
 
 ZaGeVector3d CurveUtil::getCurveTangent(const std::shared_ptr<ZaGeCurve3d>& curve, double param)
 {
-    return curve ? curve->evalDerivative(param).normal() : ZaGeVector3d();
+    constexpr int kFirstDerivativeOnly = 1;
+    std::vector<ZaGeVector3d> derivatives;
+    if (curve)
+        curve->evalPoint(param, kFirstDerivativeOnly, derivatives);
+    if (derivatives.size() != kFirstDerivativeOnly)
+        return ZaGeVector3d();
+    const ZaGeVector3d& derivative = derivatives.front();
+    return derivative.isZeroLength(ZaGeContext::gTol) ? derivative : derivative.normal(ZaGeContext::gTol);
 }
 
 ZaGeVector3d CurveUtil::getCurveTangent(const std::shared_ptr<ZaGeCurve3d>& curve, const ZaGePoint3d& point)
 {
-    return curve ? getCurveTangent(curve, curve->paramOf(point)) : ZaGeVector3d();
+    return curve ? getCurveTangent(curve, curve->paramOf(point, ZaGeContext::gTol)) : ZaGeVector3d();
 }
 
 bool CurveUtil::isPointOnParametricRangeOfCurve(const std::shared_ptr<ZaGeCurve3d>& curve, const ZaGePoint3d& point)
 {
-    return curve && curve->interval().contains(curve->paramOf(point));
+    return curve && intervalOf(*curve).contains(curve->paramOf(point, ZaGeContext::gTol));
 }
 
 } // namespace Kv::Components

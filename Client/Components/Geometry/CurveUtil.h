@@ -10,6 +10,12 @@ namespace Kv::Components {
 /// Questions about one curve. A null curve answers false, or the zero vector; outputs are written only on true.
 class KV_API CurveUtil {
 public:
+    /// Of every interval that receives the interval of a curve.
+    static constexpr double kIntervalTolerance = 1e-12;
+
+    /// Of every length along a curve, and of every parameter that is found by its length.
+    static constexpr double kLengthTolerance = ZaGeContext::gTol.equalPoint();
+
     CurveUtil() = delete;
 
     /// False for a curve without ends.

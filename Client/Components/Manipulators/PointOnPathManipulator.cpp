@@ -426,7 +426,8 @@ std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeOnUser
             continue;
         const double lengthAfter = lengthBefore + curve->length();
         if (lengthAfter >= length) {
-            const double curveParam = curve->paramAtLength(curve->interval().lowerBound(), length - lengthBefore);
+            const double curveParam = curve->paramAtLength(curve->interval().lowerBound(), length - lengthBefore,
+                                                           /*forward=*/true, ZaGeContext::gTol.equalPoint());
             return Place{curve->evalPoint(curveParam), index, length};
         }
         lengthBefore = lengthAfter;

@@ -52,7 +52,7 @@ Ks::Selections selectionsBeside(const PartSelection& pick, const std::vector<Par
     path.leafClientType(clientTypeOf(static_cast<const Part*>(nullptr)));
     for (Part* part : parts) {
         path.leafQualifier(body->entityId(part));
-        if (const auto selection = PartSelection::make(path))
+        if (const auto selection = PartSelection::make(path, part))
             selections.push_back(selection->existingEquivalentSelection());
     }
     return selections;
@@ -188,7 +188,7 @@ private:
         path.pop();
         path.push(curve);
         path.leafClientType(m_pick.logicalPath().leafClientType());
-        return SketchCurveSelection::make(std::move(path))->existingEquivalentSelection();
+        return SketchCurveSelection::make(std::move(path), &curve)->existingEquivalentSelection();
     }
 
     const SketchCurveSelection& m_pick;

@@ -172,7 +172,7 @@ ChainSelections ChainSelection::removeSelection(const StrongRef<Selection>& sele
 
 bool ChainSelection::removeSelection(const StrongRef<Selection>& selection, StrongRef<ChainSelection>& tail)
 {
-    if (m_chain->countRunsCutOffBy(selection) > 1)
+    if (m_chain->cutsOffSeveralRuns(selection))
         return false;
     if (const ChainSelections tails = removeSelection(selection); !tails.empty())
         tail = tails.front();

@@ -1,3 +1,4 @@
+#include "Client/Components/Geometry/CurveUtil.h"
 #include "Client/Components/Geometry/PointIndex.h"
 #include "Client/Components/Selections/ChainNeighbours.h"
 #include "Client/Components/Selections/ChainSelection.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 
 namespace Kv::Components {
 
@@ -30,47 +32,81 @@ const Ks::BREP::Body* bodyOfEdgePath(const ObjectPath& path)
     return path.leafClientType() == kEdgeClientType ? Kv::interfaceCast<Ks::BREP::Body>(path.leaf()) : nullptr;
 }
 
-/// The ends of a sketch curve in the coordinates of its sketch.
-std::optional<EntityEnds> localCurveEnds(const ObjectPath& path)
+/// The selection of the sketch curve of a path whose leaf is sketch geometry; null for any other path.
+StrongRef<LogicalSelection> sketchCurveOf(const ObjectPath& path)
 {
-    const auto* curve = Kv::interfaceCast<Ks::Geometry::Curve3D>(path.leaf());
-    return curve ? std::optional(EntityEnds{curve->start(), curve->end(), !curve->hasEndPoints()}) : std::nullopt;
+    auto* geometry = Kv::interfaceCast<Ks::Geometry::Geometry3D>(path.leaf());
+    return geometry ? Ks::Geometry::SketchCurveSelection::make(path, Kv::interfaceCast<Ks::Geometry::Curve3D>(geometry))
+                    : nullptr;
 }
 
-/// The ends of an edge in the coordinates of its body.
-std::optional<EntityEnds> localEdgeEnds(const ObjectPath& path)
+/// The edge of a path that has the form of an edge's, or null.
+EDGE* edgeOfPath(const ObjectPath& path)
+{
+    const Ks::BREP::Body* body = bodyOfEdgePath(path);
+    return body ? body->edge(path.leafQualifier()) : nullptr;
+}
+
+/// The ends of a curve or an edge in its own direction, closed ones included, as the direction test sees them.
+struct Ends {
+    ZaGePoint3d start;
+    ZaGePoint3d end;
+};
+
+bool isEqual(const ZaGePoint3d& a, const ZaGePoint3d& b)
+{
+    return a.isEqualTo(b, ZaGeContext::gTol);
+}
+
+/// Where the interval of the curve begins and ends.
+Ends boundPointsOf(const ZaGeCurve3d& curve)
+{
+    ZaGeInterval interval(CurveUtil::kIntervalTolerance);
+    curve.getInterval(interval);
+    return {curve.evalPoint(interval.lowerBound()), curve.evalPoint(interval.upperBound())};
+}
+
+/// Whether the first of the first two sketch curves starts where the second, turned unless the two start or end
+/// alike, ends. Copies of the curves are evaluated in the coordinates of their sketches.
+bool firstCurveRunsAway(const std::vector<ObjectPath>& paths)
+{
+    std::vector<std::unique_ptr<ZaGeCurve3d>> curves;
+    for (auto path = paths.begin(); path != paths.end() && curves.size() < 2; ++path) {
+        if (const auto* curve = Kv::interfaceCast<Ks::Geometry::Curve3D>(path->leaf()))
+            curves.push_back(curve->geometry().copy());
+    }
+    if (curves.size() < 2)
+        return false;
+
+    const Ends first = boundPointsOf(*curves[0]);
+    Ends second = boundPointsOf(*curves[1]);
+    if (isEqual(second.start, first.start) || isEqual(second.end, first.end))
+        second = boundPointsOf(curves[1]->reverseParam());
+    return isEqual(first.start, second.end);
+}
+
+/// The same for the first two edges, whose ends are the kernel's, in the coordinates of their bodies.
+bool firstEdgeRunsAway(const std::vector<ObjectPath>& paths)
 {
     using namespace Ks::GMKInterface;
-    const Ks::BREP::Body* body = bodyOfEdgePath(path);
-    const EDGE* edge = body ? body->edge(path.leafQualifier()) : nullptr;
-    return edge ? std::optional(EntityEnds{getEdgeStartPos(edge), getEdgeEndPos(edge), isEdgeClosedCurve(edge)})
-                : std::nullopt;
-}
-
-bool runsAwayFrom(const EntityEnds& first, EntityEnds second)
-{
-    if (second.start == first.start || second.end == first.end)
-        std::swap(second.start, second.end);
-    return !first.closed && !second.closed && first.start == second.end;
-}
-
-/// Whether the first entity that `endsOf` knows starts where it meets the second.
-bool firstRunsAway(const std::vector<ObjectPath>& paths, std::optional<EntityEnds> (*endsOf)(const ObjectPath&))
-{
-    std::optional<EntityEnds> first;
-    for (const ObjectPath& path : paths) {
-        const std::optional<EntityEnds> ends = endsOf(path);
-        if (first && ends)
-            return runsAwayFrom(*first, *ends);
-        if (ends)
-            first = ends;
+    std::vector<const EDGE*> edges;
+    for (auto path = paths.begin(); path != paths.end() && edges.size() < 2; ++path) {
+        if (const EDGE* edge = edgeOfPath(*path))
+            edges.push_back(edge);
     }
-    return false;
+    if (edges.size() < 2)
+        return false;
+
+    const Ends first{getEdgeStartPos(edges[0]), getEdgeEndPos(edges[0])};
+    Ends second{getEdgeStartPos(edges[1]), getEdgeEndPos(edges[1])};
+    if (isEqual(second.start, first.start) || isEqual(second.end, first.end))
+        std::swap(second.start, second.end);
+    return isEqual(first.start, second.end);
 }
 
 bool isFirstEntryReversed(const std::vector<ObjectPath>& paths)
 {
-    return firstRunsAway(paths, localCurveEnds) || firstRunsAway(paths, localEdgeEnds);
+    return paths.size() >= 2 && (firstCurveRunsAway(paths) || firstEdgeRunsAway(paths));
 }
 
 /// Curves that wait to be joined to a chain, and are found by their ends.
@@ -142,17 +178,21 @@ StrongRefCreator<ChainSelection> ChainSelection::makeFromSelection(const std::ve
 {
     StrongRef<ChainSelection> result;
     for (const ObjectPath& path : paths) {
-        StrongRef<LogicalSelection> entity = Ks::Geometry::SketchCurveSelection::make(path);
-        if (!entity && !bodyOfEdgePath(path))
+        StrongRef<LogicalSelection> entity;
+        if (auto* curve = Kv::interfaceCast<Ks::Geometry::Curve3D>(path.leaf()))
+            entity = Ks::Geometry::SketchCurveSelection::make(path, curve);
+        else if (bodyOfEdgePath(path))
+            entity = Ks::BREP::EdgeSelection::make(path, edgeOfPath(path));
+        else
             break;
-        if (!entity)
-            entity = Ks::BREP::EdgeSelection::make(path);
+        // An edge that the body lacks is passed over.
         if (!entity)
             continue;
 
+        // A path that is listed again names an entity that the chain holds already.
         if (!result) {
             result = makeFromEntity(shared(entity), !keepFirstDirection && isFirstEntryReversed(paths));
-        } else {
+        } else if (!result->contains(shared(entity))) {
             const StrongRef<ChainSelection> piece = makeFromEntity(shared(entity), /*reversed=*/false);
             piece->m_chain->clearSeed();
             result->merge(piece, /*replace=*/false, /*takeOtherSeed=*/false, appendOnly);
@@ -174,14 +214,23 @@ ChainSelection::makeOrderedChainFromUnorderedSelection(const std::vector<ObjectP
 
     std::vector<StrongRef<LogicalSelection>> curves(paths.size());
     for (const std::size_t number : inMemoryOrder)
-        curves[number] = shared(Ks::Geometry::SketchCurveSelection::make(paths[number]));
+        curves[number] = shared(sketchCurveOf(paths[number]));
 
     const auto first = std::ranges::find_if(curves, [](const auto& curve) { return curve != nullptr; });
     StrongRef<ChainSelection> result = first != curves.end() ? makeFromEntity(*first, /*reversed=*/false) : nullptr;
+    // A path that is listed again names a curve that the chain takes once, and is no piece of another chain.
+    std::unordered_set<const Ks::Selection*> listed;
+    if (result)
+        listed.insert(first->get());
+    std::size_t repeated = 0;
     LoosePieces remaining(paths.size());
     for (const std::size_t number : inMemoryOrder) {
-        if (curves[number] && number != static_cast<std::size_t>(first - curves.begin()))
+        if (!curves[number] || number == static_cast<std::size_t>(first - curves.begin()))
+            continue;
+        if (listed.insert(curves[number].get()).second)
             remaining.add(number, {&paths[number], std::move(curves[number])});
+        else
+            ++repeated;
     }
     const auto noGrowth = ChainConnectivityBehavior::make(EChainConnectivityBehavior::None);
 
@@ -192,7 +241,7 @@ ChainSelection::makeOrderedChainFromUnorderedSelection(const std::vector<ObjectP
         result->mergeChain(piece, /*otherSeedWins=*/isPick && isPick(*next->path));
     }
 
-    if ((result ? result->entries().size() : 0) < paths.size())
+    if ((result ? result->entries().size() : 0) + repeated < paths.size())
         Ks::bugAlertInternal(L"Multiple chains found", __PRETTY_FUNCTION__, __FILE__, __LINE__);
     return result;
 }

@@ -98,8 +98,8 @@ public:
     /// or several, are the answer. A loop that is opened once stays in one piece.
     [[nodiscard]] std::vector<std::unique_ptr<xChain>> removeAChainEntry(const Ks::StrongRef<Ks::Selection>& selection);
 
-    /// How many runs `removeAChainEntry` would answer.
-    std::size_t countRunsCutOffBy(const Ks::StrongRef<Ks::Selection>& selection) const;
+    /// Whether `removeAChainEntry` would answer more than one run.
+    bool cutsOffSeveralRuns(const Ks::StrongRef<Ks::Selection>& selection) const;
 
 private:
     struct FaceNeighbours {

@@ -68,11 +68,14 @@ std::vector<std::unique_ptr<xChain>> xChain::removeAChainEntry(const StrongRef<S
     return runs;
 }
 
-std::size_t xChain::countRunsCutOffBy(const StrongRef<Selection>& selection) const
+bool xChain::cutsOffSeveralRuns(const StrongRef<Selection>& selection) const
 {
     const std::unique_ptr<xChain> trial = clone();
     trial->eraseEntries(membersOf(selection));
-    return trial->split().size();
+
+    // A face chain loses one run at most. Its rehearsal would ask for the neighbours of its faces, and report a dead
+    // one a second time when the removal itself asks.
+    return !trial->isFaceChain() && trial->split().size() > 1;
 }
 
 /// Answers those of the selections that were in the chain.

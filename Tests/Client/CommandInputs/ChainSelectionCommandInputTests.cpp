@@ -2,6 +2,7 @@
 #include "Platform/Geometry/ZaGeLineSeg3d.h"
 #include "Tests/Support/ChainTest.h"
 
+#include <map>
 #include <random>
 
 namespace Kv::Test {
@@ -101,10 +102,15 @@ TEST_F(ChainInput, PicksCreateExtendShortenSplitAndUnselectChains)
     EXPECT_EQ(pick({3}), "4 5 6");
 }
 
-TEST_F(ChainInput, APickIsTakenFromTheChainThatHoldsItThoughAnEarlierOneEndsThere)
+TEST_F(ChainInput, APickThatAnEarlierChainMeetsMovesThereFromTheChainThatHoldsIt)
 {
     EXPECT_EQ(pick({1, 3, 2, 7}), "1 | 2 3 | 7");
-    EXPECT_EQ(pick({2}), "1 | 3 | 7");
+    EXPECT_EQ(pick({2}), "1 2 | 3 | 7");
+    EXPECT_THAT(heard, ElementsAre("extended 1 2", "shortened 3", "changed, with a context"));
+    EXPECT_EQ(pick({3}), "1 2 3 | 7") << "nor is the last chain concerned";
+
+    EXPECT_EQ(pick({5, 6}), "1 2 3 | 7 | 5 6");
+    EXPECT_EQ(pick({4}), "1 2 3 | 7 | 4 5 6") << "the last chain has the first claim";
 }
 
 TEST_F(ChainInput, AGrownPickSwallowsTheChainsOnItsWayOrDropsThoseThatItLiesIn)
@@ -119,6 +125,68 @@ TEST_F(ChainInput, AGrownPickSwallowsTheChainsOnItsWayOrDropsThoseThatItLiesIn)
     pick({2, 4});
     chains->needChainBehavior(true);
     EXPECT_EQ(pick({2}), "");
+}
+
+TEST_F(ChainInput, APickChangesTheChainOfItsOwnInputAloneThoughAnotherInputHoldsItToo)
+{
+    const struct {
+        std::string story;
+        bool grownAtFirst;
+        int secondPicksFirst;
+        bool grows;
+        int pick;
+        std::string picker, other;
+    } cases[] = {
+        {"extended", false, 3, false, 4, "3 4", "3"},
+        {"swallowed", false, 3, true, 2, "1 2 3 4 5 6 7", "3"},
+        {"shortened", true, 5, false, 4, "1 2 3 | 5 6 7", "1 2 3 4 5 6 7"},
+    };
+    for (const auto& c : cases) {
+        for (const bool firstPicks : {true, false}) {
+            SCOPED_TRACE(c.story + (firstPicks ? ", by the first input" : ", by the second input"));
+            std::map<const CommandInputBase*, int> eventsOf;
+            startCommand({.createInputs =
+                              [this](CommandInputSet& inputs) {
+                                  for (const wchar_t* key : {L"First", L"Second"}) {
+                                      ChainSelectionCommandInput::make(&inputs, /*id=*/0, info(key), true)
+                                          ->connectedBehavior(
+                                              ChainConnectivityBehavior::make(Bits::ConnectedSketchCurves));
+                                  }
+                              },
+                          .hear = [&](CommandInputEvent& event) { ++eventsOf[event.commandInput()]; }});
+            auto& first = input<ChainSelectionCommandInput>(L"First");
+            auto& second = input<ChainSelectionCommandInput>(L"Second");
+            const auto outlines = [](const ChainSelectionCommandInput& chains) {
+                std::string text;
+                for (const Chain& chain : chains.collectSelectionsOfType<ChainSelection>()) {
+                    expectSound(chain);
+                    text += (text.empty() ? "" : " | ") + outline(chain);
+                }
+                return text;
+            };
+
+            for (const auto& [chains, number] : {std::pair(&first, 3), {&second, c.secondPicksFirst}}) {
+                chains->needChainBehavior(c.grownAtFirst);
+                chains->enable();
+                selections().click(curve(number));
+            }
+            ASSERT_EQ(first.value().selections(), second.value().selections()) << "one shared chain";
+            EXPECT_EQ(pathOf(first.getPickSelelection()), "Sketch1/Curve3");
+
+            ChainSelectionCommandInput& picker = firstPicks ? first : second;
+            ChainSelectionCommandInput& other = firstPicks ? second : first;
+            const std::wstring otherText = other.text();
+            picker.needChainBehavior(c.grows);
+            picker.enable();
+            eventsOf.clear();
+            selections().click(curve(c.pick));
+            EXPECT_EQ(outlines(picker), c.picker);
+            EXPECT_EQ(outlines(other), c.other);
+            EXPECT_EQ(other.text(), otherText);
+            EXPECT_EQ(eventsOf[&other], 0);
+            EXPECT_EQ(eventsOf[&picker], 2) << "the modified event and one change";
+        }
+    }
 }
 
 TEST_F(ChainInput, PicksThatGoAgainstTheSettingsAreRefused)
@@ -346,6 +414,9 @@ TEST_F(ChainInput, ARecordedBoxReplaysToTheSameChains)
         {Bits::ConnectedSketchCurves, {}, {1, 2, 2}, "1 2"},
         {Bits::ConnectedSketchCurves, {6}, {1, 5, 3, 6}, "5 6 | 1 | 3"},
         {Bits::SingleSketchCurves, {3}, {1, 5, 3}, "3 | 1 | 5"},
+        {Bits::SingleSketchCurves, {3}, {2}, "3 | 2"},
+        {Bits::SingleSketchCurves, {}, {1, 2}, "1 | 2"},
+        {Bits::Default, {3, 4}, {2, 5, 6}, "3 4 | 2 | 5 | 6"},
     };
     for (const auto& c : cases) {
         const auto startAfresh = [&] {
@@ -365,6 +436,32 @@ TEST_F(ChainInput, ARecordedBoxReplaysToTheSameChains)
         replay(transcript);
         EXPECT_EQ(held(), c.chains) << transcript;
     }
+}
+
+TEST_F(ChainInput, ARecordedBoxOfEdgesNextToAHeldChainReplaysToTheSameChains)
+{
+    const Points square{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+    const auto startOnABlock = [&] {
+        openBody(prismBody(square, /*height=*/1));
+        startChainInput();
+    };
+    const auto edgeOnTop = [&](const ZaGePoint3d& from, const ZaGePoint3d& to) {
+        const BODY& block = *rootComponent().bodies().front()->kernelBody();
+        const auto lift = [](ZaGePoint3d point) { return point + ZaGeVector3d(0, 0, 1); };
+        return selectionOf("Body1/Edge" + std::to_string(edgeBetween(block, lift(from), lift(to))->number()));
+    };
+
+    startOnABlock();
+    const std::string transcript = record([&] {
+        selections().click(edgeOnTop(square[0], square[1]));
+        selections().selectArea({edgeOnTop(square[1], square[2])});
+    });
+    const std::string chains = held();
+    EXPECT_THAT(chains, testing::MatchesRegex("[0-9]+ \\| [0-9]+"));
+
+    startOnABlock();
+    replay(transcript);
+    EXPECT_EQ(held(), chains) << transcript;
 }
 
 TEST_F(ChainInput, RandomGesturesUnderRandomSettingsLeaveEveryChainSound)

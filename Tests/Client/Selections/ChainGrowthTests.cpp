@@ -291,20 +291,21 @@ TEST_F(ChainGrowth, TheFirstHandlerThatCanHandleASelectionAnswersForItAndEachReg
     EXPECT_EQ(manager.getHandlerForSelection(rail), nullptr);
 
     const std::size_t before = manager.getChainingHandlers().size();
-    for (const auto& handler : {first, second, first}) {
+    // The later handler is registered twice, so that a search from either end would find it first.
+    for (const auto& handler : {first, second, second}) {
         handler->kind = first.get();
         handler->interested = false;
         manager.registerHandler(handler);
     }
     const auto& handlers = manager.getChainingHandlers();
-    EXPECT_THAT(std::vector(handlers.begin() + before, handlers.end()), ElementsAre(first, second, first));
+    EXPECT_THAT(std::vector(handlers.begin() + before, handlers.end()), ElementsAre(first, second, second));
     EXPECT_EQ(manager.getHandlerForSelection(rail), first);
 
     const ChainSelectionCommandInput& chains = startChainInput(Bits::None);
     selections().click(rail);
     EXPECT_TRUE(chains.value().empty());
-    EXPECT_EQ(first->timesAskedForInterest, 2);
-    EXPECT_EQ(second->timesAskedForInterest, 1);
+    EXPECT_EQ(first->timesAskedForInterest, 1);
+    EXPECT_EQ(second->timesAskedForInterest, 2);
 }
 
 } // namespace

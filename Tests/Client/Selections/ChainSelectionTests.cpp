@@ -1,7 +1,10 @@
+#include "Platform/Design/BodySelections.h"
 #include "Platform/Geometry/ZaGeCircArc3d.h"
 #include "Platform/Geometry/ZaGeLineSeg3d.h"
+#include "Platform/Kernel/Topology.h"
 #include "Tests/Support/ChainTest.h"
 
+#include <map>
 #include <numeric>
 
 namespace Kv::Test {
@@ -150,14 +153,22 @@ TEST_F(Chains, FacesAreJoinedClosedAndSplitByTheirNeighbours)
 TEST_F(Chains, SplittingAFaceChainOfADeadBodyRaisesAnAlertWhicheverFacesItTakes)
 {
     for (const Bits bits : {Bits::AllFaces, Bits::TangentFaces}) {
-        openBody(wallBody({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, /*height=*/1));
-        const Chain chain = grow("Body1/Face1", bits);
-        const auto middle = selectionOf("Body1/Face2");
-        rootComponent().bodies().front()->deleteEntity();
+        for (const bool withRoomForOneTail : {false, true}) {
+            openBody(wallBody({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, /*height=*/1));
+            const Chain chain = grow("Body1/Face1", bits);
+            const auto middle = selectionOf("Body1/Face2");
+            rootComponent().bodies().front()->deleteEntity();
 
-        EXPECT_THAT(chain->removeSelection(middle), testing::SizeIs(1));
-        EXPECT_THAT(bugAlerts.take(),
-                    ElementsAre(testing::Field(&Ks::BugAlert::message, testing::HasSubstr(L"outdated selection"))));
+            if (Chain tail; withRoomForOneTail) {
+                EXPECT_TRUE(chain->removeSelection(middle, tail));
+                EXPECT_TRUE(tail);
+            } else {
+                EXPECT_THAT(chain->removeSelection(middle), testing::SizeIs(1));
+            }
+            EXPECT_THAT(bugAlerts.take(),
+                        ElementsAre(testing::Field(&Ks::BugAlert::message, testing::HasSubstr(L"outdated selection"))))
+                << "once, with room for one tail or not";
+        }
     }
 }
 
@@ -378,6 +389,46 @@ TEST_F(Chains, AreRebuiltFromPathsInTheirOrder)
     EXPECT_EQ(rebuilt({edge(99), edge(2), edge(99), edge(1)}), "-2 -1");
     EXPECT_EQ(rebuilt({edge(1), edge(2, "Sketch1"), edge(2)}), "1");
     EXPECT_EQ(rebuilt({edge(1, "Sketch1"), edge(1)}), "null");
+}
+
+TEST_F(Chains, AreRebuiltFromPathsWithTheFirstEntityTurnedTowardsAClosedSecondToo)
+{
+    const auto rebuilt = [](const std::vector<Ks::ObjectPath>& paths) {
+        return outline(ChainSelection::makeFromSelection(paths, /*keepFirstDirection=*/false, /*appendOnly=*/false));
+    };
+    drawCircle(openSketch({{6, 5, 0}, {8, 5, 0}}), /*radius=*/1.0);
+    EXPECT_EQ(rebuilt(curvePaths({1, 2})), "-1") << "the circle starts where the line starts";
+    EXPECT_EQ(rebuilt(curvePaths({2, 1})), "-2 closed");
+
+    // The seam of a cylinder and the circle at its foot, which begins and ends where the seam meets it.
+    openBody(cylinderBody(/*radius=*/1.0, /*height=*/2.0));
+    std::map<bool, std::string> edgesByClosedness;
+    for (const int number : {1, 2, 3}) {
+        const std::string path = "Body1/Edge" + std::to_string(number);
+        const EDGE* edge = Ks::interfaceCast<Ks::BREP::EdgeSelection>(selectionOf(path))->edge();
+        const bool closed = Ks::GMKInterface::isEdgeClosedCurve(edge);
+        if (!closed || Ks::GMKInterface::getEdgeStartPos(edge).z == 0.0)
+            edgesByClosedness[closed] = path;
+    }
+    const auto pathOfEdge = [&](bool closed) { return selectionOf(edgesByClosedness.at(closed))->logicalPath(); };
+    const auto startOf = [&](bool closed) {
+        return Ks::GMKInterface::getEdgeStartPos(
+            Ks::interfaceCast<Ks::BREP::EdgeSelection>(selectionOf(edgesByClosedness.at(closed)))->edge());
+    };
+    const bool seamRisesFromCircle = startOf(false) == startOf(true);
+    EXPECT_EQ(rebuilt({pathOfEdge(false), pathOfEdge(true)}).starts_with('-'), seamRisesFromCircle);
+    EXPECT_EQ(rebuilt({pathOfEdge(true), pathOfEdge(false)}).starts_with('-'), seamRisesFromCircle);
+}
+
+TEST_F(Chains, TakeAnEntityOnceHoweverOftenItsPathIsListed)
+{
+    openSketch(zigzag(3));
+    for (const auto& [numbers, chain] : {std::pair(std::vector{1, 2, 2}, "1 2"), {{1, 2, 1, 3, 2}, "1 2 3"}}) {
+        const Chain rebuilt =
+            ChainSelection::makeFromSelection(curvePaths(numbers), /*keepFirstDirection=*/false, /*appendOnly=*/false);
+        EXPECT_EQ(outline(rebuilt), chain);
+        EXPECT_EQ(outline(ordered(numbers)), chain) << "without an alert";
+    }
 }
 
 TEST_F(Chains, AreOrderedFromShuffledPaths)

@@ -52,14 +52,19 @@ TEST(Matrix, AppliesItsRightFactorFirstAndIsUndoneByItsInverse)
 
 TEST(Curve, PointLengthAndParameterConvertBothWays)
 {
+    constexpr double tolerance = ZaGeContext::gTol.equalPoint();
     for (const auto& curve : allCurves()) {
         const double start = curve->interval().lowerBound();
+        const double end = curve->interval().upperBound();
         for (const double share : {0.0, 1e-7, 0.2, 0.5, 0.9, 0.99999}) {
             const double param = paramAtShare(*curve, share);
             double found = -99.0;
             EXPECT_TRUE(curve->isOn(curve->evalPoint(param), found));
             EXPECT_NEAR(found, param, 1e-10);
-            EXPECT_NEAR(curve->paramAtLength(start, curve->length(start, param)), param, 1e-10);
+            EXPECT_NEAR(curve->paramAtLength(start, curve->length(start, param), /*forward=*/true, tolerance), param,
+                        1e-10);
+            EXPECT_NEAR(curve->paramAtLength(end, curve->length(param, end, tolerance), /*forward=*/false, tolerance),
+                        param, 1e-10);
         }
         EXPECT_EQ(curve->paramOf(curve->evalPoint(paramAtShare(*curve, 1.0))),
                   curve->isClosed() ? start : curve->interval().upperBound());
@@ -78,7 +83,27 @@ TEST(Curve, LengthAndDerivativeAgreeWithThePoints)
 
         const ZaGeVector3d slope = (pointAt(5000.5) - pointAt(4999.5)) / (curve->interval().length() / kChords);
         EXPECT_LT((curve->evalDerivative(paramAtShare(*curve, 0.25)) - slope).length(), 1e-6);
+
+        std::vector<ZaGeVector3d> derivatives{slope, slope};
+        EXPECT_THAT(curve->evalPoint(paramAtShare(*curve, 0.25), 1, derivatives), IsNear(pointAt(5000)));
+        EXPECT_THAT(derivatives, testing::ElementsAre(curve->evalDerivative(paramAtShare(*curve, 0.25))));
+        curve->evalPoint(0.0, 0, derivatives);
+        EXPECT_THAT(derivatives, testing::IsEmpty());
     }
+}
+
+TEST(Curve, AnIntervalThatReceivesACurvesBoundsHoldsWhatLiesWithinItsTolerance)
+{
+    const ZaGeLineSeg3d segment({0, 0, 0}, {1, 0, 0});
+    ZaGeInterval received(1e-12);
+    segment.getInterval(received);
+    double lower = -1.0;
+    double upper = -1.0;
+    received.getBounds(lower, upper);
+    EXPECT_EQ(std::pair(lower, upper), std::pair(0.0, 1.0));
+    EXPECT_TRUE(received.contains(1.0 + 1e-13));
+    EXPECT_FALSE(received.contains(1.0 + 1e-11));
+    EXPECT_FALSE(segment.interval().contains(1.0 + 1e-13));
 }
 
 TEST(Curve, ACopyIsReversedAndMovedWithoutItsOriginal)
@@ -167,7 +192,8 @@ TEST(Curve, DegenerateInputGivesNeutralAnswers)
 
     const ZaGeLineSeg3d dot({1, 1, 1}, {1, 1, 1});
     EXPECT_FALSE(dot.isClosed());
-    EXPECT_THAT(dot.evalPoint(dot.paramAtLength(0.0, 5.0)), IsNear({1, 1, 1}));
+    EXPECT_THAT(dot.evalPoint(dot.paramAtLength(0.0, 5.0, /*forward=*/true, ZaGeContext::gTol.equalPoint())),
+                IsNear({1, 1, 1}));
     EXPECT_FALSE(spline(0.0)->isOn({std::nan(""), 0, 0}));
 }
 

@@ -41,7 +41,9 @@ void expectCurveFollowsEdge(const EDGE* edge)
     for (const double share : {0.013, 0.5, 0.98}) {
         const double length = share * curve->length();
         double param = 0.0;
-        EXPECT_TRUE(curve->isOn(curve->evalPoint(curve->paramAtLength(start, length)), param));
+        EXPECT_TRUE(curve->isOn(
+            curve->evalPoint(curve->paramAtLength(start, length, /*forward=*/true, ZaGeContext::gTol.equalPoint())),
+            param));
         EXPECT_NEAR(curve->length(start, param), length, 1e-8);
     }
 }
@@ -65,7 +67,9 @@ TEST(EdgeCurve, OfAnEllipseIsAnEllipseOfTheRightLength)
     const ZaGeCurve3d& ellipse = *getEdgeCurve(getEdgesFromBody(body.get()).front());
     EXPECT_TRUE(ellipse.isKindOf(ZaGe::kEllipArc3d));
     EXPECT_NEAR(ellipse.length(), 25.526998863398, 1e-10);
-    EXPECT_THAT(ellipse.evalPoint(ellipse.paramAtLength(0.0, ellipse.length() / 4.0)), IsNear({0, 3, 0}));
+    EXPECT_THAT(ellipse.evalPoint(ellipse.paramAtLength(0.0, ellipse.length() / 4.0, /*forward=*/true,
+                                                        ZaGeContext::gTol.equalPoint())),
+                IsNear({0, 3, 0}));
 }
 
 TEST(NearestCurveSpan, IsTheNearestCurveWithinTheToleranceAndTheFirstAtAJoint)
