@@ -117,7 +117,7 @@ void* FaceAdorner::onApplyAdornment(const Ks::StrongRef<FaceSelection>& face)
 
 void FaceAdorner::onUnapplyAdornment(const Ks::StrongRef<FaceSelection>& face, void*& /*handle*/)
 {
-    const std::optional<SceneSelection> target = LogicalToSceneSelectionFilter::filter(face);
+    const std::optional<SceneSelection> target = withLeaf(face);
     const std::optional<Look> look = target ? lookOf(drawnStyle(), /*withColors=*/false) : std::nullopt;
     if (!look || !adornmentSceneRoot(look->scene))
         return;
