@@ -60,9 +60,12 @@ auto bodyPathOf(const SceneSelection& target)
     return NodePath(target.scenePath().begin(), target.scenePath().end() - 1);
 }
 
+/// How a change of the adorner's own ends once its edit is done.
+enum class OwnChangeEnd { Release, PopToRootFirst };
+
 /// Runs `edit` on the current batch's change for the faces of an effect scene, or without a batch on one of its own.
 template <class Edit>
-void editFaces(Rhx::Graphics::GroupNode* effectScene, const Edit& edit)
+void editFaces(Rhx::Graphics::GroupNode* effectScene, OwnChangeEnd end, const Edit& edit)
 {
     Rhx::Graphics::GroupNode* faces = findFacesChild(effectScene);
     if (BatchNodeChangeManager* batch = BatchNodeChangeManager::get()) {
@@ -70,7 +73,8 @@ void editFaces(Rhx::Graphics::GroupNode* effectScene, const Edit& edit)
     } else {
         NodeChange change(faces, /*batched=*/false);
         edit(change);
-        change.popToRootNode();
+        if (end == OwnChangeEnd::PopToRootFirst)
+            change.popToRootNode();
     }
 }
 
@@ -106,14 +110,14 @@ void* FaceAdorner::onApplyAdornment(const Ks::StrongRef<FaceSelection>& face)
     if (takesDirectRoute())
         addDirectly(*target, *look, style);
     else
-        editFaces(adornmentSceneRoot(look->scene),
+        editFaces(adornmentSceneRoot(look->scene), OwnChangeEnd::Release,
                   [&](NodeChange& change) { addByNodeChange(change, *target, *look, style); });
     return nullptr;
 }
 
 void FaceAdorner::onUnapplyAdornment(const Ks::StrongRef<FaceSelection>& face, void*& /*handle*/)
 {
-    const std::optional<SceneSelection> target = LogicalToSceneSelectionFilter::filter(face);
+    const std::optional<SceneSelection> target = withLeaf(face);
     const std::optional<Look> look = target ? lookOf(drawnStyle(), /*withColors=*/false) : std::nullopt;
     if (!look || !adornmentSceneRoot(look->scene))
         return;
@@ -121,7 +125,7 @@ void FaceAdorner::onUnapplyAdornment(const Ks::StrongRef<FaceSelection>& face, v
     if (takesDirectRoute())
         removeDirectly(*target, *look);
     else
-        editFaces(adornmentSceneRoot(look->scene),
+        editFaces(adornmentSceneRoot(look->scene), OwnChangeEnd::PopToRootFirst,
                   [&](NodeChange& change) { removeOverlay(change, target->scenePath()); });
 }
 

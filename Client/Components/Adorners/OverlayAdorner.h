@@ -48,11 +48,20 @@ protected:
     /// root: taking the old adornments away in it would leave them behind.
     int drawnStyle() const { return m_drawnStyle; }
 
+    /// Null when the selection does not reach the scene by a path that ends in a node.
+    static std::optional<Ks::Scene::SceneSelection> withLeaf(const Ks::StrongRef<T>& selection)
+    {
+        auto found = Ks::Scene::LogicalToSceneSelectionFilter::filter(selection);
+        if (!found || found->scenePath().empty() || !found->scenePath().back())
+            return std::nullopt;
+        return found;
+    }
+
     /// Null when the selection does not reach the scene, or ends in no node of this client type.
     static std::optional<Ks::Scene::SceneSelection> leafOfType(const Ks::StrongRef<T>& selection,
                                                                std::uint64_t clientType)
     {
-        auto found = Ks::Scene::LogicalToSceneSelectionFilter::filter(selection);
+        auto found = withLeaf(selection);
         if (!found || Ks::Scene::nodeType(found->leaf()) != SceneValues::kGeometryNode ||
             Ks::Scene::clientType(found->leaf()) != clientType)
             return std::nullopt;

@@ -8,6 +8,7 @@
 #include <map>
 #include <ranges>
 #include <unordered_map>
+#include <vector>
 
 namespace Kv {
 
@@ -24,6 +25,8 @@ public:
     {
         if (!selection || contains(selection))
             return;
+        // Code that its adornment runs may let go of it: then it goes once it is held and observed, and is let go of.
+        const Ks::StrongRef<T> kept(selection);
         if (!isActive()) {
             m_pending.place(selection, Handle());
         } else if (isUnique(selection)) {
@@ -83,6 +86,7 @@ protected:
     /// Each selection is held as drawn as soon as its adornment is applied: ordered ones first, then unique ones.
     void onActivate() override
     {
+        const std::vector<Ks::StrongRef<T>> walked = keptAlive(m_pending);
         for (T* selection : m_pending.ordered | std::views::keys) {
             Handle handle = onApplyAdornment(selection);
             m_applied.ordered.insert_or_assign(selection, std::move(handle));
@@ -98,6 +102,7 @@ protected:
     /// Each selection is held as pending as soon as its adornment is taken away.
     void onDeactivate() override
     {
+        const std::vector<Ks::StrongRef<T>> walked = keptAlive(m_applied);
         for (auto& [selection, handle] : m_applied.ordered) {
             onUnapplyAdornment(selection, handle);
             m_pending.ordered.emplace(selection, Handle());
@@ -183,6 +188,16 @@ private:
             return ordered.find(kept);
         }
     };
+
+    /// Code that an adornment runs may let go of a selection that is still to be walked over. Kept for the walk, it
+    /// goes only afterwards, and is then let go of as any deleted selection is.
+    static std::vector<Ks::StrongRef<T>> keptAlive(Held& walked)
+    {
+        std::vector<Ks::StrongRef<T>> kept;
+        kept.reserve(walked.ordered.size() + walked.unique.size());
+        walked.forEach([&kept](T* selection, Handle&) { kept.emplace_back(selection); });
+        return kept;
+    }
 
     /// The held selection that stands for `selection`, or null.
     T* keptAs(T* selection) const

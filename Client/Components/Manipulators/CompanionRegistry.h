@@ -5,7 +5,9 @@
 #include "Platform/Framework/ScNotifier.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace Kv {
@@ -93,12 +95,30 @@ public:
                                                                                                                        \
     private:                                                                                                           \
         CompanionClassFactoryFor##Class() = default;                                                                   \
+        static CompanionClassFactoryFor##Class* _get();                                                                \
+                                                                                                                       \
+        static std::atomic<CompanionClassFactoryFor##Class*> s_published;                                              \
+        static std::mutex s_publishing;                                                                                \
     };
 
-/// Belongs in a source file of the add-in, so that all modules share the one instance. Safe under concurrent first use.
+/// Belongs in a source file of the add-in, so that all modules share the one instance. Safe under concurrent first use:
+/// the instance is made once and published once, and once it is published nobody waits for the lock.
 #define KV_DEFINE_COMPANION_REGISTRY(Class)                                                                            \
-    CompanionClassFactoryFor##Class* CompanionClassFactoryFor##Class::get()                                            \
+    std::atomic<CompanionClassFactoryFor##Class*> CompanionClassFactoryFor##Class::s_published{nullptr};               \
+    std::mutex CompanionClassFactoryFor##Class::s_publishing;                                                          \
+                                                                                                                       \
+    CompanionClassFactoryFor##Class* CompanionClassFactoryFor##Class::_get()                                           \
     {                                                                                                                  \
         static CompanionClassFactoryFor##Class instance;                                                               \
         return &instance;                                                                                              \
+    }                                                                                                                  \
+                                                                                                                       \
+    CompanionClassFactoryFor##Class* CompanionClassFactoryFor##Class::get()                                            \
+    {                                                                                                                  \
+        if (CompanionClassFactoryFor##Class* published = s_published.load(std::memory_order_acquire))                  \
+            return published;                                                                                          \
+        const std::lock_guard lock(s_publishing);                                                                      \
+        if (!s_published.load(std::memory_order_relaxed))                                                              \
+            s_published.exchange(_get(), std::memory_order_acq_rel);                                                   \
+        return s_published.load(std::memory_order_relaxed);                                                            \
     }

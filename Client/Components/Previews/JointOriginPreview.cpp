@@ -44,13 +44,13 @@ Ks::StrongRef<ARenderNode> createDisc()
 
     NodeChange change;
     const auto disc = ImageSymbol::createQuad(change, top);
+    change.twoSidedFaceEffect(side(top), side(Ks::Comp::Resources::JointOriginBottomImage()), kGivesWay, kPlainRank,
+                              kNotUndoable);
     change.depthPriority(kDepthPriority, kGivesWay, kPlainRank, kNotUndoable);
     change.selectabilityAlphaImage(true, kByImageAlpha, top.localPath(/*nativeSeparators=*/false), kGivesWay,
                                    kPlainRank, kNotUndoable);
     change.visibility(true, kGivesWay, kPlainRank);
     ImageSymbol::pixelScale(change);
-    change.twoSidedFaceEffect(side(top), side(Ks::Comp::Resources::JointOriginBottomImage()), kGivesWay, kPlainRank,
-                              kNotUndoable);
     return disc;
 }
 

@@ -76,15 +76,15 @@ Ks::StrongRef<Rhx::Scene::LODGeometryNode> SnapPointPreview::CreateGeometryNode(
     const Ks::ImageResource& image = imageFor(m_snapPoint.snapPointType(), m_fixed);
     NodeChange change;
     auto symbol = ImageSymbol::createQuad(change, image);
+    change.transform(nodeTransform(), kGivesWay, kPlainRank, kNotUndoable);
+    change.occludedEffect(image.localPath(/*nativeSeparators=*/false), Ks::Color(1.0f, 1.0f, 1.0f, 1.0f),
+                          /*visibleOpacity=*/1.0f, /*occludedOpacity=*/0.8f, kGivesWay, kPlainRank, kNotUndoable);
     change.depthPriority(kDepthPriority, kGivesWay, kPlainRank, kNotUndoable);
     change.selectability(false, kByImageAlpha,
                          IAlphaImageSelectionQualifier::make(image.localPath(/*nativeSeparators=*/false)), kGivesWay,
                          kPlainRank, kNotUndoable);
     change.visibility(true, kGivesWay, kPlainRank);
     ImageSymbol::pixelScale(change);
-    change.transform(nodeTransform(), kGivesWay, kPlainRank, kNotUndoable);
-    change.occludedEffect(image.localPath(/*nativeSeparators=*/false), Ks::Color(1.0f, 1.0f, 1.0f, 1.0f),
-                          /*visibleOpacity=*/1.0f, /*occludedOpacity=*/0.8f, kGivesWay, kPlainRank, kNotUndoable);
     NodeChange(SceneUtilitiesDI::getActiveEditNode()).addChild(symbol);
     return symbol;
 }

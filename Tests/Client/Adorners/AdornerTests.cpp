@@ -50,6 +50,38 @@ private:
     }
 };
 
+/// An adorner of another module that runs something of its owner's each time that it applies or takes away an
+/// adornment.
+class HookedAdorner final : public SelectionAdorner<EdgeSelection, void*> {
+public:
+    static Ks::StrongRefCreator<HookedAdorner> make(AdornerMgr* manager) { return new HookedAdorner(manager); }
+
+    std::function<void(const std::string& what)> hook;
+    std::vector<std::string> seen;
+
+protected:
+    using SelectionAdorner::SelectionAdorner;
+
+    void* onApplyAdornment(const Ks::StrongRef<EdgeSelection>& edge) override
+    {
+        note("apply " + pathOf(edge));
+        return nullptr;
+    }
+
+    void onUnapplyAdornment(const Ks::StrongRef<EdgeSelection>& edge, void*& /*handle*/) override
+    {
+        note("unapply " + pathOf(edge));
+    }
+
+private:
+    void note(const std::string& what)
+    {
+        seen.push_back(what);
+        if (hook)
+            hook(what);
+    }
+};
+
 class Adorners : public SessionTest {
 protected:
     ~Adorners() override
@@ -348,6 +380,55 @@ TEST_F(Adorners, ASelectionIsHeldWhileItsAdornmentIsAppliedOrTakenAway)
                                            "unapply Body1/Edge1: holds 3, this one among them",
                                            "unapply Body1/Edge2: holds 0", "unapply Body1/Edge3: holds 1"));
     EXPECT_EQ(adorner->size(), 1u);
+}
+
+TEST_F(Adorners, ASelectionLetGoOfWhileTheAdornerIsActivatedOrDeactivatedIsNotTouchedAgain)
+{
+    for (const bool whileActivating : {true, false}) {
+        const auto first = edge("Body1/Edge1");
+        auto second = edge("Body1/Edge2");
+        const Ks::StrongRef<HookedAdorner> adorner = HookedAdorner::make(&manager());
+        adorner->add(first.get());
+        adorner->add(second.get());
+        if (!whileActivating)
+            manager().add(adorner);
+
+        // Its owner lets go of the second selection while the first one's adornment is applied or taken away.
+        adorner->hook = [&](const std::string& what) {
+            if (what == (whileActivating ? "apply Body1/Edge1" : "unapply Body1/Edge1"))
+                second = nullptr;
+        };
+        adorner->seen.clear();
+        if (whileActivating)
+            manager().add(adorner);
+        else
+            manager().remove(adorner);
+
+        EXPECT_FALSE(second);
+        EXPECT_EQ(adorner->size(), 1u) << whileActivating;
+        EXPECT_TRUE(adorner->contains(first.get())) << whileActivating;
+        if (whileActivating) {
+            EXPECT_THAT(adorner->seen, ElementsAre("apply Body1/Edge1", "apply Body1/Edge2", "unapply Body1/Edge2"));
+            manager().remove(adorner);
+        } else {
+            EXPECT_THAT(adorner->seen, ElementsAre("unapply Body1/Edge1", "unapply Body1/Edge2"));
+        }
+    }
+}
+
+TEST_F(Adorners, ASelectionLetGoOfWhileItsAdornmentIsAppliedIsNotTouchedAgain)
+{
+    const Ks::StrongRef<HookedAdorner> adorner = HookedAdorner::make(&manager());
+    manager().add(adorner);
+    auto added = edge("Body1/Edge3");
+    adorner->hook = [&](const std::string& what) {
+        if (what == "apply Body1/Edge3")
+            added = nullptr;
+    };
+    adorner->add(added.get());
+
+    EXPECT_EQ(adorner->size(), 0u);
+    EXPECT_THAT(adorner->seen, ElementsAre("apply Body1/Edge3", "unapply Body1/Edge3"));
 }
 
 } // namespace

@@ -281,6 +281,51 @@ TEST_F(BodyPreviews, APreviewBodyWithoutGridEntryIgnoresSelectionsButStillAnswer
     EXPECT_EQ(scene(), "");
 }
 
+/// Another module's listener, which lets go of the command's preview as soon as anything is selected or unselected.
+class DropsThePreview final : public SelectionEventSite {
+public:
+    DropsThePreview(AdornerMgr& manager, Ks::StrongRef<BodyPreview>& preview) : m_manager(manager), m_preview(preview)
+    {
+        SelectionEventSource::get()->subscribe(this);
+    }
+
+    void selectionSelected(SelectionEvent* /*event*/) override { drop(); }
+    void selectionUnselected(SelectionEvent* /*event*/) override { drop(); }
+
+private:
+    void drop()
+    {
+        if (m_preview)
+            m_manager.remove(std::exchange(m_preview, nullptr));
+    }
+
+    AdornerMgr& m_manager;
+    Ks::StrongRef<BodyPreview>& m_preview;
+};
+
+TEST_F(BodyPreviews, APreviewDroppedByAnotherListenerOfTheSelectionIsNotTouchedAgain)
+{
+    for (const bool listensFirst : {true, false}) {
+        Ks::StrongRef<BodyPreview> preview = withGridEntry(box.get(), 1);
+        preview->setSelectionColor({0.0f, 1.0f, 0.0f, 1.0f});
+        std::optional<DropsThePreview> listener;
+        if (listensFirst)
+            listener.emplace(manager(), preview);
+        manager().add(preview);
+        if (!listensFirst)
+            listener.emplace(manager(), preview);
+
+        const auto pick =
+            preview->getPreviewBody()->onCreateLogicalSelection(selectionOf("Body1/Face3")->logicalPath());
+        selections().click(pick);
+        EXPECT_FALSE(preview) << listensFirst;
+        EXPECT_THAT(scene(), Not(HasSubstr("Result"))) << listensFirst;
+        selections().click(pick);
+        EXPECT_EQ(scene(), "") << listensFirst;
+        usedPoints->clear();
+    }
+}
+
 TEST_F(BodyPreviews, OneShownInAnOccurrenceLeavesItEvenAfterItsPathHasChanged)
 {
     rootComponent().addOccurrence(Ks::Comp::Component::make(L"Arm"), ZaGeMatrix3d());

@@ -50,9 +50,9 @@ TEST_F(SymbolPreviews, AJointOriginIsATwoSidedDiscWithThreeAxes)
     EXPECT_EQ(shown(JointOriginPreview::make("Origin")),
               "Previews\n"
               "  Origin: at (1 2 3)\n"
-              "    Geometry: 2 triangles, depth 1, selectable by JointOriginTop.svg, visible, pixel scale 1:2, "
-              "front JointOriginTop.svg color (1 1 1 1) opacity 0.6/0.4, "
-              "back JointOriginBottom.svg color (1 1 1 1) opacity 0.6/0.4\n"
+              "    Geometry: 2 triangles, front JointOriginTop.svg color (1 1 1 1) opacity 0.6/0.4, "
+              "back JointOriginBottom.svg color (1 1 1 1) opacity 0.6/0.4, "
+              "depth 1, selectable by JointOriginTop.svg, visible, pixel scale 1:2\n"
               "    Group: pixel scale 1:2, visible\n"
               "      Geometry: cylinder from (20 0 0) to (50 0 0) radius 3, color (0.87 0.13 0.13 1) opacity 1/0.5\n"
               "      Geometry: cylinder from (0 20 0) to (0 50 0) radius 3, color (0.42 0.59 0.16 1) opacity 1/0.5\n"
@@ -61,8 +61,8 @@ TEST_F(SymbolPreviews, AJointOriginIsATwoSidedDiscWithThreeAxes)
 
 TEST_F(SymbolPreviews, ASnapPointIsAQuadOfTheSizeOfItsPicture)
 {
-    EXPECT_EQ(shown(snapPoint(27)), "Previews\n  Snap: 2 triangles, depth 1, unselectable by SnapCursor.svg, visible, "
-                                    "pixel scale 1:2, at (1 2 3), SnapCursor.svg color (1 1 1 1) opacity 1/0.8");
+    EXPECT_EQ(shown(snapPoint(27)), "Previews\n  Snap: 2 triangles, at (1 2 3), SnapCursor.svg color (1 1 1 1) opacity "
+                                    "1/0.8, depth 1, unselectable by SnapCursor.svg, visible, pixel scale 1:2");
 
     session().adornerManager()->add(snapPoint(27));
     const auto* node = SceneUtilitiesDI::getActiveEditNode()->children().at(0);
