@@ -133,7 +133,8 @@ bool LoftProfilePOPManipulator::isPlaced(std::size_t index) const
 
 double LoftProfilePOPManipulator::paramOf(std::size_t index) const
 {
-    return m_pointInputs[index]->getPathParameterValue().value();
+    const BoundedPointOnPathCommandInput& input = *m_pointInputs[index];
+    return input.getPathParameterValueFromPosition(input.getCurrentPointPosition());
 }
 
 // The user's gestures
