@@ -102,7 +102,7 @@ void LoftProfilePOPManipulator::onBegin()
 
 void LoftProfilePOPManipulator::setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record) const
 {
-    record.markAnswered();
+    markLoftRecordAnswered(record);
     record.setCurveChain(m_profile.profileCurveChain);
     if (const std::size_t index = indexOf(record.commandInput); index < m_profile.pointsOnProfile.size())
         record.setInitialPosition(m_profile.pointsOnProfile[index]);
