@@ -2,7 +2,15 @@
 
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
 
+#include <algorithm>
+
 namespace Kv::Components {
+namespace {
+
+/// How far a profile's point may be from where it was and still leave the profile's input as it is.
+constexpr ZaGeTol kSamePointTolerance(1e-10, 1e-12);
+
+} // namespace
 
 KV_DEFINE_INTERFACE(Kv::Components::LoftProfilesHandler, CommandInputBase)
 
@@ -55,7 +63,12 @@ bool LoftProfilesHandler::hasInputChanged(const PointsByProfile& oldPoints,
                                           const LoftProfilePOPCommandInput* input) const
 {
     const auto old = input ? oldPoints.find(input->getProfileIndex()) : oldPoints.end();
-    return old == oldPoints.end() || old->second != mappedPointsOf(old->first);
+    if (old == oldPoints.end())
+        return true;
+    const std::vector<ZaGePoint3d> now = mappedPointsOf(old->first);
+    return !std::ranges::equal(old->second, now, [](const ZaGePoint3d& before, const ZaGePoint3d& after) {
+        return before.isEqualTo(after, kSamePointTolerance);
+    });
 }
 
 void LoftProfilesHandler::createSingleProfileInput(std::size_t profileIndex, bool beginNow)

@@ -44,8 +44,8 @@ protected:
     /// An earlier input of the profile is ended and deleted. Does nothing while a profile before it has no input.
     void createSingleProfileInput(std::size_t profileIndex, bool beginNow);
 
-    /// Whether the mapped points give the input's profile other points than `oldPoints` did, within the global
-    /// tolerance.
+    /// Whether the mapped points give the input's profile other points than `oldPoints` did: another number of them, or
+    /// one more than 1e-10 away.
     bool hasInputChanged(const PointsByProfile& oldPoints, const LoftProfilePOPCommandInput* input) const;
 
     void onEnabled() override;

@@ -153,7 +153,7 @@ void LoftMapping::setLoftProfilePOPManipulatorData(LoftProfilePOPManipPlacementD
     if (profile >= profileCount())
         return;
 
-    record.markAnswered();
+    markLoftRecordAnswered(record);
     record.profileDataIndex = profile;
     record.profileCurveChain = m_data.chains[profile];
     record.pointsOnProfile = mappedPointsOf(profile);

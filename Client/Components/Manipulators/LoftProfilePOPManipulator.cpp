@@ -102,7 +102,7 @@ void LoftProfilePOPManipulator::onBegin()
 
 void LoftProfilePOPManipulator::setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record) const
 {
-    record.markAnswered();
+    markLoftRecordAnswered(record);
     record.setCurveChain(m_profile.profileCurveChain);
     if (const std::size_t index = indexOf(record.commandInput); index < m_profile.pointsOnProfile.size())
         record.setInitialPosition(m_profile.pointsOnProfile[index]);
@@ -133,7 +133,8 @@ bool LoftProfilePOPManipulator::isPlaced(std::size_t index) const
 
 double LoftProfilePOPManipulator::paramOf(std::size_t index) const
 {
-    return m_pointInputs[index]->getPathParameterValue().value();
+    const BoundedPointOnPathCommandInput& input = *m_pointInputs[index];
+    return input.getPathParameterValueFromPosition(input.getCurrentPointPosition());
 }
 
 // The user's gestures

@@ -45,6 +45,12 @@ void adornPolylinesThroughPointSets(const std::vector<std::vector<ZaGePoint3d>>&
         adornPolylineThroughPoints(points, previews);
 }
 
+void markLoftRecordAnswered(ManipulatorPlacementData& record)
+{
+    record.filledIn = true;
+    record.answered = true;
+}
+
 Info* makeLoftProfilePOPInputInfo(std::size_t profileIndex)
 {
     return makeOwnedInfo("LOFT_PROFILE_POP_INPUT_" + std::to_string(profileIndex),

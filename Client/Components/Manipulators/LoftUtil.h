@@ -2,6 +2,7 @@
 
 #include "Client/Components/Manipulators/SessionAdorners.h"
 #include "Platform/Framework/Info.h"
+#include "Platform/Framework/ManipulatorPlacementData.h"
 #include "Platform/Geometry/ZaGePoint3d.h"
 
 #include <cstddef>
@@ -19,6 +20,9 @@ std::vector<ZaGePoint3d> pointsOfLoftProfile(const std::vector<ZaGePoint3d>& map
 /// Draws a red line from each point of a list to the next.
 void adornPolylineThroughPoints(const std::vector<ZaGePoint3d>& points, SessionAdorners& previews);
 void adornPolylinesThroughPointSets(const std::vector<std::vector<ZaGePoint3d>>& pointSets, SessionAdorners& previews);
+
+/// Says that a loft's answer fills the record in: the answered flag, and the flag before it, are both set.
+void markLoftRecordAnswered(ManipulatorPlacementData& record);
 
 /// New descriptions, which the input that takes one deletes.
 Info* makeLoftProfilePOPInputInfo(std::size_t profileIndex);

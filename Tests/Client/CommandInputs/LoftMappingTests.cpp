@@ -114,6 +114,8 @@ protected:
                     dragEnds += Ks::isA<LoftPointOnPathChangeEndEvent>(&event);
                     if (onChange && CommandInputValueChangeEvent::changedInput(&event))
                         onChange();
+                    if (onEvent)
+                        onEvent(event);
                 },
         });
     }
@@ -185,6 +187,7 @@ protected:
     LoftPOPManipulatorPlacementData placement;
     int dragEnds = 0;
     std::function<void()> onChange;
+    std::function<void(CommandInputEvent&)> onEvent;
 };
 
 class LoftHosts : public LoftTest, public testing::WithParamInterface<Host> {
@@ -463,6 +466,52 @@ TEST_P(LoftHosts, ATypedLineStopsWhenAListenerTakesItsPointAway)
     }
 }
 
+TEST_P(LoftHosts, NoGestureGoesOnWithAMappingThatAListenerTookAway)
+{
+    const std::function<void()> endings[] = {
+        [&] { mapping().disable(); },
+        [&] { endCommand(); },
+        [&] {
+            CommandInputSet& set = *mapping().commandInputSet();
+            set.end();
+            set.destroy();
+        },
+    };
+    // What the gesture does before the listener hears, and then what it does with the listener in place.
+    const std::pair<std::function<void()>, std::function<void()>> gestures[] = {
+        {[] {}, [&] { run("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_0 0.3"); }},
+        {[] {}, [&] { point(kSlot, 0).typeValue(L"0.3"); }},
+        {[&] { mouse(kSlot, 0).beginDrag(); }, [&] { mouse(kSlot, 0).dragTo(pointAt(kSlot, 0.3)); }},
+        {[&] {
+             mouse(kSlot, 0).beginDrag();
+             mouse(kSlot, 0).dragTo(pointAt(kSlot, 0.3));
+         },
+         [&] { mouse(kSlot, 0).endDrag(); }},
+    };
+    for (const bool doubleClickMode : {false, true}) {
+        for (const auto& end : endings) {
+            for (const auto& [prepare, act] : gestures) {
+                start();
+                if (doubleClickMode)
+                    mouse(kSlot, 0).doubleClick();
+                prepare();
+                int heard = 0;
+                const Ks::ScopedValue<std::function<void(CommandInputEvent&)>> fromWithin(onEvent,
+                                                                                          [&](CommandInputEvent&) {
+                                                                                              if (heard++ == 0)
+                                                                                                  end();
+                                                                                          });
+                act();
+                // The handler does not pass on the end of a drag.
+                if (&act == &gestures[3].second && GetParam() == Host::Handler)
+                    continue;
+                EXPECT_EQ(heard, 1);
+                EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+            }
+        }
+    }
+}
+
 TEST_P(LoftHosts, AProfileThatNeedsNoHandlesGetsNoneButKeepsItsPoints)
 {
     profilesWithoutHandles = {kCircle};
@@ -616,6 +665,8 @@ TEST_F(LoftHandler, AddingAProfileKeepsTheInputsWhosePointsAreUnchanged)
     profiles.push_back(apex);
     params[kSlot][1] = 0.5;
     describeLoft();
+    // Closer than 1e-10 is where the circle's point was.
+    placement.allMappedPoints[kCircle] = placement.allMappedPoints[kCircle] + ZaGeVector3d(5e-11, 0, 0);
     auto& handler = input<LoftProfilesHandler>(L"Mapping");
     handler.setPlacementData(placement);
     handler.addSingleLoftProfile();
