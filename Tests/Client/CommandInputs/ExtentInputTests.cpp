@@ -37,6 +37,18 @@ protected:
     /// Since the last call.
     std::string heard() { return std::exchange(m_heard, {}); }
 
+    /// Makes each change on a command of its own, which a listener or a subscriber is to end meanwhile.
+    template <std::size_t N>
+    void expectEachToEndTheCommand(const std::function<void()>& start, const std::function<void()> (&changes)[N])
+    {
+        for (const auto& change : changes) {
+            start();
+            change();
+            listener = nullptr;
+            EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
+        }
+    }
+
     Ks::StrongRef<Ks::LogicalSelection> hit(const std::string& path, const ZaGePoint3d& point)
     {
         const auto selection = selectionOf(path);
@@ -369,12 +381,7 @@ TEST_F(Revolve, NothingTouchesTheInputOnceAListenerHasEndedItsCommand)
             extent->changed();
         },
     };
-    for (const auto& change : changes) {
-        start();
-        change();
-        listener = nullptr;
-        EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
-    }
+    expectEachToEndTheCommand([&] { start(); }, changes);
 }
 
 TEST_F(Extrude, NothingTouchesTheInputOnceAListenerHasEndedItsCommand)
@@ -397,12 +404,7 @@ TEST_F(Extrude, NothingTouchesTheInputOnceAListenerHasEndedItsCommand)
             drag->snapTo(hit("WorkPlane1", {3, 4, 15}));
         },
     };
-    for (const auto& change : changes) {
-        start();
-        change();
-        listener = nullptr;
-        EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
-    }
+    expectEachToEndTheCommand([&] { start(); }, changes);
 }
 
 TEST_F(Revolve, TheMissingTypeOfAFreshHandleIsShownAndRecordedAsAPlainAngle)
