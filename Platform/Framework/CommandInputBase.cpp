@@ -101,6 +101,8 @@ void CommandInputBase::changed()
         if (life.expired())
             return;
         onChanged();
+        if (life.expired())
+            return;
     }
     transcript->record(entryToRecord());
 }

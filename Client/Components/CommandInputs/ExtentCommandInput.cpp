@@ -19,11 +19,16 @@ void ExtentCommandInput<ValueInput, kPlainType>::preCommandEndNotification(bool 
 template <class ValueInput, auto kPlainType>
 void ExtentCommandInput<ValueInput, kPlainType>::extentType(ExtentType type)
 {
+    const Lifeline::Watch life = lifeline();
     const ExtentType oldType = std::exchange(m_extentType, type);
     changeDisplayText();
+    if (life.expired())
+        return;
     if (type != oldType) {
         CommandInputExtentTypeChangedEvent announced(this, /*extent=*/type != kPlainType);
         CommandInputEventSource::get()->fireCommandInputEvent(&announced);
+        if (life.expired())
+            return;
     }
     notifyThrough(m_changeNotification, true);
 }

@@ -2,6 +2,7 @@
 
 #include "Client/Components/Manipulators/ExtentTypes.h"
 #include "Client/Components/Manipulators/InputsAndHandles.h"
+#include "Client/Components/Manipulators/Lifeline.h"
 #include "Client/Components/Manipulators/Notification.h"
 #include "Platform/Data/Selection.h"
 #include "Platform/Framework/AngleValueCommandInput.h"
@@ -34,7 +35,12 @@ protected:
 
     using ValueInput::ValueInput;
 
+    /// Expires with the input. Whoever hears of a change may end the input's command, and with it the input.
+    Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
+
     ExtentType extentType() const { return m_extentType; }
+
+    /// Stops short of the event or the notification once a listener has ended the input's command.
     void extentType(ExtentType type);
 
     void inferredSelection(Ks::StrongRef<Ks::Selection> selection) { m_inferredSelection = std::move(selection); }
@@ -73,6 +79,7 @@ private:
     std::shared_ptr<Notification<bool>> m_changeNotification = std::make_shared<Notification<bool>>();
     ExtentType m_extentType = kPlainType;
     Ks::StrongRef<Ks::Selection> m_inferredSelection;
+    Lifeline m_lifeline;
 };
 
 extern template class ExtentCommandInput<RealValueCommandInput, ExtrudeExtentType::Distance>;

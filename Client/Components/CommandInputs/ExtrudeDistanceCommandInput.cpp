@@ -89,12 +89,15 @@ void ExtrudeDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event
 
     bool restsOnObject = false;
     if (handle && movedManipulator(event)) {
-        // Whoever hears of the new extent may end the input, and with it the handle.
-        const Lifeline::Watch life = handle->lifeline();
+        // Whoever hears of the new extent or value may end the input, or only its handles.
+        const Lifeline::Watch inputLife = lifeline();
+        const Lifeline::Watch handleLife = handle->lifeline();
         extrudeExtentsType(handle->extrudeExtentsType());
-        if (life.expired())
+        if (handleLife.expired())
             return;
         restsOnObject = takeInferredSelection(handle->inferedSelection(), handle->distance());
+        if (inputLife.expired())
+            return;
     }
     if (handle)
         visible(visible());

@@ -94,11 +94,15 @@ void PointOnPathCommandInput::getCurvesFromCurrentPosition(CurveChain& curves)
     PointOnPathManipulator* handle = getPointOnPathManipulator();
     if (!handle)
         return;
+
+    // Whoever hears of the move may end the input, and with it the handle.
+    const Lifeline::Watch life = handle->lifeline();
     if (m_showsLength)
         handle->setCurrentPositionToLength(value());
     else
         handle->setCurrentPositionToParam(value());
-    handle->getCurvesFromCurrentPosition(curves);
+    if (!life.expired())
+        handle->getCurvesFromCurrentPosition(curves);
 }
 
 void PointOnPathCommandInput::setCurrentPositionToParam(const double& param)

@@ -107,7 +107,7 @@ public:
     ParameterValue getPathParameterValue() const;
     ParameterValue getPathLengthUptoCurrentPosition() const;
 
-    /// Moves the handle to the value first.
+    /// Moves the handle to the value first; appends nothing when a listener of that move ends the input.
     void getCurvesFromCurrentPosition(CurveChain& curves);
 
     void setCurrentPositionToParam(const double& param);

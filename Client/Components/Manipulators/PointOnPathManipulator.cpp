@@ -175,8 +175,12 @@ void PointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* re
     m_closed = CurveChainUtil::isClosedChain(m_chain);
     m_extended = false;
     m_index = kNotPlaced;
+
+    // Whoever hears of the start may end the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
     placeAtStartOf(*placement);
-    Manipulator::onFetchedPlacementData(record);
+    if (!life.expired())
+        Manipulator::onFetchedPlacementData(record);
 }
 
 void PointOnPathManipulator::forgetPath()
@@ -189,6 +193,7 @@ void PointOnPathManipulator::forgetPath()
 void PointOnPathManipulator::placeAtStartOf(const PointOnPathManipulatorPlacementData& record)
 {
     PointOnPathCommandInput* input = commandInput();
+    const Lifeline::Watch life = lifeline();
     if (record.startPointCurveIndex >= 0) {
         double length = 0.0;
         if (const int index = nearestCurve(record.startPoint, length); index >= 0)
@@ -196,11 +201,13 @@ void PointOnPathManipulator::placeAtStartOf(const PointOnPathManipulatorPlacemen
     } else if (record.initialParameterValue.value() >= 0.0) {
         if (input)
             input->parameterValue(record.initialParameterValue);
-        setCurrentPositionToParam(record.initialParameterValue.value());
+        if (!life.expired())
+            setCurrentPositionToParam(record.initialParameterValue.value());
     } else if (record.pathLength.value() > PointOnPathManipulatorPlacementData::kNotGiven) {
         if (input)
             input->parameterValue(record.pathLength);
-        setCurrentPositionToLength(record.pathLength);
+        if (!life.expired())
+            setCurrentPositionToLength(record.pathLength);
     }
 }
 

@@ -37,6 +37,18 @@ protected:
     /// Since the last call.
     std::string heard() { return std::exchange(m_heard, {}); }
 
+    /// Makes each change on a command of its own, which a listener or a subscriber is to end meanwhile.
+    template <std::size_t N>
+    void expectEachToEndTheCommand(const std::function<void()>& start, const std::function<void()> (&changes)[N])
+    {
+        for (const auto& change : changes) {
+            start();
+            change();
+            listener = nullptr;
+            EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
+        }
+    }
+
     Ks::StrongRef<Ks::LogicalSelection> hit(const std::string& path, const ZaGePoint3d& point)
     {
         const auto selection = selectionOf(path);
@@ -55,9 +67,17 @@ protected:
     Input* extent = nullptr;
     Handle* handle = nullptr;
     Drag* drag = nullptr;
+    std::function<void(CommandInputEvent&)> listener; ///< hears every event of the input after it is noted down
 
 private:
     void onCommandInputEvent(CommandInputEvent* event) override
+    {
+        noteDown(event);
+        if (listener)
+            listener(*event);
+    }
+
+    void noteDown(CommandInputEvent* event)
     {
         if (const auto* typeChange = Ks::interfaceCast<CommandInputExtentTypeChangedEvent>(event))
             m_heard += typeChange->isExtent() ? "extent " : "plain ";
@@ -344,6 +364,47 @@ TEST_F(Revolve, MayBeEndedByWhoeverHearsOfANewExtent)
     extent->changeNotification()->addSubscriber(&extent, [&](bool) { extent->end(); });
     drag->snapTo(hit("Sketch1/Curve1", {0, -40, 0}));
     EXPECT_EQ(extent->value(), pi / 2);
+}
+
+TEST_F(Revolve, NothingTouchesTheInputOnceAListenerHasEndedItsCommand)
+{
+    const std::function<void()> changes[] = {
+        [&] {
+            listener = [&](CommandInputEvent& event) {
+                if (Ks::isA<CommandInputExtentTypeChangedEvent>(&event))
+                    endCommand();
+            };
+            extent->revolveExtentType(RevolveExtentType::Full);
+        },
+        [&] {
+            extent->changeNotification()->addSubscriber(&extent, [&](bool) { endCommand(); });
+            extent->changed();
+        },
+    };
+    expectEachToEndTheCommand([&] { start(); }, changes);
+}
+
+TEST_F(Extrude, NothingTouchesTheInputOnceAListenerHasEndedItsCommand)
+{
+    using Heard = bool (*)(CommandInputEvent&);
+    const auto endOn = [&](Heard heard) {
+        listener = [&, heard](CommandInputEvent& event) {
+            if (heard(event))
+                endCommand();
+        };
+    };
+    const std::function<void()> changes[] = {
+        [&] {
+            endOn([](CommandInputEvent& event) { return Ks::isA<CommandInputExtentTypeChangedEvent>(&event); });
+            extent->extrudeExtentsType(ExtrudeExtentType::All);
+        },
+        [&] {
+            endOn(
+                [](CommandInputEvent& event) { return CommandInputValueChangeEvent::changedInput(&event) != nullptr; });
+            drag->snapTo(hit("WorkPlane1", {3, 4, 15}));
+        },
+    };
+    expectEachToEndTheCommand([&] { start(); }, changes);
 }
 
 TEST_F(Revolve, TheMissingTypeOfAFreshHandleIsShownAndRecordedAsAPlainAngle)

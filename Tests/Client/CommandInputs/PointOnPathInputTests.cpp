@@ -154,6 +154,38 @@ TEST_F(PointInput, MayBeEndedByWhoeverHearsOfAMove)
     EXPECT_EQ(point.getTotalPathLength(), 0.0);
 }
 
+TEST_F(PointInput, NothingTouchesTheHandleOnceAListenerOfItsMoveHasEndedTheCommand)
+{
+    const std::function<void(PathInput&)> moves[] = {
+        [&](PathInput&) {
+            placement.setIntialPositionParameterValue(0.3);
+            handle().requeryPlacementData();
+        },
+        [&](PathInput& fresh) {
+            placement.setPositionToPathLength(3.0);
+            fresh.showPathLengthValue();
+            handle().requeryPlacementData();
+        },
+        [&](PathInput& fresh) {
+            fresh.value(0.75, /*silent=*/true);
+            CurveChain preview;
+            fresh.getCurvesFromCurrentPosition(preview);
+            EXPECT_THAT(preview, IsEmpty());
+        },
+    };
+    endCommand();
+    for (const auto& move : moves) {
+        PathInput& fresh = startOn<PathInput>(corner(), /*allowDraggingBeyondEnd=*/false, kImage);
+        listener = [&](CommandInputEvent& event) {
+            if (CommandInputValueChangeEvent::changedInput(&event))
+                endCommand();
+        };
+        move(fresh);
+        listener = nullptr;
+        EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
+    }
+}
+
 TEST_F(PointInput, PassesTheSelectionPriorityToTheDialog)
 {
     std::vector<int> heard;
