@@ -48,9 +48,12 @@ private:
     Course refuse();
     Course consume();
     Course giveUp();
+    Course leave();
     void announceGrowth(const Chain& chain);
     void noteChangeInBulk();
     void noteModified(const Chain& chain);
+
+    bool isGone() const { return m_presence.isGone(); }
 
     // Copies of held chains
     Chain ownChain(const Chain& chain);
@@ -67,6 +70,7 @@ private:
     const Ks::StrongRef<Ks::Selection> m_pick;
     const bool m_isHover;
     const bool m_isBulk; ///< one of the picks of a box, or of what was selected before the command started
+    const ChainSelectionCommandInput::Presence m_presence;
 
     ChainSelections m_candidates; ///< the chains held, then those accepted earlier in the same gesture
     bool m_isInChain = false;     ///< one of them holds the pick

@@ -204,11 +204,18 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
     const auto chain = Kv::interfaceCast<ChainSelection>(event->selection());
     const StrongRef<Selection> pick = chain ? chain->getPickSelelection(/*fallback=*/true) : event->selection();
     event->selection(pick);
+    const Presence presence(*this);
     SelectionCommandInput::selectionFilterEvent(event);
     if (chain)
         event->selection(chain);
 
+    // The command may have heard of the pick, and ended meanwhile.
     auto* query = Kv::interfaceCast<Ks::SecondaryFilteringQueryEvent>(event);
+    if (query && presence.isGone()) {
+        query->permitted(false);
+        return;
+    }
+
     if (!query || !query->permitted() || !query->selection()->isValid())
         return;
     const Ks::SelectionFilterContext& context = query->filterContext();

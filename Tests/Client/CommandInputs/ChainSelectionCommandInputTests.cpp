@@ -1,3 +1,4 @@
+#include "Platform/Framework/InteractiveCommandBase.h"
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Geometry/ZaGeLineSeg3d.h"
 #include "Tests/Support/ChainTest.h"
@@ -185,6 +186,66 @@ TEST_F(ChainInput, APickChangesTheChainOfItsOwnInputAloneThoughAnotherInputHolds
             EXPECT_EQ(other.text(), otherText);
             EXPECT_EQ(eventsOf[&other], 0);
             EXPECT_EQ(eventsOf[&picker], 2) << "the modified event and one change";
+        }
+    }
+}
+
+TEST_F(ChainInput, APickTouchesTheInputNoMoreOnceAListenerEndsTheCommandOrDisablesIt)
+{
+    const struct {
+        std::string story;
+        std::vector<int> before;
+        int pick;
+        bool grows;
+    } picks[] = {
+        {"new", {}, 4, false},
+        {"extended", {3, 6}, 4, false},
+        {"extended, both meet it", {3, 5}, 4, false},
+        {"shortened", {2, 3, 4}, 3, false},
+        {"swallowed", {2, 4, 6}, 1, true},
+    };
+    const struct {
+        std::string story;
+        bool (*isHeard)(CommandInputEvent&);
+    } moments[] = {
+        {"when the chain is announced", [](CommandInputEvent& e) { return Ks::isA<ChainSlectionModifiedEvent>(&e); }},
+        {"when the command is asked",
+         [](CommandInputEvent& e) { return Ks::isA<SelectionInputQuerySelectPermittedEvent>(&e); }},
+    };
+    for (const auto& p : picks) {
+        for (const auto& m : moments) {
+            for (const bool ends : {true, false}) {
+                SCOPED_TRACE(p.story + ", " + m.story + (ends ? ", ending" : ", disabling"));
+                bool listening = false;
+                bool acting = false;
+                bool heard = false;
+                int heardAfterwards = 0;
+                chains = &startChainInput(Bits::ConnectedSketchCurves, [&, isHeard = m.isHeard](auto& event) {
+                    if (acting)
+                        return;
+                    heardAfterwards += heard;
+                    if (!listening || heard || !isHeard(event))
+                        return;
+                    acting = true;
+                    if (ends)
+                        endCommand();
+                    else
+                        chains->disable();
+                    acting = false;
+                    heard = true;
+                });
+                chains->needChainBehavior(false);
+                chains->needCommandLevelFiltering(true);
+                for (const int number : p.before)
+                    selections().click(curve(number));
+                chains->needChainBehavior(p.grows);
+
+                listening = true;
+                selections().click(curve(p.pick));
+                EXPECT_TRUE(heard || (m.isHeard == moments[0].isHeard && p.before.empty()));
+                EXPECT_EQ(heardAfterwards, 0) << "nothing more of the input";
+                EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand() == nullptr, heard && ends);
+            }
         }
     }
 }
