@@ -339,11 +339,14 @@ std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections&
         }
     }
 
-    // A new chain must grow again from its seed, and meet nothing else of the list.
+    // A new chain must grow again from its seed, and meet nothing else of the list. It must also follow the rules that
+    // the list gives it: one that a pick without growth left beside the held chains knows none, and meets no later
+    // pick.
     for (const StrongRef<ChainSelection>& chain : made) {
         const StrongRef<Selection> seed = chain->getPickSelelection(/*fallback=*/true);
         const StrongRef<ChainSelection> grown = chainThatAListMakes(seed);
-        if (!list(seed) || !grown || !chain->isChainEqual(grown))
+        if (!list(seed) || !grown || !chain->isChainEqual(grown) ||
+            chain->connectivityBehavior() != grown->connectivityBehavior())
             return {};
         for (const ChainEntry& entry : grown->getChainEntryList()) {
             if (heldMembers.contains(entry.selection.get()) || !taken.insert(entry.selection.get()).second)

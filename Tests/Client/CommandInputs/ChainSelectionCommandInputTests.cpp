@@ -525,6 +525,26 @@ TEST_F(ChainInput, ARecordedBoxOfEdgesNextToAHeldChainReplaysToTheSameChains)
     EXPECT_EQ(held(), chains) << transcript;
 }
 
+TEST_F(ChainInput, ARecordedBoxOfFacesBesideAHeldChainReplaysToChainsThatMeetLaterPicksAlike)
+{
+    const auto startOnTheBlock = [&] {
+        open(Ks::Comp::makeBuiltInDesign());
+        startChainInput(Bits::TangentFaces | Bits::ConnectedSketchCurves).needChainBehavior(false);
+    };
+    startOnTheBlock();
+    const std::string transcript = record([&] {
+        click("Body1/Face7");
+        selections().selectArea({selectionOf("Body1/Face3"), selectionOf("Body1/Face10")});
+        click("Body1/Face9");
+    });
+    const std::string chains = held();
+    EXPECT_EQ(chains, "9 7 | 3 | 10");
+
+    startOnTheBlock();
+    replay(transcript);
+    EXPECT_EQ(held(), chains) << transcript;
+}
+
 TEST_F(ChainInput, RandomGesturesUnderRandomSettingsLeaveEveryChainSound)
 {
     open(Ks::Comp::makeBuiltInDesign());
