@@ -545,6 +545,76 @@ TEST_F(ChainInput, ARecordedBoxOfFacesBesideAHeldChainReplaysToChainsThatMeetLat
     EXPECT_EQ(held(), chains) << transcript;
 }
 
+TEST_F(ChainInput, RandomGesturesOnRealPartsReplayToTheSameChains)
+{
+    const struct {
+        std::string part; ///< none for the built-in design
+        std::string prefix;
+        int count;
+    } models[] = {{"", "Sketch1/Curve", 7},
+                  {"bottle.brep", "Body1/Edge", 30},
+                  {"CrankArm.brep", "Body1/Edge", 40},
+                  {"builtIn", "Body1/Edge", 24},
+                  {"builtIn", "Body1/Face", 10}};
+    const Bits someBits[] = {Bits::Default,
+                             Bits(0x2122),
+                             Bits::SingleSketchCurves,
+                             Bits::ConnectedSketchCurves,
+                             Bits::TangentModelEdges,
+                             Bits::ConnectedModelEdges,
+                             Bits(0x3333),
+                             Bits::AllFaces};
+
+    std::mt19937 random(20261230);
+    const auto oneIn = [&](unsigned n) { return random() % n == 0; };
+    for (const auto& model : models) {
+        const auto openModel = [&] {
+            if (model.part.empty())
+                openSketch(zigzag(model.count));
+            else if (model.part == "builtIn")
+                open(Ks::Comp::makeBuiltInDesign());
+            else
+                openBody(realPart(model.part));
+        };
+        const auto anyPick = [&] { return selectionOf(model.prefix + std::to_string(1 + random() % model.count)); };
+        for (int round = 0; round < 40 && !HasFailure(); ++round) {
+            const Bits bits = someBits[random() % std::size(someBits)];
+            const bool grows = oneIn(2);
+            const bool severalChains = !oneIn(4);
+            const bool newInABox = oneIn(3);
+            const bool splits = !oneIn(4);
+            const auto startAfresh = [&] {
+                openModel();
+                chains = &startChainInput(bits);
+                chains->needChainBehavior(grows);
+                chains->needMultiChain(severalChains);
+                chains->chainMergeBehavior(newInABox ? EChainingMergeBehavior::Never : EChainingMergeBehavior::Always);
+                chains->allowSplittingOfChain(splits);
+            };
+
+            startAfresh();
+            const std::string transcript = record([&] {
+                for (int gesture = 0; gesture < 5; ++gesture) {
+                    if (oneIn(4)) {
+                        selections().hover(anyPick());
+                    } else if (oneIn(2)) {
+                        selections().click(anyPick());
+                    } else {
+                        Ks::Selections picks(1 + random() % 4);
+                        std::ranges::generate(picks, anyPick);
+                        selections().selectArea(picks);
+                    }
+                }
+            });
+            const std::string wanted = held();
+
+            startAfresh();
+            replay(transcript);
+            EXPECT_EQ(held(), wanted) << model.part << " " << model.prefix << ", round " << round << "\n" << transcript;
+        }
+    }
+}
+
 TEST_F(ChainInput, RandomGesturesUnderRandomSettingsLeaveEveryChainSound)
 {
     open(Ks::Comp::makeBuiltInDesign());
