@@ -57,7 +57,8 @@ std::wstring selectLines(const Ks::Selections& selections)
         const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(selection);
         if (!logical || Kv::isA<ChainSelection>(selection))
             continue;
-        if (const std::wstring path = getONKString(logical); !path.empty())
+        const std::wstring path = Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(logical->logicalPath()));
+        if (!path.empty())
             lines +=
                 str(boost::wformat(L"%1% %2% %3%\n") % L"Commands.Select " % path % RecordedLine::hitPoint(*logical));
     }
