@@ -379,7 +379,12 @@ void ChainPick::replaceInInput(const Ks::Selections& toAdd, const Ks::Selections
 
 IChainingValidator* ChainPick::validator() const
 {
-    return m_input.m_needValidationBeforeChainingEntries ? &m_input : nullptr;
+    return m_input.m_needValidationBeforeChainingEntries ? &m_entries : nullptr;
+}
+
+bool ChainPick::EntriesWhileInputStays::canChainSelectionEntry(Ks::StrongRef<Ks::Selection> selection)
+{
+    return !m_pick.isGone() && m_pick.m_input.canChainSelectionEntry(std::move(selection));
 }
 
 } // namespace Kv::Components

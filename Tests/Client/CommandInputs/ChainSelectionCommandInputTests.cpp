@@ -204,13 +204,17 @@ TEST_F(ChainInput, APickTouchesTheInputNoMoreOnceAListenerEndsTheCommandOrDisabl
         {"shortened", {2, 3, 4}, 3, false},
         {"swallowed", {2, 4, 6}, 1, true},
     };
+    const auto isAnnouncement = [](CommandInputEvent& e) { return Ks::isA<ChainSlectionModifiedEvent>(&e); };
+    const auto isQuestion = [](CommandInputEvent& e) { return Ks::isA<SelectionInputQuerySelectPermittedEvent>(&e); };
     const struct {
         std::string story;
         bool (*isHeard)(CommandInputEvent&);
+        int time = 1; ///< the event of that kind that is listened to
     } moments[] = {
-        {"when the chain is announced", [](CommandInputEvent& e) { return Ks::isA<ChainSlectionModifiedEvent>(&e); }},
-        {"when the command is asked",
-         [](CommandInputEvent& e) { return Ks::isA<SelectionInputQuerySelectPermittedEvent>(&e); }},
+        {"when the chain is announced", isAnnouncement},
+        {"when the command is asked about the pick", isQuestion},
+        {"when the command is asked about an entry", isQuestion, 2},
+        {"when the command is asked about a later entry", isQuestion, 3},
     };
     for (const auto& p : picks) {
         for (const auto& m : moments) {
@@ -220,11 +224,12 @@ TEST_F(ChainInput, APickTouchesTheInputNoMoreOnceAListenerEndsTheCommandOrDisabl
                 bool acting = false;
                 bool heard = false;
                 int heardAfterwards = 0;
+                int times = 0;
                 chains = &startChainInput(Bits::ConnectedSketchCurves, [&, isHeard = m.isHeard](auto& event) {
                     if (acting)
                         return;
                     heardAfterwards += heard;
-                    if (!listening || heard || !isHeard(event))
+                    if (!listening || heard || !isHeard(event) || ++times < m.time)
                         return;
                     acting = true;
                     if (ends)
@@ -236,13 +241,14 @@ TEST_F(ChainInput, APickTouchesTheInputNoMoreOnceAListenerEndsTheCommandOrDisabl
                 });
                 chains->needChainBehavior(false);
                 chains->needCommandLevelFiltering(true);
+                chains->needValidationBeforeChainingEntries(true);
                 for (const int number : p.before)
                     selections().click(curve(number));
                 chains->needChainBehavior(p.grows);
 
                 listening = true;
                 selections().click(curve(p.pick));
-                EXPECT_TRUE(heard || (m.isHeard == moments[0].isHeard && p.before.empty()));
+                EXPECT_TRUE(heard || (m.isHeard == isAnnouncement && p.before.empty()) || m.time > 1);
                 EXPECT_EQ(heardAfterwards, 0) << "nothing more of the input";
                 EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand() == nullptr, heard && ends);
             }
