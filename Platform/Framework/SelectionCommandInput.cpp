@@ -125,7 +125,11 @@ StrongRef<Selection> SelectionCommandInput::filterPick(const StrongRef<Selection
                                                        Ks::SelectionFilterContext& context)
 {
     Ks::SecondaryFilteringQueryEvent query(pick, context);
+    const Ks::Lifetime::Watch life = watch();
     selectionFilterEvent(&query);
+    // A listener may have ended the command meanwhile; the pick then selects nothing.
+    if (life.expired())
+        return nullptr;
     const StrongRef<Selection> result =
         query.permitted() ? m_requiredFilter.filterResult(query.selection(), context) : nullptr;
     return result && result->isValid() ? result->existingEquivalentSelection() : nullptr;

@@ -19,6 +19,7 @@ ChainPick::ChainPick(ChainSelectionCommandInput& input, Ks::SecondaryFilteringQu
       m_pick(std::move(pick)),
       m_isHover(m_context.filteringForPreselection()),
       m_isBulk(m_context.filteringForAreaSelection() || m_context.filteringForSelExtractionFromDefaultSet()),
+      m_presence(input),
       m_candidates(input.m_listMembers ? ChainSelections() : input.chains())
 {}
 
@@ -43,14 +44,21 @@ void ChainPick::handle()
     }
 
     if (skipsAnalysis()) {
-        selectNewChain(makeNewChain());
+        const Chain made = makeNewChain();
+        if (isGone())
+            leave();
+        else
+            selectNewChain(made);
         return;
     }
     for (const Chain& chain : m_candidates) {
         if (actOn(chain) == Course::Settled)
             return;
     }
-    conclude();
+    if (isGone())
+        leave();
+    else
+        conclude();
 }
 
 /// False when one of them has the event's selection already.
@@ -103,9 +111,16 @@ EChainingPossibility ChainPick::analyze(const Chain& chain)
 ChainPick::Course ChainPick::actOn(const Chain& chain)
 {
     using enum EChainingPossibility;
-    switch (analyze(chain)) {
+    if (isGone())
+        return leave();
+    const EChainingPossibility possibility = analyze(chain);
+    if (isGone())
+        return leave();
+    switch (possibility) {
     case JoinsAtFreeEnd:
-        return m_extended || isLeftToAnother(chain) ? Course::GoesOn : extend(chain);
+        if (m_extended || isLeftToAnother(chain))
+            return Course::GoesOn;
+        return isGone() ? leave() : extend(chain);
     case PartlyInChain:
     case PickInsideChain:
         return shorten(chain);
@@ -157,6 +172,8 @@ ChainPick::Course ChainPick::shorten(const Chain& chain)
     const Chain shortened = ownChain(chain);
     const ChainSelections tails = shortened->removeSelection(m_analyzed->existingEquivalentSelection());
     m_input.throwChainSelectionModifiedEvent(EventContext::Shortened, shortened);
+    if (isGone())
+        return leave();
     noteModified(shortened);
     std::ranges::for_each(tails, &ChainSelection::revalidate);
     changeInput(tails, {});
@@ -169,6 +186,8 @@ ChainPick::Course ChainPick::pickWhole(const Chain& chain)
     // A chain that the pick has extended already, in a copy, is not to be lost.
     if (!m_copies.empty())
         changeInput({}, {});
+    if (isGone())
+        return leave();
     if (m_input.m_lastPickInChain)
         return offer(chain);
     return m_isBulk ? refuse() : Course::GoesOn;
@@ -188,6 +207,8 @@ ChainPick::Course ChainPick::swallow(const Chain& chain)
         m_extended = ownChain(chain);
         m_extended->merge(m_analyzed, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
         announceGrowth(m_extended);
+        if (isGone())
+            return leave();
         noteModified(m_extended);
     }
     return Course::GoesOn;
@@ -278,6 +299,12 @@ ChainPick::Course ChainPick::consume()
     return refuse();
 }
 
+/// The input has gone meanwhile: the pick is taken by nothing, and the input is touched no more.
+ChainPick::Course ChainPick::leave()
+{
+    return refuse();
+}
+
 /// A candidate objects to the pick. An earlier one may have taken it already, which must not go unheard.
 ChainPick::Course ChainPick::giveUp()
 {
@@ -346,12 +373,18 @@ void ChainPick::replaceInInput(const Ks::Selections& toAdd, const Ks::Selections
         return;
     }
     m_input.removeSelections(toRemove);
-    m_input.addSelections(toAdd);
+    if (!isGone())
+        m_input.addSelections(toAdd);
 }
 
 IChainingValidator* ChainPick::validator() const
 {
-    return m_input.m_needValidationBeforeChainingEntries ? &m_input : nullptr;
+    return m_input.m_needValidationBeforeChainingEntries ? &m_entries : nullptr;
+}
+
+bool ChainPick::EntriesWhileInputStays::canChainSelectionEntry(Ks::StrongRef<Ks::Selection> selection)
+{
+    return !m_pick.isGone() && m_pick.m_input.canChainSelectionEntry(std::move(selection));
 }
 
 } // namespace Kv::Components

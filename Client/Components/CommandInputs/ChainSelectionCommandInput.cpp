@@ -57,7 +57,8 @@ std::wstring selectLines(const Ks::Selections& selections)
         const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(selection);
         if (!logical || Kv::isA<ChainSelection>(selection))
             continue;
-        if (const std::wstring path = getONKString(logical); !path.empty())
+        const std::wstring path = Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(logical->logicalPath()));
+        if (!path.empty())
             lines +=
                 str(boost::wformat(L"%1% %2% %3%\n") % L"Commands.Select " % path % RecordedLine::hitPoint(*logical));
     }
@@ -204,11 +205,18 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
     const auto chain = Kv::interfaceCast<ChainSelection>(event->selection());
     const StrongRef<Selection> pick = chain ? chain->getPickSelelection(/*fallback=*/true) : event->selection();
     event->selection(pick);
+    const Presence presence(*this);
     SelectionCommandInput::selectionFilterEvent(event);
     if (chain)
         event->selection(chain);
 
+    // The command may have heard of the pick, and ended meanwhile.
     auto* query = Kv::interfaceCast<Ks::SecondaryFilteringQueryEvent>(event);
+    if (query && presence.isGone()) {
+        query->permitted(false);
+        return;
+    }
+
     if (!query || !query->permitted() || !query->selection()->isValid())
         return;
     const Ks::SelectionFilterContext& context = query->filterContext();
@@ -332,11 +340,14 @@ std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections&
         }
     }
 
-    // A new chain must grow again from its seed, and meet nothing else of the list.
+    // A new chain must grow again from its seed, and meet nothing else of the list. It must also follow the rules that
+    // the list gives it: one that a pick without growth left beside the held chains knows none, and meets no later
+    // pick.
     for (const StrongRef<ChainSelection>& chain : made) {
         const StrongRef<Selection> seed = chain->getPickSelelection(/*fallback=*/true);
         const StrongRef<ChainSelection> grown = chainThatAListMakes(seed);
-        if (!list(seed) || !grown || !chain->isChainEqual(grown))
+        if (!list(seed) || !grown || !chain->isChainEqual(grown) ||
+            chain->connectivityBehavior() != grown->connectivityBehavior())
             return {};
         for (const ChainEntry& entry : grown->getChainEntryList()) {
             if (heldMembers.contains(entry.selection.get()) || !taken.insert(entry.selection.get()).second)

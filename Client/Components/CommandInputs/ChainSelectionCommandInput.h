@@ -101,6 +101,22 @@ protected:
 private:
     friend class ChainPick;
 
+    /// Tells whether a listener has ended the command, disabled the input or destroyed its set since it was made.
+    /// Whatever the input announces may bring that about, and the input is then touched no more.
+    class Presence {
+    public:
+        explicit Presence(const ChainSelectionCommandInput& input)
+            : m_input(input), m_life(input.watch()), m_wasEnabled(input.enabled())
+        {}
+
+        bool isGone() const { return m_life.expired() || (m_wasEnabled && !m_input.enabled()); }
+
+    private:
+        const ChainSelectionCommandInput& m_input;
+        const Ks::Lifetime::Watch m_life;
+        const bool m_wasEnabled;
+    };
+
     static constexpr int kNoBound = -1;
 
     template <class T>

@@ -94,6 +94,9 @@ public:
     bool isClosed() const { return m_chain->isClosed(); }
     bool isCoPlanarWith(const Ks::StrongRef<Ks::Selection>& selection) const;
 
+    /// The rules by which the chain meets others: those that it was made with.
+    const Ks::StrongRef<ChainConnectivityBehavior>& connectivityBehavior() const { return m_chain->behavior(); }
+
     /// In chain order.
     Ks::Selections chainedSelections() const;
     Ks::Selections groupedSelections() const override { return chainedSelections(); }

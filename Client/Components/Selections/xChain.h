@@ -58,6 +58,9 @@ public:
     const ZaGePoint3d& startPoint() const { return m_start; }
     const ZaGePoint3d& endPoint() const { return m_end; }
 
+    /// The rules by which the chain grows and meets others, shared with whoever made it.
+    const Ks::StrongRef<ChainConnectivityBehavior>& behavior() const { return m_behavior; }
+
     /// Appends one curve for each entry, a null one for an entry that has none.
     void chainCurves(CurveChain& curves) const;
 

@@ -1,3 +1,4 @@
+#include "Platform/Framework/InteractiveCommandBase.h"
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Geometry/ZaGeLineSeg3d.h"
 #include "Tests/Support/ChainTest.h"
@@ -185,6 +186,72 @@ TEST_F(ChainInput, APickChangesTheChainOfItsOwnInputAloneThoughAnotherInputHolds
             EXPECT_EQ(other.text(), otherText);
             EXPECT_EQ(eventsOf[&other], 0);
             EXPECT_EQ(eventsOf[&picker], 2) << "the modified event and one change";
+        }
+    }
+}
+
+TEST_F(ChainInput, APickTouchesTheInputNoMoreOnceAListenerEndsTheCommandOrDisablesIt)
+{
+    const struct {
+        std::string story;
+        std::vector<int> before;
+        int pick;
+        bool grows;
+    } picks[] = {
+        {"new", {}, 4, false},
+        {"extended", {3, 6}, 4, false},
+        {"extended, both meet it", {3, 5}, 4, false},
+        {"shortened", {2, 3, 4}, 3, false},
+        {"swallowed", {2, 4, 6}, 1, true},
+    };
+    const auto isAnnouncement = [](CommandInputEvent& e) { return Ks::isA<ChainSlectionModifiedEvent>(&e); };
+    const auto isQuestion = [](CommandInputEvent& e) { return Ks::isA<SelectionInputQuerySelectPermittedEvent>(&e); };
+    const struct {
+        std::string story;
+        bool (*isHeard)(CommandInputEvent&);
+        int time = 1; ///< the event of that kind that is listened to
+    } moments[] = {
+        {"when the chain is announced", isAnnouncement},
+        {"when the command is asked about the pick", isQuestion},
+        {"when the command is asked about an entry", isQuestion, 2},
+        {"when the command is asked about a later entry", isQuestion, 3},
+    };
+    for (const auto& p : picks) {
+        for (const auto& m : moments) {
+            for (const bool ends : {true, false}) {
+                SCOPED_TRACE(p.story + ", " + m.story + (ends ? ", ending" : ", disabling"));
+                bool listening = false;
+                bool acting = false;
+                bool heard = false;
+                int heardAfterwards = 0;
+                int times = 0;
+                chains = &startChainInput(Bits::ConnectedSketchCurves, [&, isHeard = m.isHeard](auto& event) {
+                    if (acting)
+                        return;
+                    heardAfterwards += heard;
+                    if (!listening || heard || !isHeard(event) || ++times < m.time)
+                        return;
+                    acting = true;
+                    if (ends)
+                        endCommand();
+                    else
+                        chains->disable();
+                    acting = false;
+                    heard = true;
+                });
+                chains->needChainBehavior(false);
+                chains->needCommandLevelFiltering(true);
+                chains->needValidationBeforeChainingEntries(true);
+                for (const int number : p.before)
+                    selections().click(curve(number));
+                chains->needChainBehavior(p.grows);
+
+                listening = true;
+                selections().click(curve(p.pick));
+                EXPECT_TRUE(heard || (m.isHeard == isAnnouncement && p.before.empty()) || m.time > 1);
+                EXPECT_EQ(heardAfterwards, 0) << "nothing more of the input";
+                EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand() == nullptr, heard && ends);
+            }
         }
     }
 }
@@ -462,6 +529,96 @@ TEST_F(ChainInput, ARecordedBoxOfEdgesNextToAHeldChainReplaysToTheSameChains)
     startOnABlock();
     replay(transcript);
     EXPECT_EQ(held(), chains) << transcript;
+}
+
+TEST_F(ChainInput, ARecordedBoxOfFacesBesideAHeldChainReplaysToChainsThatMeetLaterPicksAlike)
+{
+    const auto startOnTheBlock = [&] {
+        open(Ks::Comp::makeBuiltInDesign());
+        startChainInput(Bits::TangentFaces | Bits::ConnectedSketchCurves).needChainBehavior(false);
+    };
+    startOnTheBlock();
+    const std::string transcript = record([&] {
+        click("Body1/Face7");
+        selections().selectArea({selectionOf("Body1/Face3"), selectionOf("Body1/Face10")});
+        click("Body1/Face9");
+    });
+    const std::string chains = held();
+    EXPECT_EQ(chains, "9 7 | 3 | 10");
+
+    startOnTheBlock();
+    replay(transcript);
+    EXPECT_EQ(held(), chains) << transcript;
+}
+
+TEST_F(ChainInput, RandomGesturesOnRealPartsReplayToTheSameChains)
+{
+    const struct {
+        std::string part; ///< none for the built-in design
+        std::string prefix;
+        int count;
+    } models[] = {{"", "Sketch1/Curve", 7},
+                  {"bottle.brep", "Body1/Edge", 30},
+                  {"CrankArm.brep", "Body1/Edge", 40},
+                  {"builtIn", "Body1/Edge", 24},
+                  {"builtIn", "Body1/Face", 10}};
+    const Bits someBits[] = {Bits::Default,
+                             Bits(0x2122),
+                             Bits::SingleSketchCurves,
+                             Bits::ConnectedSketchCurves,
+                             Bits::TangentModelEdges,
+                             Bits::ConnectedModelEdges,
+                             Bits(0x3333),
+                             Bits::AllFaces};
+
+    std::mt19937 random(20261230);
+    const auto oneIn = [&](unsigned n) { return random() % n == 0; };
+    for (const auto& model : models) {
+        const auto openModel = [&] {
+            if (model.part.empty())
+                openSketch(zigzag(model.count));
+            else if (model.part == "builtIn")
+                open(Ks::Comp::makeBuiltInDesign());
+            else
+                openBody(realPart(model.part));
+        };
+        const auto anyPick = [&] { return selectionOf(model.prefix + std::to_string(1 + random() % model.count)); };
+        for (int round = 0; round < 40 && !HasFailure(); ++round) {
+            const Bits bits = someBits[random() % std::size(someBits)];
+            const bool grows = oneIn(2);
+            const bool severalChains = !oneIn(4);
+            const bool newInABox = oneIn(3);
+            const bool splits = !oneIn(4);
+            const auto startAfresh = [&] {
+                openModel();
+                chains = &startChainInput(bits);
+                chains->needChainBehavior(grows);
+                chains->needMultiChain(severalChains);
+                chains->chainMergeBehavior(newInABox ? EChainingMergeBehavior::Never : EChainingMergeBehavior::Always);
+                chains->allowSplittingOfChain(splits);
+            };
+
+            startAfresh();
+            const std::string transcript = record([&] {
+                for (int gesture = 0; gesture < 5; ++gesture) {
+                    if (oneIn(4)) {
+                        selections().hover(anyPick());
+                    } else if (oneIn(2)) {
+                        selections().click(anyPick());
+                    } else {
+                        Ks::Selections picks(1 + random() % 4);
+                        std::ranges::generate(picks, anyPick);
+                        selections().selectArea(picks);
+                    }
+                }
+            });
+            const std::string wanted = held();
+
+            startAfresh();
+            replay(transcript);
+            EXPECT_EQ(held(), wanted) << model.part << " " << model.prefix << ", round " << round << "\n" << transcript;
+        }
+    }
 }
 
 TEST_F(ChainInput, RandomGesturesUnderRandomSettingsLeaveEveryChainSound)
