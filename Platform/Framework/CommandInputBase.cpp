@@ -92,9 +92,9 @@ void CommandInputBase::changed()
 {
     m_changedInDrag = true;
     Ks::TranscriptMgr* transcript = Ks::TranscriptMgr::get();
+    const Ks::Lifetime::Watch life = watch();
     {
         const auto consequences = transcript->pause();
-        const Ks::Lifetime::Watch life = watch();
         onValidate();
         CommandInputValueChangeEvent announced(this, EChangeKind::Changed);
         CommandInputEventSource::get()->fireCommandInputEvent(&announced);
@@ -102,7 +102,9 @@ void CommandInputBase::changed()
             return;
         onChanged();
     }
-    transcript->record(entryToRecord());
+    // What the input does on a change may be heard as well, by a listener that ends the command.
+    if (!life.expired())
+        transcript->record(entryToRecord());
 }
 
 void CommandInputBase::beginChange()

@@ -25,6 +25,12 @@ SelectionCommandInput::SelectionCommandInput(CommandInputSet* set, unsigned char
     : CommandInput(set, id, info), m_needCommandLevelFiltering(needCommandLevelFiltering)
 {}
 
+SelectionCommandInput::~SelectionCommandInput()
+{
+    if (SelectionMgr* manager = selectionManager())
+        manager->deactivate(*this);
+}
+
 bool SelectionCommandInput::containsSelection(const StrongRef<Selection>& selection) const
 {
     return value().contains(selection);
@@ -124,8 +130,12 @@ void SelectionCommandInput::change(const Ks::Selections& toAdd, const Ks::Select
 StrongRef<Selection> SelectionCommandInput::filterPick(const StrongRef<Selection>& pick,
                                                        Ks::SelectionFilterContext& context)
 {
+    // The input's listeners may end the command meanwhile, and with it the input.
+    const Ks::Lifetime::Watch life = watch();
     Ks::SecondaryFilteringQueryEvent query(pick, context);
     selectionFilterEvent(&query);
+    if (life.expired())
+        return nullptr;
     const StrongRef<Selection> result =
         query.permitted() ? m_requiredFilter.filterResult(query.selection(), context) : nullptr;
     return result && result->isValid() ? result->existingEquivalentSelection() : nullptr;

@@ -1,6 +1,7 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Framework/SelectionCommandInput.h"
+#include "Platform/Framework/SelectionEvent.h"
 #include "Platform/Framework/TranscriptUtil.h"
 #include "Tests/Support/ChainTest.h"
 
@@ -104,6 +105,72 @@ TEST_F(SelectionCommands, StopWithoutTouchingTheirInputWhenAListenerEndsTheComma
         EXPECT_EQ(result.code, 0) << line << ": " << Ks::ToHString(result.message);
         EXPECT_TRUE(ended) << line;
         EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr) << line;
+    }
+}
+
+/// Hears what enters and leaves the session's selection.
+struct SelectionListener final : SelectionEventSite {
+    void selectionSelected(SelectionEvent*) override { heard(); }
+    void selectionUnselected(SelectionEvent*) override { heard(); }
+
+    void heard()
+    {
+        if (act)
+            std::exchange(act, {})();
+    }
+
+    std::function<void()> act;
+};
+
+TEST_F(SelectionCommands, StopWithoutTouchingTheirInputWhenASelectionListenerTakesItAway)
+{
+    const char* lines[] = {
+        "EnableSelectionInput \"Sharp edges\"",
+        "SetSelections \"Sharp edges\" Body1/Edge3 0,0,0",
+        "SetSelections Anything Body1/Edge3 0,0,0",
+        "SetSelections Anything",
+        "Select Body1/Edge3",
+        "Select Body1/Face1 /UnSelect",
+    };
+    const struct {
+        const char* name;
+        std::function<void()> takeAway;
+    } listeners[] = {
+        {"ends the command", [&] { endCommand(); }},
+        {"destroys the set",
+         [&] { InteractiveCommandBaseUtil::activeInteractiveCommand()->commandInputSet()->destroy(); }},
+    };
+    for (const auto& [name, takeAway] : listeners) {
+        for (const char* line : lines) {
+            SCOPED_TRACE(testing::Message() << "a listener that " << name << ": " << line);
+            start();
+            replay("Commands.Select Body1/Face1");
+            SelectionListener listener;
+            SelectionEventSource::get()->subscribe(&listener);
+            listener.act = takeAway;
+            const Ks::TextCommandResult result = run(std::string("Commands.") + line);
+            EXPECT_EQ(result.code, 0) << Ks::ToHString(result.message);
+            EXPECT_FALSE(listener.act) << "nothing was selected or unselected";
+        }
+    }
+}
+
+TEST_F(SelectionCommands, StopWithoutTouchingTheirInputWhenTheCommandThatIsAskedAboutAPickEndsItself)
+{
+    for (const char* line : {"Select Body1/Edge3", "SetSelections \"Sharp edges\" Body1/Edge3 0,0,0"}) {
+        SCOPED_TRACE(line);
+        start();
+        replay("Commands.EnableSelectionInput \"Sharp edges\"");
+        edges->needCommandLevelFiltering(true);
+        int asked = 0;
+        onEvent = [&](CommandInputEvent& event) {
+            if (Ks::isA<SelectionInputQuerySelectPermittedEvent>(&event) && ++asked == 1)
+                endCommand();
+        };
+        EXPECT_EQ(run(std::string("Commands.") + line).code, 0);
+        onEvent = {};
+        EXPECT_EQ(asked, 1);
+        EXPECT_THAT(selections().selectionSet()->selections(), IsEmpty());
     }
 }
 
@@ -260,6 +327,42 @@ TEST_F(SetSelectionsOnChains, AListIsOneChangeWhoseOutcomeDoesNotHangOnTouchingA
         EXPECT_EQ(held(), chains) << testing::PrintToString(list);
         EXPECT_EQ(changesHeard, changes) << testing::PrintToString(list);
         EXPECT_EQ(chainEventsHeard, 0) << testing::PrintToString(list);
+    }
+}
+
+TEST_F(SetSelectionsOnChains, StopWithoutTouchingTheInputWhenAListenerOfItsChangesTakesItAway)
+{
+    const char* lines[] = {
+        "Select Sketch1/Curve2",
+        "Select Sketch1/Curve3 /UnSelect",
+        "SetSelections Chains Sketch1/Curve2 0,0,0",
+        "SetSelections Chains",
+    };
+    const struct {
+        const char* name;
+        std::function<void(CommandInputBase&)> takeAway;
+    } listeners[] = {
+        {"ends the command", [&](CommandInputBase&) { endCommand(); }},
+        {"destroys the set", [](CommandInputBase& input) { input.commandInputSet()->destroy(); }},
+        {"disables the input", [](CommandInputBase& input) { input.disable(); }},
+    };
+    for (const auto& [name, takeAway] : listeners) {
+        for (const char* line : lines) {
+            SCOPED_TRACE(testing::Message() << "a listener that " << name << ": " << line);
+            bool armed = false;
+            int changes = 0;
+            auto& input =
+                startChainInput(Bits::ConnectedSketchCurves, [&, &takeAway = takeAway](CommandInputEvent& event) {
+                    CommandInputBase* changed = CommandInputValueChangeEvent::changedInput(&event);
+                    if (armed && changed && ++changes == 1)
+                        takeAway(*changed);
+                });
+            input.needChainBehavior(false);
+            selections().click(curve(3));
+            armed = true;
+            EXPECT_EQ(run(std::string("Commands.") + line).code, 0);
+            EXPECT_EQ(changes, 1);
+        }
     }
 }
 
