@@ -73,8 +73,10 @@ public:
         if (values.problem())
             return {kParametersDoNotFit, *values.problem()};
 
-        const Presence isPresent =
-            presenceOf(input, [this, &parameters](std::wstring& found) { return findTarget(parameters, found); });
+        // An input that was disabled when the line found it may still be set, as the policy allows.
+        const Presence isPresent = presenceOf(
+            input, [this, &parameters](std::wstring& found) { return findTarget(parameters, found); },
+            /*mustStayEnabled=*/input->enabled());
         const Mismatch mismatch =
             request.carryOut(*input, /*underPolicy=*/guard == EGuard::PlatformAndPolicy, isPresent);
         return mismatch ? *mismatch : TranscriptUtil::succeeded(input, message);
