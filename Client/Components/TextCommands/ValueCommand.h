@@ -18,6 +18,8 @@ public:
     std::size_t remaining() const { return m_parameters.parameters() - std::min(m_next, m_parameters.parameters()); }
 
     std::wstring text(const wchar_t* name);
+    /// The same, asked of the parameters by `parameter` rather than by their index operator.
+    std::wstring parameter(const wchar_t* name);
     int integer(const wchar_t* name);
     bool boolean(const wchar_t* name) { return integer(name) != 0; }
     double real(const wchar_t* name);
@@ -27,6 +29,9 @@ public:
     const std::optional<std::wstring>& problem() const { return m_problem; }
 
 private:
+    /// The index of the next parameter, which counts as read; refuses the line when there is none.
+    std::size_t next(const wchar_t* name);
+
     /// Whether the next parameter writes a number that `fits`; refuses the line when it does not. Does not move on.
     bool isNumber(const wchar_t* name, const wchar_t* expected, const std::function<bool(double)>& fits);
 
