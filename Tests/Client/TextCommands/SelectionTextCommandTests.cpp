@@ -3,6 +3,7 @@
 #include "Platform/Framework/SelectionCommandInput.h"
 #include "Platform/Framework/SelectionEvent.h"
 #include "Platform/Framework/TranscriptUtil.h"
+#include "Tests/Client/TextCommands/TakingInputsAway.h"
 #include "Tests/Support/ChainTest.h"
 
 namespace Kv::Test {
@@ -338,15 +339,7 @@ TEST_F(SetSelectionsOnChains, StopWithoutTouchingTheInputWhenAListenerOfItsChang
         "SetSelections Chains Sketch1/Curve2 0,0,0",
         "SetSelections Chains",
     };
-    const struct {
-        const char* name;
-        std::function<void(CommandInputBase&)> takeAway;
-    } listeners[] = {
-        {"ends the command", [&](CommandInputBase&) { endCommand(); }},
-        {"destroys the set", [](CommandInputBase& input) { input.commandInputSet()->destroy(); }},
-        {"disables the input", [](CommandInputBase& input) { input.disable(); }},
-    };
-    for (const auto& [name, takeAway] : listeners) {
+    for (const auto& [name, takeAway, inputLivesOn] : kWaysOfTakingAnInputAway) {
         for (const char* line : lines) {
             SCOPED_TRACE(testing::Message() << "a listener that " << name << ": " << line);
             bool armed = false;

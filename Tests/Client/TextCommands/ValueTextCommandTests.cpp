@@ -13,6 +13,7 @@
 #include "Platform/Framework/StringCommandInputs.h"
 #include "Platform/Framework/ToolPropertiesCommandInput.h"
 #include "Platform/Framework/TranscriptUtil.h"
+#include "Tests/Client/TextCommands/TakingInputsAway.h"
 #include "Tests/Support/PathTest.h"
 #include "Tests/Support/SessionTest.h"
 
@@ -226,18 +227,9 @@ TEST_F(ValueCommands, StopWithoutTouchingTheirInputWhenAListenerTakesItAwayMeanw
         "SetTextAreaString Note a b",
         "SetTextAreaExpressionString Formula a b",
     };
-    const struct {
-        const char* name;
-        std::function<void(CommandInputBase&)> takeAway;
-        bool inputLivesOn = false;
-    } listeners[] = {
-        {"ends the command", [&](CommandInputBase&) { endCommand(); }},
-        {"destroys the set", [](CommandInputBase& input) { input.commandInputSet()->destroy(); }},
-        {"disables the input", [](CommandInputBase& input) { input.disable(); }, /*inputLivesOn=*/true},
-    };
     for (const std::uint64_t policy : {valueCheckPolicy, std::uint64_t{0}}) {
         const Ks::ScopedValue inForce(valueCheckPolicy, policy);
-        for (const auto& [name, takeAway, inputLivesOn] : listeners) {
+        for (const auto& [name, takeAway, inputLivesOn] : kWaysOfTakingAnInputAway) {
             for (const char* line : lines) {
                 SCOPED_TRACE(testing::Message() << "a listener that " << name << ": " << line);
                 CommandInputBase* takenAway = nullptr;
@@ -506,17 +498,13 @@ protected:
 
 TEST_F(PatternDistanceCommand, StopsWithoutTouchingTheInputWhenAListenerOfItsReversalTakesItAway)
 {
-    const std::function<void(CommandInputBase&)> takeAways[] = {
-        [&](CommandInputBase&) { endCommand(); },
-        [](CommandInputBase& input) { input.commandInputSet()->destroy(); },
-        [](CommandInputBase& input) { input.disable(); },
-    };
-    for (const auto& takeAway : takeAways) {
+    for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+        SCOPED_TRACE(way.name);
         start();
         int reversals = 0;
         listener = [&](CommandInputEvent& event) {
             if (Ks::isA<Components::PointOnPathInputReverseCurveEvent>(&event) && ++reversals == 1)
-                takeAway(*event.commandInput());
+                way.takeAway(*event.commandInput());
         };
         EXPECT_EQ(run("Commands.SetDouble Point 0.05").code, 0);
         EXPECT_EQ(reversals, 1);
