@@ -339,10 +339,18 @@ private:
         for (CommandInputBase* input : set->inputs()) {
             if (InteractiveCommandBaseUtil::activeInteractiveCommand() != command || command->commandInputSet() != set)
                 break;
+            if (!isStillIn(*set, input))
+                continue;
             if (input != &target && Kv::isA<SelectionCommandInput>(input))
                 input->disable();
         }
         return isPresent();
+    }
+
+    /// Whether an input that the set listed is there yet, and may be touched.
+    static bool isStillIn(const CommandInputSet& set, const CommandInputBase* input)
+    {
+        return std::ranges::count(set.inputs(), input) > 0;
     }
 
     /// The selection that the input's listeners, or else the document, know by this text. When null, `message` says

@@ -175,6 +175,40 @@ TEST_F(SelectionCommands, StopWithoutTouchingTheirInputWhenTheCommandThatIsAsked
     }
 }
 
+/// A selection input of another module, which takes no picks and tells whoever asks when it is disabled.
+class DisableWatchingInput final : public SelectionCommandInput {
+public:
+    static DisableWatchingInput* make(CommandInputSet* set, Info* info)
+    {
+        return created(new DisableWatchingInput(set, info));
+    }
+
+    std::function<void()> whenDisabled;
+
+private:
+    DisableWatchingInput(CommandInputSet* set, Info* info)
+        : SelectionCommandInput(set, 3, info, /*needCommandLevelFiltering=*/false)
+    {}
+
+    void onEnabled() override {}
+    void onDisabled() override { whenDisabled(); }
+};
+
+TEST_F(SelectionCommands, SetSelectionsStopsWhenAnInputThatItDisablesDestroysTheSet)
+{
+    DisableWatchingInput* watching = nullptr;
+    startCommand({.createInputs = [&](CommandInputSet& set) {
+        SelectionCommandInput::make(&set, 1, info(L"Target"), /*needCommandLevelFiltering=*/false);
+        watching = DisableWatchingInput::make(&set, info(L"Watching"));
+        watching->whenDisabled = [&set] { set.destroy(); };
+        SelectionCommandInput::make(&set, 2, info(L"Last"), /*needCommandLevelFiltering=*/false);
+    }});
+    watching->enable();
+
+    EXPECT_EQ(run("Commands.SetSelections Target").code, 0);
+    EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand()->commandInputSet()->size(), 0u);
+}
+
 TEST_F(SelectionCommands, SetSelectionsMakesTheInputHoldTheListInOneChange)
 {
     replay("Commands.SetSelections \"Sharp edges\" Body1/Edge3 0,0,0 Body1/Face1 0,0,0 Body1/Edge1 0,0,0 Body1/Edge9");
