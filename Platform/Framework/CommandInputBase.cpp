@@ -92,9 +92,9 @@ void CommandInputBase::changed()
 {
     m_changedInDrag = true;
     Ks::TranscriptMgr* transcript = Ks::TranscriptMgr::get();
+    const Ks::Lifetime::Watch life = watch();
     {
         const auto consequences = transcript->pause();
-        const Ks::Lifetime::Watch life = watch();
         onValidate();
         CommandInputValueChangeEvent announced(this, EChangeKind::Changed);
         CommandInputEventSource::get()->fireCommandInputEvent(&announced);

@@ -25,6 +25,12 @@ SelectionCommandInput::SelectionCommandInput(CommandInputSet* set, unsigned char
     : CommandInput(set, id, info), m_needCommandLevelFiltering(needCommandLevelFiltering)
 {}
 
+SelectionCommandInput::~SelectionCommandInput()
+{
+    if (SelectionMgr* manager = selectionManager())
+        manager->deactivate(*this);
+}
+
 bool SelectionCommandInput::containsSelection(const StrongRef<Selection>& selection) const
 {
     return value().contains(selection);

@@ -18,6 +18,10 @@ public:
     static SelectionCommandInput* make(CommandInputSet* set, unsigned char id, Info* info,
                                        bool needCommandLevelFiltering);
 
+    /// One that is destroyed while it takes the picks, with its set and without being ended, leaves the selection as
+    /// though it had been disabled.
+    ~SelectionCommandInput() override;
+
     CompositeSelectionFilter* requiredFilter() { return &m_requiredFilter; }
 
     /// Whether the input's listeners are asked about every pick, with a SelectionInputQuerySelectPermittedEvent.

@@ -33,11 +33,18 @@ StrongRef<Selection> SelectionState::onFilterSelection(const StrongRef<Selection
         return {};
 
     const StrongRef<Selection> pick = selection->existingEquivalentSelection();
-    if (!m_activeInput)
+    SelectionCommandInput* input = activeInput();
+    if (!input)
         return m_session.commandManager()->activeCommand() ? nullptr : pick;
 
     const Ks::ScopedValue preselecting(m_preselecting, context.filteringForPreselection());
-    return m_activeInput->filterPick(pick, context);
+    return input->filterPick(pick, context);
+}
+
+void SelectionState::activeInput(SelectionCommandInput* input)
+{
+    m_activeInput = input;
+    m_activeLife = input ? input->watch() : Ks::Lifetime::Watch();
 }
 
 SelectionMgr::SelectionMgr(AssetSession& session)
@@ -109,21 +116,31 @@ void SelectionMgr::selectionEnd(const StrongRef<Selection>& member)
 
 void SelectionMgr::activate(SelectionCommandInput& input)
 {
-    if (m_state.m_activeInput)
-        m_state.m_activeInput->disable();
+    // Whoever hears of a change below may end the command, disable the input or destroy its set, which leaves the
+    // input out of the selection from then on.
+    const Ks::Lifetime::Watch life = input.watch();
+    const auto leftOut = [&] { return life.expired() || !input.enabled(); };
 
+    if (SelectionCommandInput* previous = m_state.activeInput())
+        previous->disable();
+    if (leftOut())
+        return;
     const Ks::Selections defaultSet = m_selected.selections();
     m_selected.clear();
+    if (leftOut())
+        return;
     m_selected.batchChange(input.value().selections(), {});
-    m_state.m_activeInput = &input;
+    if (leftOut())
+        return;
+    m_state.activeInput(&input);
     selectAll(defaultSet, Ks::EFilterPurpose::Extraction);
 }
 
 void SelectionMgr::deactivate(SelectionCommandInput& input)
 {
-    if (m_state.m_activeInput != &input)
+    if (m_state.activeInput() != &input)
         return;
-    m_state.m_activeInput = nullptr;
+    m_state.activeInput(nullptr);
     m_highlighted.clear();
     m_selected.clear();
 }
@@ -151,8 +168,8 @@ void SelectionMgr::onSelectedChanged(const Ks::Selections& added, const Ks::Sele
         SelectionEventSource::get()->fireUnselected({selection, SelectionEvent::ETiming::After});
     for (const StrongRef<Selection>& selection : added)
         SelectionEventSource::get()->fireSelected({selection, SelectionEvent::ETiming::After});
-    if (m_state.m_activeInput)
-        m_state.m_activeInput->value(m_selected, /*silent=*/false);
+    if (SelectionCommandInput* input = m_state.activeInput())
+        input->value(m_selected, /*silent=*/false);
 }
 
 void SelectionMgr::onHighlightedChanged(const Ks::Selections& /*added*/, const Ks::Selections& /*removed*/)

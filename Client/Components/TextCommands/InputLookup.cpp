@@ -49,9 +49,10 @@ CommandInputBase* findCommandInput(Kv::InterfaceId type, const std::wstring& lab
 CommandInputBase* findPanelInput(Kv::InterfaceId type, const std::wstring& label, std::wstring& message)
 {
     for (const ToolPropertiesCommandInput* panel : ToolPropertiesCommandInput::getToolPropertyCommandInputs()) {
-        CommandInputBase* input = panel->getPanelInput(label);
-        if (input && (!panel->validatePanelVisibilityForAutomation() || panel->isVisible()))
-            return ifOfType(*input, type, label, message);
+        const bool qualifies =
+            panel->getPanelInput(label) && (!panel->validatePanelVisibilityForAutomation() || panel->isVisible());
+        if (qualifies)
+            return ifOfType(*panel->getPanelInput(label), type, label, message);
     }
     return notFound(message, L"There are no matching command inputs");
 }

@@ -94,11 +94,13 @@ Ks::Selections membersOf(const StrongRef<Selection>& selection)
     return group ? group->groupedSelections() : Ks::Selections{selection};
 }
 
-/// Whether the selection input that a line names by `label` is still the one that it found.
+/// Whether the selection input that a line names by `label` is still the one that it found, and still enabled: the
+/// line enables it before it is asked.
 Presence presenceOf(const SelectionCommandInput* found, const std::wstring& label)
 {
     return presenceOf(
-        found, [label](std::wstring& message) { return findCommandInput<SelectionCommandInput>(label, message); });
+        found, [label](std::wstring& message) { return findCommandInput<SelectionCommandInput>(label, message); },
+        /*mustStayEnabled=*/true);
 }
 
 /// What a list of picks makes of the selections of one input, before anything of it is applied.
@@ -337,10 +339,18 @@ private:
         for (CommandInputBase* input : set->inputs()) {
             if (InteractiveCommandBaseUtil::activeInteractiveCommand() != command || command->commandInputSet() != set)
                 break;
+            if (!isStillIn(*set, input))
+                continue;
             if (input != &target && Kv::isA<SelectionCommandInput>(input))
                 input->disable();
         }
         return isPresent();
+    }
+
+    /// Whether an input that the set listed is there yet, and may be touched.
+    static bool isStillIn(const CommandInputSet& set, const CommandInputBase* input)
+    {
+        return std::ranges::count(set.inputs(), input) > 0;
     }
 
     /// The selection that the input's listeners, or else the document, know by this text. When null, `message` says

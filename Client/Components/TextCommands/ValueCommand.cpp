@@ -12,9 +12,21 @@ namespace Kv {
 
 std::wstring ValueReader::text(const wchar_t* name)
 {
+    const std::size_t index = next(name);
+    return m_parameters[index];
+}
+
+std::wstring ValueReader::parameter(const wchar_t* name)
+{
+    const std::size_t index = next(name);
+    return m_parameters.parameter(index);
+}
+
+std::size_t ValueReader::next(const wchar_t* name)
+{
     if (remaining() == 0)
         refuse(str(boost::wformat(L"Parameter '%1%' is missing.") % name));
-    return m_parameters[m_next++];
+    return m_next++;
 }
 
 namespace {
@@ -61,7 +73,7 @@ int ValueReader::integer(const wchar_t* name)
         return number == std::trunc(number) && number >= Limits::min() && number <= Limits::max();
     });
     const int number = readable ? m_parameters.parameterAsInt(m_next) : 0;
-    text(name);
+    next(name);
     return number;
 }
 
@@ -69,7 +81,7 @@ double ValueReader::real(const wchar_t* name)
 {
     const bool readable = isNumber(name, L"a finite number", [](double) { return true; });
     const double number = readable ? m_parameters.parameterAsDouble(m_next) : 0.0;
-    text(name);
+    next(name);
     return number;
 }
 
@@ -78,7 +90,7 @@ float ValueReader::singleReal(const wchar_t* name)
     const bool readable = isNumber(name, L"a single-precision number",
                                    [](double number) { return std::abs(number) <= std::numeric_limits<float>::max(); });
     const double number = readable ? m_parameters.parameterAsDouble(m_next) : 0.0;
-    text(name);
+    next(name);
     return static_cast<float>(number);
 }
 

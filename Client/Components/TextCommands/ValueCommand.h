@@ -18,6 +18,8 @@ public:
     std::size_t remaining() const { return m_parameters.parameters() - std::min(m_next, m_parameters.parameters()); }
 
     std::wstring text(const wchar_t* name);
+    /// The same, asked of the parameters by `parameter` rather than by their index operator.
+    std::wstring parameter(const wchar_t* name);
     int integer(const wchar_t* name);
     bool boolean(const wchar_t* name) { return integer(name) != 0; }
     double real(const wchar_t* name);
@@ -27,6 +29,9 @@ public:
     const std::optional<std::wstring>& problem() const { return m_problem; }
 
 private:
+    /// The index of the next parameter, which counts as read; refuses the line when there is none.
+    std::size_t next(const wchar_t* name);
+
     /// Whether the next parameter writes a number that `fits`; refuses the line when it does not. Does not move on.
     bool isNumber(const wchar_t* name, const wchar_t* expected, const std::function<bool(double)>& fits);
 
@@ -73,8 +78,10 @@ public:
         if (values.problem())
             return {kParametersDoNotFit, *values.problem()};
 
-        const Presence isPresent =
-            presenceOf(input, [this, &parameters](std::wstring& found) { return findTarget(parameters, found); });
+        // An input that was disabled when the line found it may still be set, as the policy allows.
+        const Presence isPresent = presenceOf(
+            input, [this, &parameters](std::wstring& found) { return findTarget(parameters, found); },
+            /*mustStayEnabled=*/input->enabled());
         const Mismatch mismatch =
             request.carryOut(*input, /*underPolicy=*/guard == EGuard::PlatformAndPolicy, isPresent);
         return mismatch ? *mismatch : TranscriptUtil::succeeded(input, message);

@@ -322,7 +322,7 @@ private:
 
         // A text that holds a marker itself cannot be told from one that holds what the marker stands for: that is
         // the format of the line.
-        std::wstring text = values.text(L"value");
+        std::wstring text = values.parameter(L"value");
         boost::replace_all(text, L"<spc>", L" ");
         boost::replace_all(text, L"<dq>", L"\"");
         return requestValue(input, text);
@@ -334,7 +334,7 @@ ValueRequest setTextAreaString(TextAreaCommandInput& input, ValueReader& values,
 {
     std::vector<std::wstring> lines;
     while (values.remaining() > 0)
-        lines.push_back(values.text(L"line"));
+        lines.push_back(values.parameter(L"line"));
 
     std::wstring text = boost::join(lines, L"\n");
     if (!isExpression && input.getExpressionTextInputMode())

@@ -1,7 +1,9 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Framework/SelectionCommandInput.h"
+#include "Platform/Framework/SelectionEvent.h"
 #include "Platform/Framework/TranscriptUtil.h"
+#include "Tests/Client/TextCommands/TakingInputsAway.h"
 #include "Tests/Support/ChainTest.h"
 
 namespace Kv::Test {
@@ -105,6 +107,106 @@ TEST_F(SelectionCommands, StopWithoutTouchingTheirInputWhenAListenerEndsTheComma
         EXPECT_TRUE(ended) << line;
         EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr) << line;
     }
+}
+
+/// Hears what enters and leaves the session's selection.
+struct SelectionListener final : SelectionEventSite {
+    void selectionSelected(SelectionEvent*) override { heard(); }
+    void selectionUnselected(SelectionEvent*) override { heard(); }
+
+    void heard()
+    {
+        if (act)
+            std::exchange(act, {})();
+    }
+
+    std::function<void()> act;
+};
+
+TEST_F(SelectionCommands, StopWithoutTouchingTheirInputWhenASelectionListenerTakesItAway)
+{
+    const char* lines[] = {
+        "EnableSelectionInput \"Sharp edges\"",
+        "SetSelections \"Sharp edges\" Body1/Edge3 0,0,0",
+        "SetSelections Anything Body1/Edge3 0,0,0",
+        "SetSelections Anything",
+        "Select Body1/Edge3",
+        "Select Body1/Face1 /UnSelect",
+    };
+    const struct {
+        const char* name;
+        std::function<void()> takeAway;
+    } listeners[] = {
+        {"ends the command", [&] { endCommand(); }},
+        {"destroys the set",
+         [&] { InteractiveCommandBaseUtil::activeInteractiveCommand()->commandInputSet()->destroy(); }},
+    };
+    for (const auto& [name, takeAway] : listeners) {
+        for (const char* line : lines) {
+            SCOPED_TRACE(testing::Message() << "a listener that " << name << ": " << line);
+            start();
+            replay("Commands.Select Body1/Face1");
+            SelectionListener listener;
+            SelectionEventSource::get()->subscribe(&listener);
+            listener.act = takeAway;
+            const Ks::TextCommandResult result = run(std::string("Commands.") + line);
+            EXPECT_EQ(result.code, 0) << Ks::ToHString(result.message);
+            EXPECT_FALSE(listener.act) << "nothing was selected or unselected";
+        }
+    }
+}
+
+TEST_F(SelectionCommands, StopWithoutTouchingTheirInputWhenTheCommandThatIsAskedAboutAPickEndsItself)
+{
+    for (const char* line : {"Select Body1/Edge3", "SetSelections \"Sharp edges\" Body1/Edge3 0,0,0"}) {
+        SCOPED_TRACE(line);
+        start();
+        replay("Commands.EnableSelectionInput \"Sharp edges\"");
+        edges->needCommandLevelFiltering(true);
+        int asked = 0;
+        onEvent = [&](CommandInputEvent& event) {
+            if (Ks::isA<SelectionInputQuerySelectPermittedEvent>(&event) && ++asked == 1)
+                endCommand();
+        };
+        EXPECT_EQ(run(std::string("Commands.") + line).code, 0);
+        onEvent = {};
+        EXPECT_EQ(asked, 1);
+        EXPECT_THAT(selections().selectionSet()->selections(), IsEmpty());
+    }
+}
+
+/// A selection input of another module, which takes no picks and tells whoever asks when it is disabled.
+class DisableWatchingInput final : public SelectionCommandInput {
+public:
+    static DisableWatchingInput* make(CommandInputSet* set, Info* info)
+    {
+        return created(new DisableWatchingInput(set, info));
+    }
+
+    std::function<void()> whenDisabled;
+
+private:
+    DisableWatchingInput(CommandInputSet* set, Info* info)
+        : SelectionCommandInput(set, 3, info, /*needCommandLevelFiltering=*/false)
+    {}
+
+    void onEnabled() override {}
+    void onDisabled() override { whenDisabled(); }
+};
+
+TEST_F(SelectionCommands, SetSelectionsStopsWhenAnInputThatItDisablesDestroysTheSet)
+{
+    DisableWatchingInput* watching = nullptr;
+    startCommand({.createInputs = [&](CommandInputSet& set) {
+        SelectionCommandInput::make(&set, 1, info(L"Target"), /*needCommandLevelFiltering=*/false);
+        watching = DisableWatchingInput::make(&set, info(L"Watching"));
+        watching->whenDisabled = [&set] { set.destroy(); };
+        SelectionCommandInput::make(&set, 2, info(L"Last"), /*needCommandLevelFiltering=*/false);
+    }});
+    watching->enable();
+
+    EXPECT_EQ(run("Commands.SetSelections Target").code, 0);
+    EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand()->commandInputSet()->size(), 0u);
 }
 
 TEST_F(SelectionCommands, SetSelectionsMakesTheInputHoldTheListInOneChange)
@@ -260,6 +362,34 @@ TEST_F(SetSelectionsOnChains, AListIsOneChangeWhoseOutcomeDoesNotHangOnTouchingA
         EXPECT_EQ(held(), chains) << testing::PrintToString(list);
         EXPECT_EQ(changesHeard, changes) << testing::PrintToString(list);
         EXPECT_EQ(chainEventsHeard, 0) << testing::PrintToString(list);
+    }
+}
+
+TEST_F(SetSelectionsOnChains, StopWithoutTouchingTheInputWhenAListenerOfItsChangesTakesItAway)
+{
+    const char* lines[] = {
+        "Select Sketch1/Curve2",
+        "Select Sketch1/Curve3 /UnSelect",
+        "SetSelections Chains Sketch1/Curve2 0,0,0",
+        "SetSelections Chains",
+    };
+    for (const auto& [name, takeAway, inputLivesOn] : kWaysOfTakingAnInputAway) {
+        for (const char* line : lines) {
+            SCOPED_TRACE(testing::Message() << "a listener that " << name << ": " << line);
+            bool armed = false;
+            int changes = 0;
+            auto& input =
+                startChainInput(Bits::ConnectedSketchCurves, [&, &takeAway = takeAway](CommandInputEvent& event) {
+                    CommandInputBase* changed = CommandInputValueChangeEvent::changedInput(&event);
+                    if (armed && changed && ++changes == 1)
+                        takeAway(*changed);
+                });
+            input.needChainBehavior(false);
+            selections().click(curve(3));
+            armed = true;
+            EXPECT_EQ(run(std::string("Commands.") + line).code, 0);
+            EXPECT_EQ(changes, 1);
+        }
     }
 }
 

@@ -1,3 +1,5 @@
+#include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
+#include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
 #include "Client/Components/TextCommands/ValueCheckPolicy.h"
 #include "Platform/Core/PythonTextCommandInfo.h"
 #include "Platform/Core/ScopedValue.h"
@@ -11,6 +13,8 @@
 #include "Platform/Framework/StringCommandInputs.h"
 #include "Platform/Framework/ToolPropertiesCommandInput.h"
 #include "Platform/Framework/TranscriptUtil.h"
+#include "Tests/Client/TextCommands/TakingInputsAway.h"
+#include "Tests/Support/PathTest.h"
 #include "Tests/Support/SessionTest.h"
 
 #include <boost/algorithm/string/join.hpp>
@@ -199,7 +203,7 @@ TEST_F(ValueCommands, SetTheirInputsWhetherOrNotThePolicyChecks)
     }
 }
 
-TEST_F(ValueCommands, StopWithoutTouchingTheirInputWhenAListenerEndsTheCommandMeanwhile)
+TEST_F(ValueCommands, StopWithoutTouchingTheirInputWhenAListenerTakesItAwayMeanwhile)
 {
     const char* lines[] = {
         "SetDouble Real 2.5",
@@ -223,21 +227,28 @@ TEST_F(ValueCommands, StopWithoutTouchingTheirInputWhenAListenerEndsTheCommandMe
         "SetTextAreaString Note a b",
         "SetTextAreaExpressionString Formula a b",
     };
-    int endings = 0;
-    const auto endOnChange = [&](CommandInputEvent& event) {
-        if (CommandInputValueChangeEvent::changedInput(&event)) {
-            ++endings;
-            endCommand();
-        }
-    };
     for (const std::uint64_t policy : {valueCheckPolicy, std::uint64_t{0}}) {
         const Ks::ScopedValue inForce(valueCheckPolicy, policy);
-        for (const char* line : lines) {
-            start(endOnChange);
-            endings = 0;
-            EXPECT_EQ(answer(line), "0: ") << line;
-            EXPECT_EQ(endings, 1) << line;
-            EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr) << line;
+        for (const auto& [name, takeAway, inputLivesOn] : kWaysOfTakingAnInputAway) {
+            for (const char* line : lines) {
+                SCOPED_TRACE(testing::Message() << "a listener that " << name << ": " << line);
+                CommandInputBase* takenAway = nullptr;
+                int changesHeard = 0;
+                start([&, &takeAway = takeAway](CommandInputEvent& event) {
+                    CommandInputBase* changed = CommandInputValueChangeEvent::changedInput(&event);
+                    if (!changed)
+                        return;
+                    ++changesHeard;
+                    if (!std::exchange(takenAway, changed))
+                        takeAway(*changed);
+                });
+                EXPECT_EQ(answer(line), "0: ");
+                ASSERT_NE(takenAway, nullptr);
+                EXPECT_EQ(changesHeard, 1);
+                if (inputLivesOn) {
+                    EXPECT_FALSE(takenAway->editedByUI());
+                }
+            }
         }
     }
 }
@@ -455,6 +466,50 @@ TEST_F(ValueCommands, LookInTheCommandThenAmongTheRegisteredInputsThenInThePanel
     elsewhere.reset();
     start();
     EXPECT_EQ(answer("SetTabIndex Page 5"), "1: There are no matching command inputs");
+}
+
+TEST_F(ValueCommands, StopWhenASubscriberOfTheInputsNotificationEndsTheCommand)
+{
+    replay("Sample.Start Extrude");
+    auto& distance = input<ExtrudeDistanceCommandInput>(L"Distance");
+    int notified = 0;
+    distance.changeNotification()->addSubscriber(&notified, [&](bool) {
+        ++notified;
+        endCommand();
+    });
+
+    EXPECT_EQ(answer("SetDouble Distance 5"), "0: ");
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
+}
+
+/// A pattern distance along a corner, which turns its path round below 0.1.
+class PatternDistanceCommand : public PathTest {
+protected:
+    Components::PatternOnPathDistanceCommandInput& start()
+    {
+        auto& distance = startOn<Components::PatternOnPathDistanceCommandInput>(
+            corner(), /*allowDraggingBeyondEnd=*/true, Components::PointOnPathManipulatorImageType::ImageType::Default);
+        distance.setMinimumValueToFlipCurves(0.1);
+        distance.setCurrentPositionToLength(15.0);
+        return distance;
+    }
+};
+
+TEST_F(PatternDistanceCommand, StopsWithoutTouchingTheInputWhenAListenerOfItsReversalTakesItAway)
+{
+    for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+        SCOPED_TRACE(way.name);
+        start();
+        int reversals = 0;
+        listener = [&](CommandInputEvent& event) {
+            if (Ks::isA<Components::PointOnPathInputReverseCurveEvent>(&event) && ++reversals == 1)
+                way.takeAway(*event.commandInput());
+        };
+        EXPECT_EQ(run("Commands.SetDouble Point 0.05").code, 0);
+        EXPECT_EQ(reversals, 1);
+        listener = {};
+    }
 }
 
 } // namespace
