@@ -2,6 +2,7 @@
 
 #include "Client/Components/CommandInputs/ChainSlectionModifiedEvent.h"
 #include "Client/Components/InterfaceIdentity.h"
+#include "Client/Components/Manipulators/Lifeline.h"
 #include "Client/Components/Selections/ChainSelection.h"
 #include "Platform/Framework/SelectionCommandInput.h"
 
@@ -106,14 +107,14 @@ private:
     class Presence {
     public:
         explicit Presence(const ChainSelectionCommandInput& input)
-            : m_input(input), m_life(input.watch()), m_wasEnabled(input.enabled())
+            : m_input(input), m_life(input.m_lifeline.watch()), m_wasEnabled(input.enabled())
         {}
 
         bool isGone() const { return m_life.expired() || (m_wasEnabled && !m_input.enabled()); }
 
     private:
         const ChainSelectionCommandInput& m_input;
-        const Ks::Lifetime::Watch m_life;
+        const Lifeline::Watch m_life;
         const bool m_wasEnabled;
     };
 
@@ -158,6 +159,8 @@ private:
     bool m_bulkChangedAChain = false;
 
     std::map<Ks::StrongRef<ChainSelection>, ChainModificationContext> m_modificationContexts;
+
+    Lifeline m_lifeline;
 
     std::optional<Ks::Selections> m_listMembers; ///< while a list of picks is filtered
 };
