@@ -71,7 +71,11 @@ void ExtrudeDistancemanipulator::clearInferedSelection()
 
 void ExtrudeDistancemanipulator::resetInferedSelection(Ks::StrongRef<Ks::Selection> selection)
 {
+    // A subscriber of the new object may end the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
     inferedSelection(std::move(selection));
+    if (life.expired())
+        return;
     if (RealValueCommandInput* input = commandInput())
         input->clearParameterValueExpression();
 }
