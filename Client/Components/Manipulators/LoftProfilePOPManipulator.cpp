@@ -54,7 +54,7 @@ LoftProfilePOPManipulator::LoftProfilePOPManipulator(const LoftProfilePOPManipul
 void LoftProfilePOPManipulator::requeryPlacementData()
 {
     LoftProfilePOPManipPlacementData record;
-    if (firePlacementQuery(this, record))
+    if (firePlacementQuery(this, record, m_lifeline.watch()))
         onFetchedPlacementData(&record);
 }
 
@@ -93,8 +93,12 @@ void LoftProfilePOPManipulator::addPointInput()
 
 void LoftProfilePOPManipulator::onBegin()
 {
+    // Whoever hears of the points' placing may end the command, and with it this handle.
+    const Lifeline::Watch life = m_lifeline.watch();
     const bool wasPlacing = std::exchange(m_placingPoints, true);
     MultiInputManipulator::onBegin();
+    if (life.expired())
+        return;
     m_placingPoints = wasPlacing;
     if (m_doubleClickActive)
         rememberStartParams();

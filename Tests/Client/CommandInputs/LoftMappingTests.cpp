@@ -550,6 +550,15 @@ TEST_P(LoftHosts, AListenerMayEndTheCommandOrDisableTheInputAtEveryAnnouncementO
         [&] { record(dragAlong); },
         [&] { point(kSlot, 0).typeValue(L"0.3"); },
         [&] { run("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_0 0.3"); },
+        [&] {
+            mapping().disable();
+            if (!listener.taken)
+                mapping().enable();
+        },
+        [&] {
+            if (auto* handled = dynamic_cast<UsesManipulator*>(&mapping()))
+                handled->requeryManipulatorPlacementData();
+        },
     };
     const auto make = [&](const std::function<void()>& gesture, bool doubleClickMode, int takeAwayAt, bool ends) {
         start();
