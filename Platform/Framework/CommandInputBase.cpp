@@ -117,10 +117,15 @@ void CommandInputBase::beginChange()
 void CommandInputBase::endChange()
 {
     // Only the drag's own last entry can stand for its end. An earlier one may read the same and mean another toggle.
-    if (m_changedInDrag)
-        Ks::TranscriptMgr::get()->recordUnlessRepeated(entryToRecord());
+    // Whoever is asked for the entry may end the command, and with it this input, which then announces nothing.
+    const Ks::Lifetime::Watch life = watch();
+    const std::wstring entry = entryToRecord();
+    if (!life.expired() && m_changedInDrag)
+        Ks::TranscriptMgr::get()->recordUnlessRepeated(entry);
     else
-        Ks::TranscriptMgr::get()->record(entryToRecord());
+        Ks::TranscriptMgr::get()->record(entry);
+    if (life.expired())
+        return;
     CommandInputValueChangeEvent announced(this, EChangeKind::End);
     CommandInputEventSource::get()->fireCommandInputEvent(&announced);
 }

@@ -47,28 +47,46 @@ CommandInputBase* CommandInputSet::getInputMatchingKey(const std::wstring& key, 
     return nullptr;
 }
 
+namespace {
+
+/// Whatever an input does as it is begun, enabled, disabled or ended may end the command, and with it the set and all
+/// of its inputs; an input whose lifetime has expired is touched no more.
+template <class Inputs, class Act>
+void forEachLiving(Inputs&& inputs, const Act& act)
+{
+    std::vector<std::pair<CommandInputBase*, Ks::Lifetime::Watch>> watched;
+    for (CommandInputBase* input : inputs)
+        watched.emplace_back(input, input->watch());
+    for (const auto& [input, life] : watched) {
+        if (!life.expired())
+            act(*input);
+    }
+}
+
+} // namespace
+
 void CommandInputSet::begin()
 {
-    std::ranges::for_each(inputs(), &CommandInputBase::begin);
+    forEachLiving(inputs(), [](CommandInputBase& input) { input.begin(); });
 }
 
 void CommandInputSet::enable()
 {
     bool picksAreTaken = false;
-    for (CommandInputBase* input : inputs()) {
-        if (!Ks::isA<SelectionCommandInput>(input) || !std::exchange(picksAreTaken, true))
-            input->enable();
-    }
+    forEachLiving(inputs(), [&](CommandInputBase& input) {
+        if (!Ks::isA<SelectionCommandInput>(&input) || !std::exchange(picksAreTaken, true))
+            input.enable();
+    });
 }
 
 void CommandInputSet::disable()
 {
-    std::ranges::for_each(inputs() | std::views::reverse, &CommandInputBase::disable);
+    forEachLiving(inputs() | std::views::reverse, [](CommandInputBase& input) { input.disable(); });
 }
 
 void CommandInputSet::end()
 {
-    std::ranges::for_each(inputs() | std::views::reverse, &CommandInputBase::end);
+    forEachLiving(inputs() | std::views::reverse, [](CommandInputBase& input) { input.end(); });
 }
 
 } // namespace Kv

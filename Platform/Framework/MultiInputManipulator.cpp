@@ -26,8 +26,11 @@ void MultiInputManipulator::onBegin()
 {
     if (hasPlacement() && !std::exchange(m_filled, true))
         createCommandInputs(m_inputs.get());
+    // Whoever hears of an input's beginning may end the command, and with it this handle and its inputs.
+    const Ks::Lifetime::Watch life = watch();
     m_inputs->begin();
-    m_inputs->enable();
+    if (!life.expired())
+        m_inputs->enable();
 }
 
 } // namespace Kv

@@ -267,7 +267,13 @@ void ChainSelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
 {
     if (!Ks::TranscriptMgr::get()->selectThroughOnk())
         return;
+
+    // Finding the line may ask the command about entries, and whoever hears the question may end the command, and with
+    // it this input: the entry then stays as it is.
+    const Lifeline::Watch life = m_lifeline.watch();
     const std::wstring picks = takeLinesOfLastPicks();
+    if (life.expired())
+        return;
     if (picks.empty() && preselectionInProgress())
         return;
 
@@ -304,6 +310,8 @@ std::wstring ChainSelectionCommandInput::takeLinesOfLastPicks()
 /// its members grow into, or a new chain meets another, a list would give other chains.
 std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections& made) const
 {
+    EntriesWhileAlive entries(*this);
+
     // The new chains are those at the end, in the order in which they were made.
     const ChainSelections held = chains();
     if (held.size() != value().size() || held.size() < made.size() ||
@@ -329,8 +337,8 @@ std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections&
                 return {};
             if (taken.contains(member.get()))
                 continue;
-            const StrongRef<ChainSelection> grown = chainThatAListMakes(member);
-            if (!grown)
+            const StrongRef<ChainSelection> grown = chainThatAListMakes(member, entries);
+            if (entries.isGone() || !grown)
                 return {};
             for (const ChainEntry& entry : grown->getChainEntryList()) {
                 if (!chain->contains(entry.selection))
@@ -345,8 +353,8 @@ std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections&
     // pick.
     for (const StrongRef<ChainSelection>& chain : made) {
         const StrongRef<Selection> seed = chain->getPickSelelection(/*fallback=*/true);
-        const StrongRef<ChainSelection> grown = chainThatAListMakes(seed);
-        if (!list(seed) || !grown || !chain->isChainEqual(grown) ||
+        const StrongRef<ChainSelection> grown = chainThatAListMakes(seed, entries);
+        if (entries.isGone() || !list(seed) || !grown || !chain->isChainEqual(grown) ||
             chain->connectivityBehavior() != grown->connectivityBehavior())
             return {};
         for (const ChainEntry& entry : grown->getChainEntryList()) {
@@ -357,9 +365,15 @@ std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections&
     return line;
 }
 
+bool ChainSelectionCommandInput::EntriesWhileAlive::canChainSelectionEntry(StrongRef<Selection> selection)
+{
+    return !isGone() && m_input.canChainSelectionEntry(std::move(selection));
+}
+
 /// What a list of picks makes of `pick`, where a pick is worked into no chain that is held. The pick itself is left as
 /// it is.
-StrongRef<ChainSelection> ChainSelectionCommandInput::chainThatAListMakes(const StrongRef<Selection>& pick) const
+StrongRef<ChainSelection> ChainSelectionCommandInput::chainThatAListMakes(const StrongRef<Selection>& pick,
+                                                                          EntriesWhileAlive& entries) const
 {
     const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(pick);
     const StrongRef<Ks::LogicalSelection> named =
@@ -368,7 +382,7 @@ StrongRef<ChainSelection> ChainSelectionCommandInput::chainThatAListMakes(const 
         return nullptr;
     for (const auto type : {Ks::LogicalSelection::EHitInfoType::Selection, Ks::LogicalSelection::EHitInfoType::Latest})
         named->acceptHitInfo(logical.get(), type);
-    auto* validator = m_needValidationBeforeChainingEntries ? const_cast<ChainSelectionCommandInput*>(this) : nullptr;
+    IChainingValidator* validator = m_needValidationBeforeChainingEntries ? &entries : nullptr;
     return ChainSelection::makeFromSelection(named, m_behavior, m_needChainBehavior, m_needCoplanar,
                                              m_needConstructionCurveChain, m_mergeBehavior, validator);
 }

@@ -2,6 +2,7 @@
 
 #include "Client/Components/CommandInputs/ChainSlectionModifiedEvent.h"
 #include "Client/Components/InterfaceIdentity.h"
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Client/Components/Manipulators/Lifeline.h"
 #include "Client/Components/Selections/ChainSelection.h"
 #include "Platform/Framework/SelectionCommandInput.h"
@@ -104,18 +105,9 @@ private:
 
     /// Tells whether a listener has ended the command, disabled the input or destroyed its set since it was made.
     /// Whatever the input announces may bring that about, and the input is then touched no more.
-    class Presence {
+    class Presence : public InputPresence {
     public:
-        explicit Presence(const ChainSelectionCommandInput& input)
-            : m_input(input), m_life(input.m_lifeline.watch()), m_wasEnabled(input.enabled())
-        {}
-
-        bool isGone() const { return m_life.expired() || (m_wasEnabled && !m_input.enabled()); }
-
-    private:
-        const ChainSelectionCommandInput& m_input;
-        const Lifeline::Watch m_life;
-        const bool m_wasEnabled;
+        explicit Presence(const ChainSelectionCommandInput& input) : InputPresence(&input, input.m_lifeline.watch()) {}
     };
 
     static constexpr int kNoBound = -1;
@@ -128,7 +120,24 @@ private:
     void requireChains();
     std::wstring takeLinesOfLastPicks();
     std::wstring lineOfHeldChains(const ChainSelections& made) const;
-    Ks::StrongRef<ChainSelection> chainThatAListMakes(const Ks::StrongRef<Ks::Selection>& pick) const;
+    /// Asks the input about the entries of a growing chain only while it lives: whoever hears the question may end the
+    /// command, and with it the input, and the chain then takes nothing more.
+    class EntriesWhileAlive final : public IChainingValidator {
+    public:
+        explicit EntriesWhileAlive(const ChainSelectionCommandInput& input)
+            : m_input(const_cast<ChainSelectionCommandInput&>(input)), m_life(input.m_lifeline.watch())
+        {}
+
+        bool canChainSelectionEntry(Ks::StrongRef<Ks::Selection> selection) override;
+        bool isGone() const { return m_life.expired(); }
+
+    private:
+        ChainSelectionCommandInput& m_input;
+        const Lifeline::Watch m_life;
+    };
+
+    Ks::StrongRef<ChainSelection> chainThatAListMakes(const Ks::StrongRef<Ks::Selection>& pick,
+                                                      EntriesWhileAlive& entries) const;
     bool isChainInterestedSelection(const Ks::StrongRef<Ks::Selection>& selection) const;
     void throwChainSelectionModifiedEvent(ChainSlectionModifiedEvent::EventContext context,
                                           const Ks::StrongRef<Ks::Selection>& chain) const;

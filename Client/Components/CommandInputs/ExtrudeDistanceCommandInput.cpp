@@ -59,7 +59,12 @@ void ExtrudeDistanceCommandInput::setInferenceSelectionFromTranscript(Ks::Strong
 void ExtrudeDistanceCommandInput::resetToSelection()
 {
     inferredSelection(nullptr);
+
+    // A subscriber of a handle's object may end the input, and with it the handles that are still to be reset.
+    const Lifeline::Watch life = lifeline();
     for (Manipulator* manipulator : getManipulators()) {
+        if (life.expired())
+            return;
         if (auto* handle = Kv::interfaceCast<ExtrudeDistancemanipulator>(manipulator))
             handle->resetInferedSelection(nullptr);
     }

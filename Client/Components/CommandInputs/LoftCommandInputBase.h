@@ -27,10 +27,16 @@ protected:
 
     void onEnabled() override
     {
+        // Whoever answers the placement query, or hears of the placement or of the handle's inputs, may end the
+        // command, and with it this input, or disable the input again: its handle is then begun or enabled no more.
+        const InputPresence presence(this, m_lifeline.watch());
         UsesManipulator::onEnabled(/*requeryPlacement=*/true);
+        if (presence.isGone())
+            return;
         if (Handle* own = handle()) {
             own->begin();
-            own->enable();
+            if (!presence.isGone())
+                own->enable();
         }
     }
 
@@ -64,6 +70,9 @@ protected:
         else
             Kv::bracketChange(*this, event);
     }
+
+private:
+    Lifeline m_lifeline;
 };
 
 } // namespace Kv::Components

@@ -97,8 +97,16 @@ void LoftProfilesHandler::start(LoftProfilePOPCommandInput& input)
 void LoftProfilesHandler::onEnabled()
 {
     createCommandInputs();
-    for (LoftProfilePOPCommandInput* input : profileInputs())
+
+    // Whoever hears of a profile's placement may end the command, and with it this input, or disable this input, which
+    // then ends the profiles' inputs that are still to start.
+    const InputPresence presence(this, m_lifeline.watch());
+    const std::vector<LoftProfilePOPCommandInput*> inputs = profileInputs();
+    for (LoftProfilePOPCommandInput* input : inputs) {
         start(*input);
+        if (presence.isGone())
+            return;
+    }
 }
 
 void LoftProfilesHandler::onDisabled()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/InterfaceIdentity.h"
+#include "Client/Components/Manipulators/Lifeline.h"
 #include "Client/Components/Manipulators/LoftMapping.h"
 
 #include <memory>
@@ -63,6 +64,7 @@ private:
 
     /// By profile index. A set to each input lets it go without the others.
     std::map<std::size_t, std::unique_ptr<CommandInputSet>> m_sets;
+    Lifeline m_lifeline;
 };
 
 } // namespace Kv::Components

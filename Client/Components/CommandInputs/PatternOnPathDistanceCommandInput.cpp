@@ -57,10 +57,11 @@ bool PatternOnPathDistanceCommandInput::onPathReversedByMove()
     clearTypedText();
     value(position, /*silent=*/true);
 
-    const Lifeline::Watch life = handle ? handle->lifeline() : Lifeline::Watch();
+    // A listener of the reversal may end the input or disable it, which then hears no more of the handle's move.
+    const InputPresence presence(this, handle ? handle->lifeline() : Lifeline::Watch());
     PointOnPathInputReverseCurveEvent announced(this);
     CommandInputEventSource::get()->fireCommandInputEvent(&announced);
-    return !handle || !life.expired();
+    return !handle || !presence.isGone();
 }
 
 void PatternOnPathDistanceCommandInput::onCreateTranscriptEntry(std::wstring& entry)

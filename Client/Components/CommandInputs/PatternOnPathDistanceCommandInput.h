@@ -50,7 +50,8 @@ protected:
     void onCreateTranscriptEntry(std::wstring& entry) override;
 
 private:
-    /// Answers whether the input's handles are still there: a listener of the reversal may end the input.
+    /// Answers whether the input is still there, and still enabled where it was: a listener of the reversal may end the
+    /// input or disable it.
     bool onPathReversedByMove();
 
     /// A reversal that the transcript has yet to hear of: the value that the move gave, and the value as it was

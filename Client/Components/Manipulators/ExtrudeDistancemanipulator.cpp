@@ -71,7 +71,11 @@ void ExtrudeDistancemanipulator::clearInferedSelection()
 
 void ExtrudeDistancemanipulator::resetInferedSelection(Ks::StrongRef<Ks::Selection> selection)
 {
+    // A subscriber of the new object may end the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
     inferedSelection(std::move(selection));
+    if (life.expired())
+        return;
     if (RealValueCommandInput* input = commandInput())
         input->clearParameterValueExpression();
 }
@@ -96,10 +100,14 @@ void ExtrudeDistancemanipulator::updateManipulatorPosition(double newDistance)
 
 void ExtrudeDistancemanipulator::requeryPlacementData()
 {
+    // A subscriber that answers, or the command, may end the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
     ExtrudeDistanceManipulatorPlacementData record;
     ManipulatorPlacementQueryEvent query(this, &record);
     placementQuerySubscribers()->call(query);
-    if (record.answered || firePlacementQuery(this, record))
+    if (life.expired())
+        return;
+    if (record.answered || firePlacementQuery(this, record, life))
         onFetchedPlacementData(&record);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/InterfaceIdentity.h"
+#include "Client/Components/Manipulators/Lifeline.h"
 #include "Platform/Framework/CommandInputSet.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
 #include "Platform/Framework/UsesManipulator.h"
@@ -9,13 +10,32 @@
 
 namespace Kv {
 
+/// Tells whether a listener has ended the command of an input, destroyed its set or disabled it since this was made.
+/// Whoever announces a change of the input may bring that about, and touches the input no more afterwards. `life` is
+/// the lifeline of the input or of one of its handles, either of which expires with the input; without an input, only
+/// the lifeline counts.
+class InputPresence {
+public:
+    InputPresence(const CommandInputBase* input, Lifeline::Watch life)
+        : m_input(input), m_life(std::move(life)), m_wasEnabled(input && input->enabled())
+    {}
+
+    bool isGone() const { return m_life.expired() || (m_wasEnabled && !m_input->enabled()); }
+
+private:
+    const CommandInputBase* m_input;
+    Lifeline::Watch m_life;
+    bool m_wasEnabled;
+};
+
 /// Fires the placement query of `handle` for `record`. The owning command answers during the call by filling the record
-/// in and setting its answered flag; the answer says whether it did.
-inline bool firePlacementQuery(Manipulator* handle, ManipulatorPlacementData& record)
+/// in and setting its answered flag; the answer says whether it did. Whoever answers may also end the command, and with
+/// it the handle, whose lifeline is `handleLife`: the answer is then false, and the handle is to be touched no more.
+inline bool firePlacementQuery(Manipulator* handle, ManipulatorPlacementData& record, const Lifeline::Watch& handleLife)
 {
     ManipulatorPlacementQueryEvent query(handle, &record);
     ManipulatorEventSource::get()->fireManipulatorEvent(&query);
-    return record.answered;
+    return record.answered && !handleLife.expired();
 }
 
 /// The handle that `event` reports as moved, by the user (a change of kind 2) or by its command (kind 4); null for

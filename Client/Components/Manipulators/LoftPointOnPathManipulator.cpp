@@ -22,7 +22,7 @@ LoftPointOnPathManipulator::LoftPointOnPathManipulator(InteractiveCommandBase* c
 void LoftPointOnPathManipulator::requeryPlacementData()
 {
     LoftPOPManipulatorPlacementData record;
-    if (firePlacementQuery(this, record))
+    if (firePlacementQuery(this, record, m_lifeline.watch()))
         onFetchedPlacementData(&record);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
+#include "Client/Components/Manipulators/Lifeline.h"
 #include "Client/Components/Manipulators/LoftMapping.h"
 #include "Platform/Framework/MultiInputManipulator.h"
 
@@ -43,6 +44,8 @@ protected:
 
 private:
     void onMappingChanged() override { changed(/*byUser=*/true); }
+
+    Lifeline m_lifeline;
 };
 
 KV_DECLARE_COMPANION_REGISTRY(LoftPointOnPathManipulator)

@@ -54,7 +54,7 @@ LoftProfilePOPManipulator::LoftProfilePOPManipulator(const LoftProfilePOPManipul
 void LoftProfilePOPManipulator::requeryPlacementData()
 {
     LoftProfilePOPManipPlacementData record;
-    if (firePlacementQuery(this, record))
+    if (firePlacementQuery(this, record, m_lifeline.watch()))
         onFetchedPlacementData(&record);
 }
 
@@ -93,8 +93,12 @@ void LoftProfilePOPManipulator::addPointInput()
 
 void LoftProfilePOPManipulator::onBegin()
 {
+    // Whoever hears of the points' placing may end the command, and with it this handle.
+    const Lifeline::Watch life = m_lifeline.watch();
     const bool wasPlacing = std::exchange(m_placingPoints, true);
     MultiInputManipulator::onBegin();
+    if (life.expired())
+        return;
     m_placingPoints = wasPlacing;
     if (m_doubleClickActive)
         rememberStartParams();
@@ -176,8 +180,8 @@ void LoftProfilePOPManipulator::onPointValueChange(const CommandInputValueChange
 
     m_draggedIndex = index;
     updateProfilePointsData(index);
-    if (m_doubleClickActive)
-        moveOthersWithDraggedPoint();
+    if (m_doubleClickActive && !moveOthersWithDraggedPoint())
+        return;
     changed(/*byUser=*/true);
 }
 
@@ -220,10 +224,10 @@ void LoftProfilePOPManipulator::rememberStartParams()
         m_startParams.push_back(isPlaced(index) ? std::optional(paramOf(index)) : std::nullopt);
 }
 
-void LoftProfilePOPManipulator::moveOthersWithDraggedPoint()
+bool LoftProfilePOPManipulator::moveOthersWithDraggedPoint()
 {
     if (m_draggedIndex >= m_startParams.size())
-        return;
+        return true;
 
     // A point that was off its profile at the double click had no param to start from. Where the user first puts it,
     // it takes the shift that the others have already, and takes them along from there.
@@ -233,14 +237,19 @@ void LoftProfilePOPManipulator::moveOthersWithDraggedPoint()
     const double shift = paramOf(m_draggedIndex) - *draggedStart;
     m_shift = shift;
 
+    // Each point announces its move, and whoever hears of it may end the command, and with it this handle.
+    const Lifeline::Watch life = m_lifeline.watch();
     const bool wasPlacing = std::exchange(m_placingPoints, true);
     for (std::size_t index = 0; index < m_pointInputs.size(); ++index) {
         if (index == m_draggedIndex || !isPlaced(index) || index >= m_startParams.size() || !m_startParams[index])
             continue;
         m_pointInputs[index]->setCurrentPositionToParam(wrapped(*m_startParams[index] + shift));
+        if (life.expired())
+            return false;
         updateProfilePointsData(index);
     }
     m_placingPoints = wasPlacing;
+    return true;
 }
 
 // Transcripts

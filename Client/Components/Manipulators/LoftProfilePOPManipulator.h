@@ -2,6 +2,7 @@
 
 #include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
+#include "Client/Components/Manipulators/Lifeline.h"
 #include "Client/Components/Manipulators/LoftPlacementData.h"
 #include "Client/Components/Manipulators/SessionAdorners.h"
 #include "Platform/Framework/MultiInputManipulator.h"
@@ -116,7 +117,8 @@ private:
     void onPointSelected(const CommandInputBase* input);
     void updateProfilePointsData(std::size_t index);
     void rememberStartParams();
-    void moveOthersWithDraggedPoint();
+    /// False when a listener of a point's move ended the command, and with it this handle, meanwhile.
+    [[nodiscard]] bool moveOthersWithDraggedPoint();
 
     void adornPoint();
     void AdornProfileCurves();
@@ -133,6 +135,7 @@ private:
     bool m_dragInProgress = false;
     bool m_placingPoints = false; ///< the points' changes are the handle's own doing, not the user's; keeps the
                                   ///< double-click moves from taking their own echo for more moves
+    Lifeline m_lifeline;
 };
 
 KV_DECLARE_COMPANION_REGISTRY(LoftProfilePOPManipulator)

@@ -45,11 +45,12 @@ bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePo
     setCurrentPointPosition(point, curveIndex);
     reverseCurveInput(/*announce=*/false);
 
-    // A listener of the reversal may end the input, and with it this handle.
-    const Lifeline::Watch life = lifeline();
+    // A listener of the reversal may end the input, and with it this handle, or disable it: the move is then reported
+    // no more.
+    const InputPresence presence(commandInput(), lifeline());
     PointOnPathManipulatorReverseCurveEvent announced(this);
     ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
-    if (!life.expired())
+    if (!presence.isGone())
         changed(/*byUser=*/true);
     return true;
 }

@@ -157,7 +157,7 @@ void PointOnPathManipulator::requeryPlacementData()
 {
     PointOnPathManipulatorPlacementData record;
     record.commandInput = commandInput();
-    if (firePlacementQuery(this, record))
+    if (firePlacementQuery(this, record, lifeline()))
         onFetchedPlacementData(&record);
 }
 

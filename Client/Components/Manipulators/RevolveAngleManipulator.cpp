@@ -48,7 +48,7 @@ RevolveAngleManipulator::RevolveAngleManipulator(InteractiveCommandBase* command
 void RevolveAngleManipulator::requeryPlacementData()
 {
     RevolveAngleManipulatorPlacementData record;
-    if (firePlacementQuery(this, record))
+    if (firePlacementQuery(this, record, lifeline()))
         onFetchedPlacementData(&record);
 }
 

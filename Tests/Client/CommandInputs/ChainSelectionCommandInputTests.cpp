@@ -505,6 +505,29 @@ TEST_F(ChainInput, ARecordedBoxReplaysToTheSameChains)
     }
 }
 
+TEST_F(ChainInput, AListenerOfAQuestionWhileTheEntryOfABoxIsWrittenMayEndTheCommand)
+{
+    for (const bool ends : {true, false}) {
+        SCOPED_TRACE(ends ? "ending" : "disabling");
+        bool changed = false;
+        int asked = 0;
+        chains = &startChainInput(Bits::ConnectedSketchCurves, [&](CommandInputEvent& event) {
+            changed |= CommandInputValueChangeEvent::changedInput(&event) != nullptr;
+            if (!changed || !Ks::isA<SelectionInputQuerySelectPermittedEvent>(&event) || ++asked > 1)
+                return;
+            if (ends)
+                endCommand();
+            else
+                event.commandInput()->disable();
+        });
+        chains->needCommandLevelFiltering(true);
+        chains->needValidationBeforeChainingEntries(true);
+        record([&] { selections().selectArea(curves({1, 3})); });
+        EXPECT_GT(asked, 0);
+        EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand() == nullptr, ends);
+    }
+}
+
 TEST_F(ChainInput, ARecordedBoxOfEdgesNextToAHeldChainReplaysToTheSameChains)
 {
     const Points square{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};

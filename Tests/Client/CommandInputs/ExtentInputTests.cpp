@@ -4,6 +4,7 @@
 #include "Platform/Core/StringTable.h"
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Samples/ExtentDrags.h"
+#include "Tests/Client/TextCommands/TakingInputsAway.h"
 #include "Tests/Support/SessionTest.h"
 
 #include <numbers>
@@ -405,6 +406,36 @@ TEST_F(Extrude, NothingTouchesTheInputOnceAListenerHasEndedItsCommand)
         },
     };
     expectEachToEndTheCommand([&] { start(); }, changes);
+}
+
+TEST_F(Extrude, ASubscriberOfTheHandleMayTakeTheInputAway)
+{
+    const struct {
+        const char* story;
+        std::function<void()> change;
+    } changes[] = {
+        {"the object is reset", [&] { extent->resetToSelection(); }},
+        {"the object is cleared", [&] { handle->clearInferedSelection(); }},
+        {"the object is replayed", [&] { extent->setInferenceSelectionFromTranscript(selectionOf("Body1/Face1")); }},
+    };
+    for (const auto& [story, change] : changes) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(std::string(story) + ", a subscriber that " + way.name);
+            start();
+            bool taken = false;
+            int heardAfterwards = 0;
+            listener = [&](CommandInputEvent&) { heardAfterwards += taken; };
+            handle->selectionNotification()->addSubscriber(this, [&, this](const auto&) {
+                if (!std::exchange(taken, true))
+                    way.takeAway(*extent);
+            });
+            change();
+            EXPECT_TRUE(taken);
+            EXPECT_EQ(heardAfterwards, 0);
+            listener = nullptr;
+            endCommand();
+        }
+    }
 }
 
 TEST_F(Revolve, TheMissingTypeOfAFreshHandleIsShownAndRecordedAsAPlainAngle)

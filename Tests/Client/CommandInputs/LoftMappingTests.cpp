@@ -512,6 +512,82 @@ TEST_P(LoftHosts, NoGestureGoesOnWithAMappingThatAListenerTookAway)
     }
 }
 
+TEST_P(LoftHosts, AListenerMayEndTheCommandOrDisableTheInputAtEveryAnnouncementOfAGesture)
+{
+    /// Hears the inputs of the mapping and of its points before anybody else, and takes away the input of one
+    /// announcement.
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            if (++heard != takeAwayAt)
+                return;
+            taken = true;
+            CommandInputBase& input = *event->commandInput();
+            if (ends)
+                input.assetSession()->commandManager()->endActiveCommand(/*cancelled=*/false);
+            else
+                input.disable();
+        }
+        int heard = 0;
+        int takeAwayAt = 0; ///< none
+        bool ends = false;
+        bool taken = false;
+    } listener;
+
+    // The gesture goes on only while nothing was taken away.
+    const auto dragAlong = [&] {
+        Samples::PathHandleDragger& dragger = mouse(kSlot, 0);
+        dragger.beginDrag();
+        if (!listener.taken)
+            dragger.dragTo(pointAt(kSlot, 0.3));
+        if (!listener.taken)
+            dragger.endDrag();
+    };
+    const std::function<void()> gestures[] = {
+        [&] { mouse(kSlot, 0).select(); },
+        [&] { mouse(kSlot, 0).doubleClick(); },
+        dragAlong,
+        [&] { record(dragAlong); },
+        [&] { point(kSlot, 0).typeValue(L"0.3"); },
+        [&] { run("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_0 0.3"); },
+        [&] {
+            mapping().disable();
+            if (!listener.taken)
+                mapping().enable();
+        },
+        [&] {
+            if (auto* handled = dynamic_cast<UsesManipulator*>(&mapping()))
+                handled->requeryManipulatorPlacementData();
+        },
+    };
+    const auto make = [&](const std::function<void()>& gesture, bool doubleClickMode, int takeAwayAt, bool ends) {
+        start();
+        if (doubleClickMode)
+            mouse(kSlot, 0).doubleClick();
+        listener = {};
+        listener.takeAwayAt = takeAwayAt;
+        listener.ends = ends;
+        CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+        gesture();
+        CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+        endCommand();
+        return listener.heard;
+    };
+    for (const bool doubleClickMode : {false, true}) {
+        for (std::size_t g = 0; g < std::size(gestures); ++g) {
+            const int announcements = make(gestures[g], doubleClickMode, /*takeAwayAt=*/0, /*ends=*/false);
+            for (int at = 1; at <= announcements; ++at) {
+                for (const bool ends : {true, false}) {
+                    SCOPED_TRACE(testing::Message() << "gesture " << g << ", announcement " << at << " of "
+                                                    << announcements << (ends ? ", ending" : ", disabling")
+                                                    << (doubleClickMode ? ", in double-click mode" : ""));
+                    make(gestures[g], doubleClickMode, at, ends);
+                }
+            }
+        }
+    }
+}
+
 TEST_P(LoftHosts, AProfileThatNeedsNoHandlesGetsNoneButKeepsItsPoints)
 {
     profilesWithoutHandles = {kCircle};

@@ -6,6 +6,7 @@
 #include "Client/Components/Manipulators/PatternOnPathDistanceManipulator.h"
 #include "Platform/Framework/WorkspaceWindowUIAction.h"
 #include "Platform/Kernel/Topology.h"
+#include "Tests/Client/TextCommands/TakingInputsAway.h"
 #include "Tests/Support/PathTest.h"
 
 namespace Kv::Components {
@@ -530,6 +531,162 @@ TEST_F(JointOriginInput, GetsItsOwnCompanionsOnlyWhenMoreAreExpectedThanItsBaseB
     const auto& late = start({});
     EXPECT_THAT(tagsOf(late), ElementsAre(1, 2, 3, 5));
     EXPECT_EQ(late.expectedCompanionCount(), 3u);
+}
+
+/// Each input of the family, changed in each way in which a change reaches it, while a listener takes it away at the
+/// first news of that change.
+class TakenAwayMidChange : public PathTest, public CommandInputEventSite {
+protected:
+    /// Before any handle, so as to hear of every announcement first.
+    TakenAwayMidChange() { CommandInputEventSource::get()->subscribe(this, /*input=*/nullptr); }
+
+    struct Change {
+        const char* story;
+        std::function<PathInput&()> start;
+        bool (*isNews)(CommandInputEvent&);
+        std::function<void(PathInput&)> make;
+        bool endsADrag = false; ///< which the platform and the application announce, even of a disabled input
+    };
+
+    static bool isValueChange(CommandInputEvent& event)
+    {
+        return CommandInputValueChangeEvent::changedInput(&event) != nullptr;
+    }
+
+    struct Outcome {
+        int news = 0;       ///< what the command heard of the change, up to the input's taking away
+        int afterwards = 0; ///< what it heard of the input after that
+    };
+
+    /// Takes the input away at the news with that number, unless `way` is null. An announcement that was made before
+    /// still reaches the command, which hears last, when the input lives on.
+    Outcome takeAwayAt(const Change& change, const TakingAway* way, int at)
+    {
+        PathInput& input = change.start();
+        taken = nullptr;
+        madeBeforeTheCommandHeard.clear();
+        Outcome outcome;
+        listener = [&](CommandInputEvent& event) {
+            const bool madeBefore = std::erase(madeBeforeTheCommandHeard, &event) > 0;
+            if (taken) {
+                outcome.afterwards += event.commandInput() == taken && !madeBefore;
+                return;
+            }
+            if (event.commandInput() == &input && change.isNews(event) && ++outcome.news == at && way) {
+                taken = &input;
+                way->takeAway(input);
+            }
+        };
+        change.make(input);
+        listener = nullptr;
+        endCommand();
+        return outcome;
+    }
+
+    PathInput& point() { return startOn<PathInput>(corner(), /*allowDraggingBeyondEnd=*/false, kImage); }
+
+    /// The gesture goes on only while the input is there.
+    void dragAlong(const Points& cursors)
+    {
+        Samples::PathHandleDragger& dragger = mouse();
+        dragger.beginDrag();
+        for (const ZaGePoint3d& cursor : cursors) {
+            if (!taken)
+                dragger.dragTo(cursor);
+        }
+        if (!taken)
+            dragger.endDrag();
+    }
+
+    const CommandInputBase* taken = nullptr; ///< the input, once a listener has taken it away
+
+private:
+    void onCommandInputEvent(CommandInputEvent* event) override
+    {
+        if (!taken)
+            madeBeforeTheCommandHeard.push_back(event);
+    }
+
+    std::vector<const CommandInputEvent*> madeBeforeTheCommandHeard; ///< announcements on their way to the command
+};
+
+TEST_F(TakenAwayMidChange, NothingMoreIsHeardOfTheInput)
+{
+    const auto bounded = [this]() -> PathInput& {
+        auto& input = startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u);
+        input.setMinimumParameterValue(0.2);
+        input.setMaximumParameterValue(0.8);
+        return input;
+    };
+    const auto pattern = [this]() -> PathInput& {
+        auto& input = startOn<PatternOnPathDistanceCommandInput>(corner(), /*allowDraggingBeyondEnd=*/true, kImage);
+        input.setMinimumValueToFlipCurves(0.1);
+        input.setCurrentPositionToLength(15.0);
+        return input;
+    };
+    const auto isReversal = [](CommandInputEvent& event) { return Ks::isA<PointOnPathInputReverseCurveEvent>(&event); };
+    const auto isEntryRequest = [](CommandInputEvent& event) {
+        return Ks::isA<BoundedPOPCustomTranscriptEntryEvent>(&event);
+    };
+    const Change changes[] = {
+        {"a set value", [&]() -> PathInput& { return point(); }, isValueChange,
+         [](PathInput& input) { input.value(0.5, /*silent=*/false); }},
+        {"a typed value", [&]() -> PathInput& { return point(); }, isValueChange,
+         [](PathInput& input) { input.typeValue(L"0.5"); }},
+        {"a handle sent along", [&]() -> PathInput& { return point(); }, isValueChange,
+         [](PathInput& input) { input.setCurrentPositionToParam(0.5); }},
+        {"a dragged handle", [&]() -> PathInput& { return point(); }, isValueChange,
+         [this](PathInput&) {
+             dragAlong({{5, 0, 0}});
+         }},
+        {"a placement at a parameter", [&]() -> PathInput& { return point(); }, isValueChange,
+         [this](PathInput&) {
+             placement.setIntialPositionParameterValue(0.3);
+             handle().requeryPlacementData();
+         }},
+        {"a placement at a length", [&]() -> PathInput& { return point(); }, isValueChange,
+         [this](PathInput& input) {
+             placement.setPositionToPathLength(3.0);
+             input.showPathLengthValue();
+             handle().requeryPlacementData();
+         }},
+        {"a bounded handle sent past its bound", bounded, isValueChange,
+         [](PathInput& input) { input.setCurrentPositionToParam(0.9); }},
+        {"a bounded value typed past its bound", bounded, isValueChange,
+         [](PathInput& input) { input.typeValue(L"0.9"); }},
+        {"a bounded drag's own entry", bounded, isEntryRequest,
+         [this](PathInput& input) {
+             input.setDefaultTranscriptEntryPermission(false);
+             record([&] { dragAlong({{5, 0, 0}}); });
+         },
+         /*endsADrag=*/true},
+        {"a reversal by a move", pattern, isReversal, [](PathInput& input) { input.setCurrentPositionToLength(1.0); }},
+        {"a reversal by a move, at its value", pattern, isValueChange,
+         [](PathInput& input) { input.setCurrentPositionToLength(1.0); }},
+        {"a reversal on request, at its value", pattern, isValueChange,
+         [](PathInput& input) { static_cast<PatternOnPathDistanceCommandInput&>(input).reverseCurveInput(); }},
+        {"a count",
+         [this]() -> PathInput& {
+             return startOn<QuantityCommandInput>(lineOf(100), /*quantity=*/1, /*minimumQuantity=*/1);
+         },
+         isValueChange,
+         [this](PathInput&) {
+             dragAlong({{4, 0, 0}, {12, 0, 0}});
+         }},
+    };
+    for (const Change& change : changes) {
+        const int news = takeAwayAt(change, /*way=*/nullptr, /*at=*/0).news;
+        EXPECT_GT(news, 0) << change.story << " was never announced";
+        for (int at = 1; at <= news; ++at) {
+            for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+                if (change.endsADrag && way.inputLivesOn)
+                    continue;
+                SCOPED_TRACE(testing::Message() << change.story << ", a listener that " << way.name << " at news " << at
+                                                << " of " << news);
+                EXPECT_EQ(takeAwayAt(change, &way, at).afterwards, 0);
+            }
+        }
+    }
 }
 
 } // namespace
