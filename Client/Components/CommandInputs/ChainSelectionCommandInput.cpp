@@ -310,7 +310,7 @@ std::wstring ChainSelectionCommandInput::takeLinesOfLastPicks()
 /// its members grow into, or a new chain meets another, a list would give other chains.
 std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections& made) const
 {
-    EntriesWhileAlive entries(*this);
+    EntriesWhilePresent entries(*this, InputPresence(nullptr, m_lifeline.watch()));
 
     // The new chains are those at the end, in the order in which they were made.
     const ChainSelections held = chains();
@@ -365,7 +365,7 @@ std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections&
     return line;
 }
 
-bool ChainSelectionCommandInput::EntriesWhileAlive::canChainSelectionEntry(StrongRef<Selection> selection)
+bool ChainSelectionCommandInput::EntriesWhilePresent::canChainSelectionEntry(StrongRef<Selection> selection)
 {
     return !isGone() && m_input.canChainSelectionEntry(std::move(selection));
 }
@@ -373,7 +373,7 @@ bool ChainSelectionCommandInput::EntriesWhileAlive::canChainSelectionEntry(Stron
 /// What a list of picks makes of `pick`, where a pick is worked into no chain that is held. The pick itself is left as
 /// it is.
 StrongRef<ChainSelection> ChainSelectionCommandInput::chainThatAListMakes(const StrongRef<Selection>& pick,
-                                                                          EntriesWhileAlive& entries) const
+                                                                          EntriesWhilePresent& entries) const
 {
     const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(pick);
     const StrongRef<Ks::LogicalSelection> named =
