@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 namespace Kv::Components {
 
@@ -136,6 +137,9 @@ private:
         const InputPresence m_presence;
     };
 
+    struct ListOfChains;
+    bool listsHeldChainsAsTheyAre(std::span<const Ks::StrongRef<ChainSelection>> before, ListOfChains& list) const;
+    bool listsNewChainsAgain(const ChainSelections& made, ListOfChains& list) const;
     Ks::StrongRef<ChainSelection> chainThatAListMakes(const Ks::StrongRef<Ks::Selection>& pick,
                                                       EntriesWhilePresent& entries) const;
     bool isChainInterestedSelection(const Ks::StrongRef<Ks::Selection>& selection) const;
