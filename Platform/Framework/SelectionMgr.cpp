@@ -1,5 +1,6 @@
 #include "Platform/Framework/SelectionMgr.h"
 
+#include "Platform/Core/Lifetime.h"
 #include "Platform/Core/ScopedValue.h"
 #include "Platform/Framework/CommandMgr.h"
 #include "Platform/Framework/SceneUtilities.h"
@@ -33,18 +34,12 @@ StrongRef<Selection> SelectionState::onFilterSelection(const StrongRef<Selection
         return {};
 
     const StrongRef<Selection> pick = selection->existingEquivalentSelection();
-    SelectionCommandInput* input = activeInput();
+    SelectionCommandInput* input = m_activeInput;
     if (!input)
         return m_session.commandManager()->activeCommand() ? nullptr : pick;
 
     const Ks::ScopedValue preselecting(m_preselecting, context.filteringForPreselection());
     return input->filterPick(pick, context);
-}
-
-void SelectionState::activeInput(SelectionCommandInput* input)
-{
-    m_activeInput = input;
-    m_activeLife = input ? input->watch() : Ks::Lifetime::Watch();
 }
 
 SelectionMgr::SelectionMgr(AssetSession& session)
@@ -121,7 +116,7 @@ void SelectionMgr::activate(SelectionCommandInput& input)
     const Ks::Lifetime::Watch life = input.watch();
     const auto leftOut = [&] { return life.expired() || !input.enabled(); };
 
-    if (SelectionCommandInput* previous = m_state.activeInput())
+    if (SelectionCommandInput* previous = m_state.m_activeInput)
         previous->disable();
     if (leftOut())
         return;
@@ -132,15 +127,15 @@ void SelectionMgr::activate(SelectionCommandInput& input)
     m_selected.batchChange(input.value().selections(), {});
     if (leftOut())
         return;
-    m_state.activeInput(&input);
+    m_state.m_activeInput = &input;
     selectAll(defaultSet, Ks::EFilterPurpose::Extraction);
 }
 
 void SelectionMgr::deactivate(SelectionCommandInput& input)
 {
-    if (m_state.activeInput() != &input)
+    if (m_state.m_activeInput != &input)
         return;
-    m_state.activeInput(nullptr);
+    m_state.m_activeInput = nullptr;
     m_highlighted.clear();
     m_selected.clear();
 }
@@ -168,7 +163,7 @@ void SelectionMgr::onSelectedChanged(const Ks::Selections& added, const Ks::Sele
         SelectionEventSource::get()->fireUnselected({selection, SelectionEvent::ETiming::After});
     for (const StrongRef<Selection>& selection : added)
         SelectionEventSource::get()->fireSelected({selection, SelectionEvent::ETiming::After});
-    if (SelectionCommandInput* input = m_state.activeInput())
+    if (SelectionCommandInput* input = m_state.m_activeInput)
         input->value(m_selected, /*silent=*/false);
 }
 

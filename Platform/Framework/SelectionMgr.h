@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/Core/Lifetime.h"
 #include "Platform/Data/SelectionFilter.h"
 #include "Platform/Data/SelectionSet.h"
 #include "Platform/Framework/SelectionSession.h"
@@ -32,13 +31,8 @@ private:
     Ks::StrongRef<Ks::Selection> onFilterSelection(const Ks::StrongRef<Ks::Selection>& selection,
                                                    Ks::SelectionFilterContext& context) override;
 
-    /// The input that takes the picks; null also for one that was destroyed without being ended.
-    SelectionCommandInput* activeInput() const { return m_activeLife.expired() ? nullptr : m_activeInput; }
-    void activeInput(SelectionCommandInput* input);
-
     AssetSession& m_session;
     SelectionCommandInput* m_activeInput = nullptr;
-    Ks::Lifetime::Watch m_activeLife;
     bool m_suspended = false;
     bool m_preselecting = false;
 };

@@ -382,9 +382,4 @@ IChainingValidator* ChainPick::validator() const
     return m_input.m_needValidationBeforeChainingEntries ? &m_entries : nullptr;
 }
 
-bool ChainPick::EntriesWhileInputStays::canChainSelectionEntry(Ks::StrongRef<Ks::Selection> selection)
-{
-    return !m_pick.isGone() && m_pick.m_input.canChainSelectionEntry(std::move(selection));
-}
-
 } // namespace Kv::Components

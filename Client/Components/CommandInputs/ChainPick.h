@@ -64,17 +64,6 @@ private:
 
     IChainingValidator* validator() const;
 
-    /// Asks the input about each entry of a growing chain while the input is there. A listener of the question may end
-    /// the command, and the chain then takes nothing more.
-    class EntriesWhileInputStays final : public IChainingValidator {
-    public:
-        explicit EntriesWhileInputStays(const ChainPick& pick) : m_pick(pick) {}
-        bool canChainSelectionEntry(Ks::StrongRef<Ks::Selection> selection) override;
-
-    private:
-        const ChainPick& m_pick;
-    };
-
     ChainSelectionCommandInput& m_input;
     Ks::SecondaryFilteringQueryEvent& m_event;
     Ks::SelectionFilterContext& m_context;
@@ -82,7 +71,8 @@ private:
     const bool m_isHover;
     const bool m_isBulk; ///< one of the picks of a box, or of what was selected before the command started
     const ChainSelectionCommandInput::Presence m_presence;
-    mutable EntriesWhileInputStays m_entries{*this};
+    /// Asks the input about each entry of a growing chain while the input is there.
+    mutable ChainSelectionCommandInput::EntriesWhilePresent m_entries{m_input, m_presence};
 
     ChainSelections m_candidates; ///< the chains held, then those accepted earlier in the same gesture
     bool m_isInChain = false;     ///< one of them holds the pick

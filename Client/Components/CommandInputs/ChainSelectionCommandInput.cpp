@@ -17,6 +17,7 @@
 #include <boost/algorithm/string/join.hpp>
 #include <boost/format.hpp>
 
+#include <span>
 #include <unordered_set>
 
 namespace Kv::Components {
@@ -303,6 +304,24 @@ std::wstring ChainSelectionCommandInput::takeLinesOfLastPicks()
     return boost::join(lines, L"\n");
 }
 
+/// The line of a list of picks as it is written, and what those picks bring about when the line is replayed.
+struct ChainSelectionCommandInput::ListOfChains {
+    std::wstring line;
+    EntriesWhilePresent entries;
+    std::unordered_set<const Selection*> heldMembers = {};
+    std::unordered_set<const Selection*> taken = {}; ///< what the list has brought about
+
+    /// Writes the path and hit point of `pick`; false for a pick without a path, which no list can name.
+    bool write(const StrongRef<Selection>& pick)
+    {
+        const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(pick);
+        const std::wstring path = getONKString(logical);
+        if (!path.empty())
+            line += L' ' + path + L' ' + RecordedLine::hitPoint(*logical);
+        return !path.empty();
+    }
+};
+
 /// A box that only added chains is replayed as the list of all that the input holds: the members of the chains that
 /// were held before, which the list keeps as they are, and the seeds of the new chains, each of which grows into its
 /// chain once more. Picks replayed one by one would be worked into the held chains instead. The line is empty, and the
@@ -310,62 +329,63 @@ std::wstring ChainSelectionCommandInput::takeLinesOfLastPicks()
 /// its members grow into, or a new chain meets another, a list would give other chains.
 std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections& made) const
 {
-    EntriesWhileAlive entries(*this);
-
     // The new chains are those at the end, in the order in which they were made.
     const ChainSelections held = chains();
     if (held.size() != value().size() || held.size() < made.size() ||
         !std::ranges::equal(made, std::ranges::subrange(held.end() - std::ssize(made), held.end())))
         return {};
-    const std::ranges::subrange before(held.begin(), held.end() - std::ssize(made));
+    const std::span<const StrongRef<ChainSelection>> before(held.begin(), held.end() - std::ssize(made));
 
-    std::wstring line = str(boost::wformat(L"Commands.SetSelections %1%") %
-                            RecordedLine::word(info() ? info()->key() : std::wstring()));
-    const auto list = [&line](const StrongRef<Selection>& pick) {
-        const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(pick);
-        const std::wstring path = getONKString(logical);
-        if (!path.empty())
-            line += L' ' + path + L' ' + RecordedLine::hitPoint(*logical);
-        return !path.empty();
-    };
-    // The chains that were held must not overlap, nor grow beyond themselves from any of their members.
-    std::unordered_set<const Selection*> heldMembers;
-    std::unordered_set<const Selection*> taken; // what the list has brought about
+    ListOfChains list{str(boost::wformat(L"Commands.SetSelections %1%") %
+                          RecordedLine::word(info() ? info()->key() : std::wstring())),
+                      EntriesWhilePresent(*this, InputPresence(nullptr, m_lifeline.watch()))};
+    if (!listsHeldChainsAsTheyAre(before, list) || !listsNewChainsAgain(made, list))
+        return {};
+    return std::move(list.line);
+}
+
+/// The chains that were held must not overlap, nor grow beyond themselves from any of their members.
+bool ChainSelectionCommandInput::listsHeldChainsAsTheyAre(std::span<const StrongRef<ChainSelection>> before,
+                                                          ListOfChains& list) const
+{
     for (const StrongRef<ChainSelection>& chain : before) {
         for (const StrongRef<Selection>& member : chain->chainedSelections()) {
-            if (!heldMembers.insert(member.get()).second || !list(member))
-                return {};
-            if (taken.contains(member.get()))
+            if (!list.heldMembers.insert(member.get()).second || !list.write(member))
+                return false;
+            if (list.taken.contains(member.get()))
                 continue;
-            const StrongRef<ChainSelection> grown = chainThatAListMakes(member, entries);
-            if (entries.isGone() || !grown)
-                return {};
+            const StrongRef<ChainSelection> grown = chainThatAListMakes(member, list.entries);
+            if (list.entries.isGone() || !grown)
+                return false;
             for (const ChainEntry& entry : grown->getChainEntryList()) {
                 if (!chain->contains(entry.selection))
-                    return {};
-                taken.insert(entry.selection.get());
+                    return false;
+                list.taken.insert(entry.selection.get());
             }
         }
     }
-
-    // A new chain must grow again from its seed, and meet nothing else of the list. It must also follow the rules that
-    // the list gives it: one that a pick without growth left beside the held chains knows none, and meets no later
-    // pick.
-    for (const StrongRef<ChainSelection>& chain : made) {
-        const StrongRef<Selection> seed = chain->getPickSelelection(/*fallback=*/true);
-        const StrongRef<ChainSelection> grown = chainThatAListMakes(seed, entries);
-        if (entries.isGone() || !list(seed) || !grown || !chain->isChainEqual(grown) ||
-            chain->connectivityBehavior() != grown->connectivityBehavior())
-            return {};
-        for (const ChainEntry& entry : grown->getChainEntryList()) {
-            if (heldMembers.contains(entry.selection.get()) || !taken.insert(entry.selection.get()).second)
-                return {};
-        }
-    }
-    return line;
+    return true;
 }
 
-bool ChainSelectionCommandInput::EntriesWhileAlive::canChainSelectionEntry(StrongRef<Selection> selection)
+/// A new chain must grow again from its seed, and meet nothing else of the list. It must also follow the rules that the
+/// list gives it: one that a pick without growth left beside the held chains knows none, and meets no later pick.
+bool ChainSelectionCommandInput::listsNewChainsAgain(const ChainSelections& made, ListOfChains& list) const
+{
+    for (const StrongRef<ChainSelection>& chain : made) {
+        const StrongRef<Selection> seed = chain->getPickSelelection(/*fallback=*/true);
+        const StrongRef<ChainSelection> grown = chainThatAListMakes(seed, list.entries);
+        if (list.entries.isGone() || !list.write(seed) || !grown || !chain->isChainEqual(grown) ||
+            chain->connectivityBehavior() != grown->connectivityBehavior())
+            return false;
+        for (const ChainEntry& entry : grown->getChainEntryList()) {
+            if (list.heldMembers.contains(entry.selection.get()) || !list.taken.insert(entry.selection.get()).second)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool ChainSelectionCommandInput::EntriesWhilePresent::canChainSelectionEntry(StrongRef<Selection> selection)
 {
     return !isGone() && m_input.canChainSelectionEntry(std::move(selection));
 }
@@ -373,7 +393,7 @@ bool ChainSelectionCommandInput::EntriesWhileAlive::canChainSelectionEntry(Stron
 /// What a list of picks makes of `pick`, where a pick is worked into no chain that is held. The pick itself is left as
 /// it is.
 StrongRef<ChainSelection> ChainSelectionCommandInput::chainThatAListMakes(const StrongRef<Selection>& pick,
-                                                                          EntriesWhileAlive& entries) const
+                                                                          EntriesWhilePresent& entries) const
 {
     const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(pick);
     const StrongRef<Ks::LogicalSelection> named =

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 namespace Kv::Components {
 
@@ -120,24 +121,27 @@ private:
     void requireChains();
     std::wstring takeLinesOfLastPicks();
     std::wstring lineOfHeldChains(const ChainSelections& made) const;
-    /// Asks the input about the entries of a growing chain only while it lives: whoever hears the question may end the
-    /// command, and with it the input, and the chain then takes nothing more.
-    class EntriesWhileAlive final : public IChainingValidator {
+    /// Asks the input about the entries of a growing chain only while `presence` says that it is there: whoever hears
+    /// the question may end the command, and with it the input, and the chain then takes nothing more.
+    class EntriesWhilePresent final : public IChainingValidator {
     public:
-        explicit EntriesWhileAlive(const ChainSelectionCommandInput& input)
-            : m_input(const_cast<ChainSelectionCommandInput&>(input)), m_life(input.m_lifeline.watch())
+        EntriesWhilePresent(const ChainSelectionCommandInput& input, InputPresence presence)
+            : m_input(const_cast<ChainSelectionCommandInput&>(input)), m_presence(std::move(presence))
         {}
 
         bool canChainSelectionEntry(Ks::StrongRef<Ks::Selection> selection) override;
-        bool isGone() const { return m_life.expired(); }
+        bool isGone() const { return m_presence.isGone(); }
 
     private:
         ChainSelectionCommandInput& m_input;
-        const Lifeline::Watch m_life;
+        const InputPresence m_presence;
     };
 
+    struct ListOfChains;
+    bool listsHeldChainsAsTheyAre(std::span<const Ks::StrongRef<ChainSelection>> before, ListOfChains& list) const;
+    bool listsNewChainsAgain(const ChainSelections& made, ListOfChains& list) const;
     Ks::StrongRef<ChainSelection> chainThatAListMakes(const Ks::StrongRef<Ks::Selection>& pick,
-                                                      EntriesWhileAlive& entries) const;
+                                                      EntriesWhilePresent& entries) const;
     bool isChainInterestedSelection(const Ks::StrongRef<Ks::Selection>& selection) const;
     void throwChainSelectionModifiedEvent(ChainSlectionModifiedEvent::EventContext context,
                                           const Ks::StrongRef<Ks::Selection>& chain) const;

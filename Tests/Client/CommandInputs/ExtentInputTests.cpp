@@ -4,8 +4,8 @@
 #include "Platform/Core/StringTable.h"
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Samples/ExtentDrags.h"
-#include "Tests/Client/TextCommands/TakingInputsAway.h"
 #include "Tests/Support/SessionTest.h"
+#include "Tests/Support/TakingInputsAway.h"
 
 #include <numbers>
 

@@ -6,8 +6,8 @@
 #include "Client/Components/Manipulators/PatternOnPathDistanceManipulator.h"
 #include "Platform/Framework/WorkspaceWindowUIAction.h"
 #include "Platform/Kernel/Topology.h"
-#include "Tests/Client/TextCommands/TakingInputsAway.h"
 #include "Tests/Support/PathTest.h"
+#include "Tests/Support/TakingInputsAway.h"
 
 namespace Kv::Components {
 namespace {

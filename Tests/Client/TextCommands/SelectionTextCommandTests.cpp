@@ -3,8 +3,8 @@
 #include "Platform/Framework/SelectionCommandInput.h"
 #include "Platform/Framework/SelectionEvent.h"
 #include "Platform/Framework/TranscriptUtil.h"
-#include "Tests/Client/TextCommands/TakingInputsAway.h"
 #include "Tests/Support/ChainTest.h"
+#include "Tests/Support/TakingInputsAway.h"
 
 namespace Kv::Test {
 namespace {

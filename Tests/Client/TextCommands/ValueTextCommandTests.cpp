@@ -13,9 +13,9 @@
 #include "Platform/Framework/StringCommandInputs.h"
 #include "Platform/Framework/ToolPropertiesCommandInput.h"
 #include "Platform/Framework/TranscriptUtil.h"
-#include "Tests/Client/TextCommands/TakingInputsAway.h"
 #include "Tests/Support/PathTest.h"
 #include "Tests/Support/SessionTest.h"
+#include "Tests/Support/TakingInputsAway.h"
 
 #include <boost/algorithm/string/join.hpp>
 
