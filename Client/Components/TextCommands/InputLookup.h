@@ -33,14 +33,14 @@ Input* findCommandInputForParam(const Ks::TextCommandParameters& parameters, std
 
 /// Whether the input that a line found is still there. A listener may end the command, disable the input or destroy its
 /// set from inside any change that the line brings about; the line then touches the input no more.
-using Presence = std::function<bool()>;
+using StillFound = std::function<bool()>;
 
 /// Asks the lookup again, which reads nothing of an input that has gone, and only then the input itself: one that is
 /// no longer enabled counts as gone where `mustStayEnabled`, for a listener that disables it takes it away from the
 /// line as surely as one that destroys it. An input that has gone from where the line found it counts as gone, even
 /// where it lives on elsewhere.
 template <class Input, class Lookup>
-Presence presenceOf(const Input* found, Lookup lookUp, bool mustStayEnabled)
+StillFound presenceOf(const Input* found, Lookup lookUp, bool mustStayEnabled)
 {
     return [found, lookUp, mustStayEnabled] {
         std::wstring message;

@@ -96,7 +96,7 @@ Ks::Selections membersOf(const StrongRef<Selection>& selection)
 
 /// Whether the selection input that a line names by `label` is still the one that it found, and still enabled: the
 /// line enables it before it is asked.
-Presence presenceOf(const SelectionCommandInput* found, const std::wstring& label)
+StillFound presenceOf(const SelectionCommandInput* found, const std::wstring& label)
 {
     return presenceOf(
         found, [label](std::wstring& message) { return findCommandInput<SelectionCommandInput>(label, message); },
@@ -111,7 +111,7 @@ Presence presenceOf(const SelectionCommandInput* found, const std::wstring& labe
 /// of the same members, so that naming what is held again changes nothing.
 class ListOfPicks {
 public:
-    ListOfPicks(SelectionCommandInput& input, const AssetSession& session, const Presence& isPresent)
+    ListOfPicks(SelectionCommandInput& input, const AssetSession& session, const StillFound& isPresent)
         : m_input(input), m_session(session), m_isPresent(isPresent), m_held(input.value().selections())
     {}
 
@@ -195,7 +195,7 @@ private:
 
     SelectionCommandInput& m_input;
     const AssetSession& m_session;
-    const Presence& m_isPresent;
+    const StillFound& m_isPresent;
     const Ks::Selections m_held;
     Ks::Selections m_accepted;
     std::wstring m_lastRejectedType;
@@ -230,7 +230,7 @@ public:
         auto* input = findCommandInput<SelectionCommandInput>(parameters[0], message);
         if (!input)
             return Result::failure(message);
-        const Presence isPresent = presenceOf(input, parameters[0]);
+        const StillFound isPresent = presenceOf(input, parameters[0]);
         input->enable();
         return isPresent() ? TranscriptUtil::succeeded(input, message) : inputWentAway();
     }
@@ -293,7 +293,7 @@ public:
         auto* input = findCommandInput<SelectionCommandInput>(parameters[0], message);
         if (!input)
             return Result::failure(message);
-        const Presence isPresent = presenceOf(input, parameters[0]);
+        const StillFound isPresent = presenceOf(input, parameters[0]);
         if (!enableAlone(*input, isPresent))
             return inputWentAway();
 
@@ -327,7 +327,7 @@ public:
 private:
     /// False when the target went away meanwhile. Each input that is enabled or disabled may be heard by listeners,
     /// which may end the command and with it every input of the list.
-    [[nodiscard]] static bool enableAlone(SelectionCommandInput& target, const Presence& isPresent)
+    [[nodiscard]] static bool enableAlone(SelectionCommandInput& target, const StillFound& isPresent)
     {
         target.enable();
         if (!isPresent())
@@ -378,7 +378,7 @@ private:
     /// Makes one change of the session's selection, or none when the list names what is held. False when the input
     /// went away meanwhile.
     [[nodiscard]] static bool replaceSelections(SelectionCommandInput& input, const Ks::Selections& picks,
-                                                const AssetSession& session, const Presence& isPresent)
+                                                const AssetSession& session, const StillFound& isPresent)
     {
         ListOfPicks list(input, session, isPresent);
         if (!list.filter(picks))

@@ -100,7 +100,7 @@ void ValueReader::refuse(std::wstring problem)
         m_problem = std::move(problem);
 }
 
-Mismatch ValueRequest::carryOut(CommandInputBase& input, bool underPolicy, const Presence& isPresent) const
+Mismatch ValueRequest::carryOut(CommandInputBase& input, bool underPolicy, const StillFound& isPresent) const
 {
     if (!set.empty() && (!underPolicy || canSetValue(&input))) {
         for (const std::function<void()>& step : set) {

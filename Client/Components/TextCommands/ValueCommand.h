@@ -51,7 +51,7 @@ struct ValueRequest {
 
     /// Sets and checks as far as `valueCheckPolicy` allows. Without `underPolicy`, always sets and never checks.
     /// Answers the line's answer when it ends early: a difference, or `inputWentAway`.
-    Mismatch carryOut(CommandInputBase& input, bool underPolicy, const Presence& isPresent) const;
+    Mismatch carryOut(CommandInputBase& input, bool underPolicy, const StillFound& isPresent) const;
 };
 
 /// The course of every command that puts a value into the `Input` that its first parameter names. The whole line is
@@ -79,7 +79,7 @@ public:
             return {kParametersDoNotFit, *values.problem()};
 
         // An input that was disabled when the line found it may still be set, as the policy allows.
-        const Presence isPresent = presenceOf(
+        const StillFound isPresent = presenceOf(
             input, [this, &parameters](std::wstring& found) { return findTarget(parameters, found); },
             /*mustStayEnabled=*/input->enabled());
         const Mismatch mismatch =
