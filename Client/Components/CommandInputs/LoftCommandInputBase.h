@@ -28,14 +28,16 @@ protected:
     void onEnabled() override
     {
         // Whoever answers the placement query, or hears of the placement or of the handle's inputs, may end the
-        // command, and with it this input, or disable the input again: its handle is then begun or enabled no more.
+        // command, and with it this input, or disable the input again, which has then disabled its handle: the handle
+        // is then begun or enabled no more, for that would undo the disabling.
         const InputPresence presence(this, m_lifeline.watch());
+        const auto stillEnabling = [&presence] { return !presence.isGone() && !presence.wasDisabled(); };
         UsesManipulator::onEnabled(/*requeryPlacement=*/true);
-        if (presence.isGone())
+        if (!stillEnabling())
             return;
         if (Handle* own = handle()) {
             own->begin();
-            if (!presence.isGone())
+            if (stillEnabling())
                 own->enable();
         }
     }

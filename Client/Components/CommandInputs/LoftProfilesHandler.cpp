@@ -104,7 +104,7 @@ void LoftProfilesHandler::onEnabled()
     const std::vector<LoftProfilePOPCommandInput*> inputs = profileInputs();
     for (LoftProfilePOPCommandInput* input : inputs) {
         start(*input);
-        if (presence.isGone())
+        if (presence.isGone() || presence.wasDisabled())
             return;
     }
 }

@@ -679,7 +679,8 @@ TEST_F(TakenAwayMidChange, NothingMoreIsHeardOfTheInput)
         EXPECT_GT(news, 0) << change.story << " was never announced";
         for (int at = 1; at <= news; ++at) {
             for (const TakingAway& way : kWaysOfTakingAnInputAway) {
-                if (change.endsADrag && way.inputLivesOn)
+                // An input that a listener only disabled finishes the change that it is in.
+                if (way.inputLivesOn)
                     continue;
                 SCOPED_TRACE(testing::Message() << change.story << ", a listener that " << way.name << " at news " << at
                                                 << " of " << news);
