@@ -101,6 +101,16 @@ void BodyPreview::updatePreview(const Ks::StrongRef<Ks::BREP::BodySelection>& se
 
 void BodyPreview::onActivate()
 {
+    m_steps.run(*this, [this] { show(); });
+}
+
+void BodyPreview::onDeactivate()
+{
+    m_steps.run(*this, [this] { takeAway(); });
+}
+
+void BodyPreview::show()
+{
     NodeChange root;
     m_root = root.createGroupNode(m_previewBody.get(), kOwnWorld, /*cached=*/true, /*pickable=*/true);
     root.clientType(kBodyClientType);
@@ -130,7 +140,7 @@ void BodyPreview::onActivate()
         facet();
 }
 
-void BodyPreview::onDeactivate()
+void BodyPreview::takeAway()
 {
     // From where it was shown: another document may be active by now, and the preview have another path.
     NodeChange root(m_root.get());
