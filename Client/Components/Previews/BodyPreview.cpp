@@ -165,13 +165,14 @@ LODGeometryNode* BodyPreview::entityNode(ENTITY* entity) const
     if (!parent)
         return nullptr;
 
-    NodeChange change;
+    NodeChange change(parent.get());
     const Ks::StrongRef<LODGeometryNode> node = change.createLODGeometryNode(/*source=*/nullptr, /*pickable=*/true);
     change.UseClosestLOD(true);
+    // Once made, the node is where the change stands, so the parent takes it in a change of its own.
+    NodeChange(parent.get()).addChild(node);
     change.modelBox(entityBox(entity, kQuickBox));
     change.visibility(true, kGivesWay, kPlainRank);
     change.depthPriority(kDepthPriority, kOverrides, kPlainRank, kNotUndoable);
-    NodeChange(parent.get()).addChild(node);
     return node.get();
 }
 
