@@ -96,13 +96,16 @@ protected:
     }
 
 private:
+    /// Asked for while adornments are drawn, it waits until they all are, so that none is drawn in another look.
     template <class Setting>
     void redrawWith(Setting& setting, const Setting& value)
     {
-        if (setting == value)
-            return;
-        setting = value;
-        this->reactivate();
+        this->carryOut([this, &setting, value] {
+            if (setting == value)
+                return;
+            setting = value;
+            this->reactivate();
+        });
     }
 
     int m_style = 0;

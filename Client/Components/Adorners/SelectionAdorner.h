@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/Adorners/AdornerSteps.h"
 #include "Client/Components/Export.h"
 #include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Data/LogicalSelection.h"
@@ -15,6 +16,10 @@ namespace Kv {
 /// Holds selections of type T, and while it is active keeps an adornment, known by a `Handle`, on each of them.
 ///
 /// It owns none of them, and lets go of one that is deleted. Selections that compare equal count as one.
+///
+/// Being activated or deactivated, adding and removing are steps, which run one at a time (see `AdornerSteps`): what an
+/// adornment's own code asks of this adorner meanwhile, itself or through the manager, is done once the step in hand is
+/// over. Only a selection's deletion is dealt with at once, as the selection will be gone afterwards.
 template <class T, class Handle>
 class KV_API SelectionAdorner : public SelectionAdornerBase {
 public:
@@ -23,38 +28,15 @@ public:
 
     void add(T* selection)
     {
-        if (!selection || contains(selection))
-            return;
-        // Code that its adornment runs may let go of it: then it goes once it is held and observed, and is let go of.
-        const Ks::StrongRef<T> kept(selection);
-        if (!isActive()) {
-            m_pending.place(selection, Handle());
-        } else if (isUnique(selection)) {
-            // A unique selection is held before it is drawn, an ordered one once it is drawn.
-            m_applied.unique.emplace(selection, Handle());
-            Handle handle = onApplyAdornment(selection);
-            if (Handle* held = m_applied.handleOf(selection))
-                *held = std::move(handle);
-        } else {
-            Handle handle = onApplyAdornment(selection);
-            m_applied.ordered.emplace(selection, std::move(handle));
-        }
-        selection->subscribe(this);
+        if (selection)
+            carryOut([this, kept = Ks::StrongRef<T>(selection)] { hold(kept.get()); });
     }
 
     /// An active adorner takes the adornment away while the selection is still held.
     void remove(T* selection)
     {
-        // Its last other holder may let go of it meanwhile; it must not die while it is still observed.
-        const Ks::StrongRef<T> kept = keptAs(selection);
-        if (!kept)
-            return;
-        if (isActive()) {
-            Handle handle = *m_applied.handleOf(kept.get());
-            onUnapplyAdornment(kept, handle);
-        }
-        kept->unsubscribe(this);
-        held().erase(kept.get());
+        if (selection)
+            carryOut([this, kept = Ks::StrongRef<T>(selection)] { letGo(kept.get()); });
     }
 
     bool contains(T* selection) const
@@ -74,7 +56,9 @@ protected:
 
     ~SelectionAdorner() override
     {
-        held().forEach([this](T* selection, Handle&) { selection->unsubscribe(this); });
+        const auto unsubscribe = [this](T* selection, Handle&) { selection->unsubscribe(this); };
+        m_pending.forEach(unsubscribe);
+        m_applied.forEach(unsubscribe);
     }
 
     /// A unique selection is known by its address, which spares comparing it with others.
@@ -83,43 +67,25 @@ protected:
     virtual Handle onApplyAdornment(const Ks::StrongRef<T>& selection) = 0;
     virtual void onUnapplyAdornment(const Ks::StrongRef<T>& selection, Handle& handle) = 0;
 
-    /// Each selection is held as drawn as soon as its adornment is applied: ordered ones first, then unique ones.
     void onActivate() override
     {
-        const std::vector<Ks::StrongRef<T>> walked = keptAlive(m_pending);
-        for (T* selection : m_pending.ordered | std::views::keys) {
-            Handle handle = onApplyAdornment(selection);
-            m_applied.ordered.insert_or_assign(selection, std::move(handle));
-        }
-        m_pending.ordered.clear();
-        for (T* selection : m_pending.unique | std::views::keys) {
-            Handle handle = onApplyAdornment(selection);
-            m_applied.unique.insert_or_assign(selection, std::move(handle));
-        }
-        m_pending.unique.clear();
+        carryOut([this] { draw(); });
     }
 
-    /// Each selection is held as pending as soon as its adornment is taken away.
     void onDeactivate() override
     {
-        const std::vector<Ks::StrongRef<T>> walked = keptAlive(m_applied);
-        for (auto& [selection, handle] : m_applied.ordered) {
-            onUnapplyAdornment(selection, handle);
-            m_pending.ordered.emplace(selection, Handle());
-        }
-        m_applied.ordered.clear();
-        for (auto& [selection, handle] : m_applied.unique) {
-            onUnapplyAdornment(selection, handle);
-            m_pending.unique.emplace(selection, Handle());
-        }
-        m_applied.unique.clear();
+        carryOut([this] { takeAway(); });
     }
 
+    /// At once, even inside a step. It cannot be a selection that the step works on, as the step keeps those alive.
     void onSelectionObjectDeleted(Ks::Selection* selection) override
     {
         if (T* deleted = dynamic_cast<T*>(selection); deleted && contains(deleted))
-            remove(deleted);
+            letGo(deleted);
     }
+
+    /// Runs a step of the adorner now, or once the step in hand is over.
+    void carryOut(AdornerSteps::Step step) { m_steps.run(*this, std::move(step)); }
 
 private:
     /// A selection can become unique after it was added, so it is looked for in both containers.
@@ -189,6 +155,74 @@ private:
         }
     };
 
+    // The steps. While one runs, the containers change only by its own doing and by the deletion of a selection that
+    // it does not work on; so an adornment's code cannot take away an entry that the step is about to fill or walk.
+
+    void hold(T* selection)
+    {
+        if (contains(selection))
+            return;
+        if (!m_drawn) {
+            m_pending.place(selection, Handle());
+        } else if (isUnique(selection)) {
+            // A unique selection is held before it is drawn, an ordered one once it is drawn.
+            const auto entry = m_applied.unique.emplace(selection, Handle()).first;
+            entry->second = onApplyAdornment(selection);
+        } else {
+            Handle handle = onApplyAdornment(selection);
+            m_applied.ordered.emplace(selection, std::move(handle));
+        }
+        selection->subscribe(this);
+    }
+
+    void letGo(T* selection)
+    {
+        // Its last other holder may let go of it meanwhile; it must not die while it is still observed.
+        const Ks::StrongRef<T> kept = keptAs(selection);
+        if (!kept)
+            return;
+        if (m_drawn)
+            onUnapplyAdornment(kept, *m_applied.handleOf(kept.get()));
+        kept->unsubscribe(this);
+        held().erase(kept.get());
+    }
+
+    /// Each selection is held as drawn as soon as its adornment is applied: ordered ones first, then unique ones.
+    void draw()
+    {
+        if (std::exchange(m_drawn, true))
+            return;
+        const std::vector<Ks::StrongRef<T>> walked = keptAlive(m_pending);
+        for (T* selection : m_pending.ordered | std::views::keys) {
+            Handle handle = onApplyAdornment(selection);
+            m_applied.ordered.insert_or_assign(selection, std::move(handle));
+        }
+        m_pending.ordered.clear();
+        for (T* selection : m_pending.unique | std::views::keys) {
+            Handle handle = onApplyAdornment(selection);
+            m_applied.unique.insert_or_assign(selection, std::move(handle));
+        }
+        m_pending.unique.clear();
+    }
+
+    /// Each selection is held as pending as soon as its adornment is taken away.
+    void takeAway()
+    {
+        if (!std::exchange(m_drawn, false))
+            return;
+        const std::vector<Ks::StrongRef<T>> walked = keptAlive(m_applied);
+        for (auto& [selection, handle] : m_applied.ordered) {
+            onUnapplyAdornment(selection, handle);
+            m_pending.ordered.emplace(selection, Handle());
+        }
+        m_applied.ordered.clear();
+        for (auto& [selection, handle] : m_applied.unique) {
+            onUnapplyAdornment(selection, handle);
+            m_pending.unique.emplace(selection, Handle());
+        }
+        m_applied.unique.clear();
+    }
+
     /// Code that an adornment runs may let go of a selection that is still to be walked over. Kept for the walk, it
     /// goes only afterwards, and is then let go of as any deleted selection is.
     static std::vector<Ks::StrongRef<T>> keptAlive(Held& walked)
@@ -208,11 +242,14 @@ private:
         return ordered != held().ordered.end() ? ordered->first : nullptr;
     }
 
-    Held& held() { return isActive() ? m_applied : m_pending; }
-    const Held& held() const { return isActive() ? m_applied : m_pending; }
+    /// Between steps the adorner is drawn exactly while it is active.
+    Held& held() { return m_drawn ? m_applied : m_pending; }
+    const Held& held() const { return m_drawn ? m_applied : m_pending; }
 
     Held m_pending;
     Held m_applied;
+    bool m_drawn = false;
+    AdornerSteps m_steps;
 };
 
 } // namespace Kv

@@ -101,6 +101,16 @@ void BodyPreview::updatePreview(const Ks::StrongRef<Ks::BREP::BodySelection>& se
 
 void BodyPreview::onActivate()
 {
+    m_steps.run(*this, [this] { show(); });
+}
+
+void BodyPreview::onDeactivate()
+{
+    m_steps.run(*this, [this] { takeAway(); });
+}
+
+void BodyPreview::show()
+{
     NodeChange root;
     m_root = root.createGroupNode(m_previewBody.get(), kOwnWorld, /*cached=*/true, /*pickable=*/true);
     root.clientType(kBodyClientType);
@@ -130,7 +140,7 @@ void BodyPreview::onActivate()
         facet();
 }
 
-void BodyPreview::onDeactivate()
+void BodyPreview::takeAway()
 {
     // From where it was shown: another document may be active by now, and the preview have another path.
     NodeChange root(m_root.get());
@@ -155,13 +165,14 @@ LODGeometryNode* BodyPreview::entityNode(ENTITY* entity) const
     if (!parent)
         return nullptr;
 
-    NodeChange change;
+    NodeChange change(parent.get());
     const Ks::StrongRef<LODGeometryNode> node = change.createLODGeometryNode(/*source=*/nullptr, /*pickable=*/true);
     change.UseClosestLOD(true);
+    // Once made, the node is where the change stands, so the parent takes it in a change of its own.
+    NodeChange(parent.get()).addChild(node);
     change.modelBox(entityBox(entity, kQuickBox));
     change.visibility(true, kGivesWay, kPlainRank);
     change.depthPriority(kDepthPriority, kOverrides, kPlainRank, kNotUndoable);
-    NodeChange(parent.get()).addChild(node);
     return node.get();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/Adorners/AdornerSteps.h"
 #include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Previews/PreviewBody.h"
 #include "Platform/Design/BodyFaceter.h"
@@ -57,6 +58,8 @@ protected:
     BodyPreview(const Ks::GMKInterface::SafeEntityPtr& body, const std::string& name, bool transient, bool twoSided,
                 bool makePreviewBody, bool showGridEntry, int qualifierId, PreviewBody::UsedPoints usedPoints);
 
+    /// What the hooks below ask of the preview, such as taking it out of its manager, is done once the preview is
+    /// shown, or taken away (see `AdornerSteps`).
     void onActivate() override;
     void onDeactivate() override;
 
@@ -71,6 +74,8 @@ private:
 
     static constexpr float kUsualOpacity = 0.4f;
 
+    void show();
+    void takeAway();
     Group createEntityGroup(Ks::Scene::NodeChange& change, std::uint64_t clientType) const;
     void createFacesGroup();
     void createEdgesGroup();
@@ -92,6 +97,7 @@ private:
     Group m_shownIn;
     Ks::Scene::NodePath m_shownAt;
     float m_occludedOpacity = kUsualOpacity;
+    AdornerSteps m_steps;
 };
 
 } // namespace Kv::Components

@@ -5,6 +5,8 @@
 #include "Tests/Support/Models.h"
 #include "Tests/Support/SessionTest.h"
 
+#include <set>
+
 namespace Kv::Test {
 namespace {
 
@@ -79,6 +81,25 @@ private:
         seen.push_back(what);
         if (hook)
             hook(what);
+    }
+};
+
+/// An edge adorner of another module, whose owner acts on it once, right after it has drawn its first overlay.
+class HookedEdgeAdorner final : public EdgeAdorner {
+public:
+    static Ks::StrongRefCreator<HookedEdgeAdorner> make(AdornerMgr* manager) { return new HookedEdgeAdorner(manager); }
+
+    std::function<void()> afterFirstOverlay;
+
+protected:
+    using EdgeAdorner::EdgeAdorner;
+
+    void* onApplyAdornment(const Ks::StrongRef<EdgeSelection>& edge) override
+    {
+        void* handle = EdgeAdorner::onApplyAdornment(edge);
+        if (afterFirstOverlay)
+            std::exchange(afterFirstOverlay, nullptr)();
+        return handle;
     }
 };
 
@@ -429,6 +450,232 @@ TEST_F(Adorners, ASelectionLetGoOfWhileItsAdornmentIsAppliedIsNotTouchedAgain)
 
     EXPECT_EQ(adorner->size(), 0u);
     EXPECT_THAT(adorner->seen, ElementsAre("apply Body1/Edge3", "unapply Body1/Edge3"));
+}
+
+/// What the owner of an adorner does to it from inside one of its hooks.
+enum class Act {
+    TakesItOut,
+    TakesItOutAndLetsGo,
+    PutsItBack,
+    RedrawsIt,
+    HoldsTheSame,
+    DropsTheSame,
+    HoldsAHeldOne,
+    DropsAHeldOne
+};
+
+TEST_F(Adorners, WhatAHookAsksOfItsAdornerIsCarriedOutOnceTheStepInHandIsOver)
+{
+    // Edge1 and Edge2 are ordered, Edge3 is unique; the adorner holds those three, and the steps bring in the others.
+    const std::vector<std::string> universe = {"Edge1", "Edge2", "Edge3", "Edge4", "Edge5"};
+    const std::set<std::string> unique = {"Edge3", "Edge5"};
+    const struct Step {
+        std::string name;
+        bool activeBefore;
+        std::string hookedAt;
+        std::string same; ///< the selection that the step is about, or that the hook is called for first
+        int change;       ///< +1 when the step adds `same`, -1 when it removes it
+    } steps[] = {
+        {"activation", false, "apply Body1/Edge1", "Edge1", 0},
+        {"deactivation", true, "unapply Body1/Edge1", "Edge1", 0},
+        {"adding", true, "apply Body1/Edge4", "Edge4", +1},
+        {"adding a unique one", true, "apply Body1/Edge5", "Edge5", +1},
+        {"removing", true, "unapply Body1/Edge1", "Edge1", -1},
+        {"removing a unique one", true, "unapply Body1/Edge3", "Edge3", -1},
+    };
+    const std::pair<Act, std::string> acts[] = {
+        {Act::TakesItOut, "takes it out"},         {Act::TakesItOutAndLetsGo, "takes it out and lets go"},
+        {Act::PutsItBack, "puts it back"},         {Act::RedrawsIt, "redraws it"},
+        {Act::HoldsTheSame, "holds the same"},     {Act::DropsTheSame, "drops the same"},
+        {Act::HoldsAHeldOne, "holds Edge2 again"}, {Act::DropsAHeldOne, "drops Edge2"},
+    };
+
+    for (const Step& step : steps) {
+        for (const auto& [act, actName] : acts) {
+            for (const bool selectionsGoFirst : {true, false}) {
+                SCOPED_TRACE("during " + step.name + ", the hook " + actName +
+                             (selectionsGoFirst ? "; the selections go first" : "; the adorner goes first"));
+                std::map<std::string, Ks::StrongRef<EdgeSelection>> edges;
+                for (const std::string& name : universe) {
+                    edges[name] = edge("Body1/" + name);
+                    if (unique.contains(name))
+                        edges[name]->existingEquivalentSelection();
+                }
+                // The manager is handed the owner's own reference, which the hook may let go of.
+                Ks::StrongRef<Adorner> adorner = HookedAdorner::make(&manager());
+                auto* const hooked = static_cast<HookedAdorner*>(adorner.get());
+                for (const char* name : {"Edge1", "Edge2", "Edge3"})
+                    hooked->add(edges[name].get());
+                std::map<std::string, int> drawn; // applications less removals, by edge
+                bool acted = false;
+                hooked->hook = [&](const std::string& what) {
+                    const bool applies = what.starts_with("apply ");
+                    drawn[what.substr(what.find("Edge"))] += applies ? 1 : -1;
+                    if (what != step.hookedAt || std::exchange(acted, true))
+                        return;
+                    switch (act) {
+                    case Act::TakesItOut:
+                        manager().remove(hooked);
+                        break;
+                    case Act::TakesItOutAndLetsGo:
+                        manager().remove(hooked);
+                        adorner = nullptr;
+                        break;
+                    case Act::PutsItBack:
+                        manager().remove(hooked);
+                        manager().add(hooked);
+                        break;
+                    case Act::RedrawsIt:
+                        hooked->reactivate();
+                        break;
+                    case Act::HoldsTheSame:
+                        hooked->add(edges[step.same].get());
+                        break;
+                    case Act::DropsTheSame:
+                        hooked->remove(edges[step.same].get());
+                        break;
+                    case Act::HoldsAHeldOne:
+                        hooked->add(edges["Edge2"].get());
+                        break;
+                    case Act::DropsAHeldOne:
+                        hooked->remove(edges["Edge2"].get());
+                        break;
+                    }
+                };
+                if (step.activeBefore)
+                    manager().add(adorner);
+
+                std::set<std::string> held = {"Edge1", "Edge2", "Edge3"};
+                bool active = step.activeBefore;
+                if (step.name == "activation") {
+                    active = true;
+                    manager().add(adorner);
+                } else if (step.name == "deactivation") {
+                    active = false;
+                    manager().remove(hooked);
+                } else if (step.change > 0) {
+                    held.insert(step.same);
+                    hooked->add(edges[step.same].get());
+                } else {
+                    held.erase(step.same);
+                    hooked->remove(edges[step.same].get());
+                }
+                ASSERT_TRUE(acted);
+
+                switch (act) {
+                case Act::TakesItOut:
+                case Act::TakesItOutAndLetsGo:
+                    active = false;
+                    break;
+                case Act::PutsItBack:
+                    active = true;
+                    break;
+                case Act::HoldsTheSame:
+                    held.insert(step.same);
+                    break;
+                case Act::DropsTheSame:
+                    held.erase(step.same);
+                    break;
+                case Act::DropsAHeldOne:
+                    held.erase("Edge2");
+                    break;
+                default:
+                    break;
+                }
+
+                const bool gone = !adorner;
+                EXPECT_EQ(gone, act == Act::TakesItOutAndLetsGo);
+                for (const std::string& name : universe)
+                    EXPECT_EQ(drawn[name], !gone && active && held.contains(name)) << name << " drawn";
+                if (!gone) {
+                    EXPECT_EQ(hooked->isActive(), active);
+                    EXPECT_EQ(std::ranges::count(manager().adorners(), adorner), active ? 1 : 0);
+                    EXPECT_EQ(hooked->size(), held.size());
+                    EXPECT_EQ(hooked->adornedSelections().size() + hooked->adornedUniqueSelections().size(),
+                              active ? held.size() : 0u);
+                    for (const std::string& name : universe)
+                        EXPECT_EQ(hooked->contains(edges[name].get()), held.contains(name)) << name << " held";
+                }
+
+                // Every held selection is observed, and none other: whichever goes first, the other is left alone.
+                if (selectionsGoFirst) {
+                    edges.clear();
+                    if (!gone) {
+                        EXPECT_EQ(hooked->size(), 0u);
+                        for (const std::string& name : universe)
+                            EXPECT_EQ(drawn[name], 0) << name << " drawn once gone";
+                    }
+                }
+                if (adorner) {
+                    hooked->hook = nullptr;
+                    manager().remove(adorner);
+                }
+                adorner = nullptr;
+                edges.clear();
+            }
+        }
+    }
+}
+
+TEST_F(Adorners, AnEdgeAdornerActedOnWhileItDrawsEndsAsItWasLeft)
+{
+    const auto edgesToShow = [this] {
+        return std::vector{edge("Body1/Edge1"), edge("Body1/Edge2"), edge("Body1/Edge3")};
+    };
+    const auto shownPlainly = [&](int style) {
+        const auto edges = edgesToShow();
+        const auto plain = activeAdorner<EdgeAdorner>(style);
+        for (const auto& shown : edges)
+            plain->add(shown.get());
+        const std::string outline = scene();
+        manager().remove(plain);
+        return outline;
+    };
+    const struct {
+        std::string act;
+        std::function<void(Ks::StrongRef<Adorner>& owned)> run;
+        std::string expected;
+    } cases[] = {
+        {"takes it out", [this](Ks::StrongRef<Adorner>& owned) { manager().remove(owned); }, ""},
+        {"takes it out and lets go",
+         [this](Ks::StrongRef<Adorner>& owned) { manager().remove(std::exchange(owned, nullptr)); }, ""},
+        {"puts it back",
+         [this](Ks::StrongRef<Adorner>& owned) {
+             manager().remove(owned);
+             manager().add(owned);
+         },
+         shownPlainly(EdgeAdorner::kSelected)},
+        {"restyles it",
+         [](Ks::StrongRef<Adorner>& owned) {
+             Kv::interfaceCast<EdgeAdorner>(owned.get())
+                 ->adornmentStyle(EdgeAdorner::kSelected | EdgeAdorner::kHighlighted);
+         },
+         shownPlainly(EdgeAdorner::kSelected | EdgeAdorner::kHighlighted)},
+    };
+    for (const auto& [act, run, expected] : cases) {
+        auto edges = edgesToShow();
+        Ks::StrongRef<Adorner> owned = HookedEdgeAdorner::make(&manager());
+        auto* const adorner = static_cast<HookedEdgeAdorner*>(owned.get());
+        adorner->adornmentStyle(EdgeAdorner::kSelected);
+        for (const auto& shown : edges)
+            adorner->add(shown.get());
+        adorner->afterFirstOverlay = [&] { run(owned); };
+
+        manager().add(owned);
+        EXPECT_EQ(scene(), expected) << act;
+        if (owned) {
+            EXPECT_EQ(adorner->adornedSelections().size(), adorner->isActive() ? 3u : 0u) << act;
+        }
+
+        // Their overlays go with the edges, and the adorner holds none of them any more.
+        edges.clear();
+        EXPECT_EQ(scene(), "") << act;
+        if (owned) {
+            EXPECT_EQ(adorner->size(), 0u) << act;
+            EXPECT_THAT(adorner->adornedSelections(), IsEmpty()) << act;
+            manager().remove(owned);
+        }
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "Tests/Support/Models.h"
 #include "Tests/Support/SessionTest.h"
 
+#include <regex>
+
 namespace Kv::Test {
 namespace {
 
@@ -48,6 +50,55 @@ double enclosedVolume(const GroupNode& faces)
     }
     return volume;
 }
+
+/// A preview of another module, whose owner acts on it once, from inside one of its hooks.
+class HookedPreview final : public BodyPreview {
+public:
+    enum class Hook { BodyEffect, EdgeEffect, EntityNode };
+
+    static Ks::StrongRefCreator<HookedPreview> make(BODY* body) { return new HookedPreview(body); }
+
+    void actAt(Hook hook, std::function<void()> act)
+    {
+        m_hook = hook;
+        m_act = std::move(act);
+    }
+
+protected:
+    explicit HookedPreview(BODY* body)
+        : BodyPreview(body, "Result", /*transient=*/true, /*twoSided=*/false, /*makePreviewBody=*/true,
+                      /*showGridEntry=*/true, /*qualifierId=*/1, /*usedPoints=*/{})
+    {}
+
+    void onCustomizeBodyEffect(NodeChange& change) override
+    {
+        BodyPreview::onCustomizeBodyEffect(change);
+        reached(Hook::BodyEffect);
+    }
+
+    void onCustomizeEdgeEffect(NodeChange& change) override
+    {
+        BodyPreview::onCustomizeEdgeEffect(change);
+        reached(Hook::EdgeEffect);
+    }
+
+    Rhx::Scene::LODGeometryNode* entityNode(ENTITY* entity) const override
+    {
+        Rhx::Scene::LODGeometryNode* node = BodyPreview::entityNode(entity);
+        reached(Hook::EntityNode);
+        return node;
+    }
+
+private:
+    void reached(Hook hook) const
+    {
+        if (hook == m_hook && m_act)
+            std::exchange(m_act, nullptr)();
+    }
+
+    Hook m_hook = Hook::BodyEffect;
+    mutable std::function<void()> m_act;
+};
 
 class BodyPreviews : public SessionTest {
 protected:
@@ -343,6 +394,83 @@ TEST_F(BodyPreviews, OneShownInAnOccurrenceLeavesItEvenAfterItsPathHasChanged)
     NodeChange nowhere;
     copy.removeGridEntry(nowhere);
     click("Body1");
+}
+
+TEST_F(BodyPreviews, WhatAHookAsksOfItsPreviewIsCarriedOutOnceThePreviewIsShown)
+{
+    using Hook = HookedPreview::Hook;
+    // The platform's outline names a preview after the first node of each call that shows it, which a preview put
+    // back from inside its own hook is not; the nodes are the same all the same.
+    const auto unnamed = [](const std::string& outline) {
+        return std::regex_replace(outline, std::regex("^Previews\n  (Result|Group):"), "Previews\n  Preview:");
+    };
+    const ZaGeMatrix3d moved = ZaGeMatrix3d().setToTranslation({1, 2, 3});
+    const auto shownPlainly = [&](const ZaGeMatrix3d& placement) {
+        const auto plain = HookedPreview::make(box.get());
+        plain->nodeTransform(placement);
+        manager().add(plain);
+        const std::string outline = unnamed(scene());
+        manager().remove(plain);
+        return outline;
+    };
+    const struct {
+        std::string act;
+        std::function<void(Ks::StrongRef<Adorner>& owned)> run;
+        std::string expected;
+    } acts[] = {
+        {"takes it out", [this](Ks::StrongRef<Adorner>& owned) { manager().remove(owned); }, ""},
+        {"takes it out and lets go",
+         [this](Ks::StrongRef<Adorner>& owned) { manager().remove(std::exchange(owned, nullptr)); }, ""},
+        {"puts it back",
+         [this](Ks::StrongRef<Adorner>& owned) {
+             manager().remove(owned);
+             manager().add(owned);
+         },
+         shownPlainly({})},
+        {"moves it",
+         [&](Ks::StrongRef<Adorner>& owned) { Kv::interfaceCast<CommandPreview>(owned.get())->nodeTransform(moved); },
+         shownPlainly(moved)},
+    };
+    const std::pair<Hook, std::string> hooks[] = {
+        {Hook::BodyEffect, "body effect"}, {Hook::EdgeEffect, "edge effect"}, {Hook::EntityNode, "entity node"}};
+
+    ASSERT_THAT(shownPlainly({}), HasSubstr("Grid entry 1"));
+    for (const auto& [hook, hookName] : hooks) {
+        for (const auto& [act, run, expected] : acts) {
+            // The manager is handed the owner's own reference, which the hook may let go of.
+            Ks::StrongRef<Adorner> owned = HookedPreview::make(box.get());
+            static_cast<HookedPreview*>(owned.get())->actAt(hook, [&run, &owned] { run(owned); });
+            manager().add(owned);
+
+            EXPECT_EQ(unnamed(scene()), expected) << "at the " << hookName << ", the owner " << act;
+            EXPECT_EQ(manager().adorners().size(), owned && owned->isActive() ? 1u : 0u);
+            manager().removeAll();
+            EXPECT_EQ(scene(), "");
+        }
+    }
+}
+
+TEST_F(BodyPreviews, APreviewBodyAskedBeforeItsPreviewIsShownChangesNothing)
+{
+    const auto preview = withGridEntry(box.get(), 1);
+    preview->setSelectionColor({0.0f, 1.0f, 0.0f, 1.0f});
+    Components::PreviewBody& previewBody = *preview->getPreviewBody();
+    NodeChange nowhere;
+    previewBody.realizeTransform(nowhere);
+    previewBody.removeGridEntry(nowhere);
+
+    const auto pick = previewBody.onCreateLogicalSelection(selectionOf("Body1/Face3")->logicalPath());
+    ASSERT_EQ(pathOf(pick), "Body1");
+    SelectionEvent told(pick, SelectionEvent::ETiming::After);
+    previewBody.selectionSelected(&told);
+    previewBody.selectionUnselected(&told);
+    EXPECT_EQ(scene(), "");
+    EXPECT_TRUE(usedPoints->empty());
+
+    manager().add(preview);
+    EXPECT_THAT(gridEntries(), HasSubstr("Grid entry 1: dot at (0 0 0) radius 1, hidden, at (2 1 3)"));
+    manager().remove(preview);
+    EXPECT_EQ(scene(), "");
 }
 
 TEST_F(BodyPreviews, TheExtrudeSampleShowsItsProfileAtTheCurrentDistance)
