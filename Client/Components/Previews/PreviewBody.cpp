@@ -164,8 +164,11 @@ Ks::StrongRef<Ks::LogicalSelection> PreviewBody::onCreateLogicalSelection(const 
     Ks::ObjectPath bodyPath = path;
     bodyPath.leafClientType(kBodyClientType);
     bodyPath.leafQualifier(kWholeBody);
-    return Kv::interfaceCast<Ks::LogicalSelection>(
-        BodySelection::make(std::move(bodyPath), body, /*shared=*/true)->existingEquivalentSelection());
+    Ks::StrongRef<Ks::Selection> equivalent =
+        BodySelection::make(std::move(bodyPath), body, /*shared=*/true)->existingEquivalentSelection();
+    if (!equivalent || !equivalent->isSameOrDerivedFrom(Ks::LogicalSelection::interfaceId()))
+        return nullptr;
+    return Ks::StrongRef<Ks::LogicalSelection>(static_cast<Ks::LogicalSelection*>(equivalent.get()));
 }
 
 void PreviewBody::setSelectionColor(Ks::Color color)
