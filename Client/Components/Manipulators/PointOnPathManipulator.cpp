@@ -127,28 +127,33 @@ void PointOnPathManipulator::updateInputValue()
     // A listener of the move may end the input, and with it this handle.
     const Lifeline::Watch life = lifeline();
     const ZaGePoint3d before = m_point;
-    if (input->isShowingPathParameterValue())
+    const std::optional<double> bound = boundPassedBy(*input);
+    if (bound)
+        setCurrentPositionToParam(*bound);
+    else if (input->isShowingPathParameterValue())
         setCurrentPositionToParam(input->value());
     else if (input->isShowingPathLengthValue())
         setCurrentPositionToLength(input->parameterValue());
 
     // A bounded input may not hold a value beyond its range. A move to the bound corrects the value by its report; a
     // handle that stood on the bound already has yet to do so.
-    if (!life.expired() && isPlaced() && m_point == before && liesBeyondBounds(*input))
+    if (bound && !life.expired() && isPlaced() && m_point == before)
         changed(/*byUser=*/false);
 }
 
-bool PointOnPathManipulator::liesBeyondBounds(const PointOnPathCommandInput& input) const
+std::optional<double> PointOnPathManipulator::boundPassedBy(const PointOnPathCommandInput& input) const
 {
     const auto* bounded = Kv::interfaceCast<BoundedPointOnPathCommandInput>(&input);
     if (!bounded || !bounded->isShowingPathParameterValue())
-        return false;
+        return std::nullopt;
     const double param = bounded->value();
     const double minimum = bounded->minimumParameterValue();
     const double maximum = bounded->maximumParameterValue();
     if (minimum > maximum)
-        return minimum > param && param > maximum;
-    return param < minimum || param > maximum;
+        return minimum > param && param > maximum ? std::optional(param) : std::nullopt;
+    if (param < minimum)
+        return minimum;
+    return param > maximum ? std::optional(maximum) : std::nullopt;
 }
 
 // Placement

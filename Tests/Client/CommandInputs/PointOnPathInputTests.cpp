@@ -225,6 +225,31 @@ TEST_F(BoundedInput, EndsOnABoundWhetherDraggedOrSet)
     }
 }
 
+TEST_F(BoundedInput, AValueBeyondTheRangeEndsOnTheBoundThatItPassedWhereverTheHandleStood)
+{
+    const struct {
+        double minimum, maximum, from, wanted, reached;
+    } cases[] = {{0.2, 0.8, 0.5, -0.5, 0.2}, {0.2, 0.8, 0.5, 0.9, 0.8},  {0.2, 0.8, 0.8, 0.9, 0.8},
+                 {0.2, 0.8, 0.2, 0.1, 0.2},  {0.0, 1.0, 0.5, -0.5, 0.0}, {0.0, 1.0, 0.5, 1.5, 1.0},
+                 {0.8, 0.2, 0.9, 0.6, 0.8},  {0.8, 0.2, 0.8, 0.6, 0.8},  {0.8, 0.2, 0.2, 0.3, 0.2}};
+    const std::pair<const char*, std::function<void(double)>> ways[] = {
+        {"set", [&](double wanted) { point.value(wanted, /*silent=*/false); }},
+        {"replayed", [&](double wanted) { run("Commands.SetDouble Point " + std::to_string(wanted)); }},
+    };
+    for (const auto& [minimum, maximum, from, wanted, reached] : cases) {
+        for (const auto& [way, give] : ways) {
+            SCOPED_TRACE(testing::Message() << wanted << " " << way << " within " << minimum << " to " << maximum
+                                            << ", the handle at " << from);
+            limitTo(0.0, 1.0);
+            point.setCurrentPositionToParam(from);
+            limitTo(minimum, maximum);
+            give(wanted);
+            EXPECT_DOUBLE_EQ(point.value(), reached);
+            EXPECT_THAT(point.getCurrentPointPosition(), IsNear({10 * reached, 0, 0}));
+        }
+    }
+}
+
 TEST_F(BoundedInput, AHandleOfAnotherModuleCarriesOutTheMovesToABoundAndWithinAWrappedRange)
 {
     WatchedHandle<BoundedPointOnPathManipulator> watched(point, placement);
