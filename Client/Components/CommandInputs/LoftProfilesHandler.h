@@ -57,13 +57,33 @@ protected:
     void onCommandInputEvent(CommandInputEvent* event) override { onProfileInputEvent(event); }
 
 private:
+    /// Tells whether the profiles that the handler was starting when this was made are still to be started. Whoever
+    /// hears of a profile's start may end the command, and with it the handler, or disable the handler, which ends it:
+    /// either ends every profile, also those still to start, which are then left alone.
+    class Starting {
+    public:
+        explicit Starting(const LoftProfilesHandler& handler)
+            : m_handler(handler), m_life(handler.m_lifeline.watch()), m_ends(handler.m_ends)
+        {}
+
+        bool goesOn() const { return !m_life.expired() && m_handler.m_ends == m_ends; }
+
+    private:
+        const LoftProfilesHandler& m_handler;
+        Lifeline::Watch m_life;
+        unsigned m_ends;
+    };
+
     void onMappingChanged() override { value(value() + 1.0, /*silent=*/false); }
-    void start(LoftProfilePOPCommandInput& input);
+
+    /// Has the profile's handle placed: by enabling the input, or by asking again when it is enabled already.
+    void enableProfile(LoftProfilePOPCommandInput& input);
 
     static void endAndDestroy(CommandInputSet& set);
 
     /// By profile index. A set to each input lets it go without the others.
     std::map<std::size_t, std::unique_ptr<CommandInputSet>> m_sets;
+    unsigned m_ends = 0; ///< how often the handler was ended, which ends every profile
     Lifeline m_lifeline;
 };
 
