@@ -579,8 +579,10 @@ protected:
     }
 
     struct Outcome {
-        int news = 0;       ///< what the command heard of the change, up to the input's taking away
-        int afterwards = 0; ///< what it heard of the input after that
+        int news = 0;                ///< what the command heard of the change, up to the input's taking away
+        Ks::InterfaceIds afterwards; ///< the classes of what it heard of the input after that
+        std::optional<double> value; ///< the input's at the end, unless it is gone
+        ZaGePoint3d point;           ///< its handle's at the end
     };
 
     /// Takes the input away at the news with that number, unless `way` is null. An announcement that was made before
@@ -588,13 +590,15 @@ protected:
     Outcome takeAwayAt(const Change& change, const TakingAway* way, int at)
     {
         PathInput& input = change.start();
+        const Ks::Lifetime::Watch life = input.watch();
         taken = nullptr;
         madeBeforeTheCommandHeard.clear();
         Outcome outcome;
         listener = [&](CommandInputEvent& event) {
             const bool madeBefore = std::erase(madeBeforeTheCommandHeard, &event) > 0;
             if (taken) {
-                outcome.afterwards += event.commandInput() == taken && !madeBefore;
+                if (event.commandInput() == taken && !madeBefore)
+                    outcome.afterwards.push_back(event.getInterfaceId());
                 return;
             }
             if (event.commandInput() == &input && change.isNews(event) && ++outcome.news == at && way) {
@@ -604,6 +608,10 @@ protected:
         };
         change.make(input);
         listener = nullptr;
+        if (!life.expired()) {
+            outcome.value = input.value();
+            outcome.point = input.getCurrentPointPosition();
+        }
         endCommand();
         return outcome;
     }
@@ -635,7 +643,7 @@ private:
     std::vector<const CommandInputEvent*> madeBeforeTheCommandHeard; ///< announcements on their way to the command
 };
 
-TEST_F(TakenAwayMidChange, NothingMoreIsHeardOfTheInput)
+TEST_F(TakenAwayMidChange, NothingMoreIsHeardOfAnInputThatIsGoneAndADisabledOneFinishesTheChange)
 {
     const auto bounded = [this]() -> PathInput& {
         auto& input = startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u);
@@ -699,17 +707,25 @@ TEST_F(TakenAwayMidChange, NothingMoreIsHeardOfTheInput)
              dragAlong({{4, 0, 0}, {12, 0, 0}});
          }},
     };
+    // Where the gesture stops, nothing is taken away: what the change does of itself from there on.
+    const TakingAway leavesTheInput{"leaves the input", [](CommandInputBase&) {}, /*inputLivesOn=*/true};
     for (const Change& change : changes) {
         const int news = takeAwayAt(change, /*way=*/nullptr, /*at=*/0).news;
         EXPECT_GT(news, 0) << change.story << " was never announced";
         for (int at = 1; at <= news; ++at) {
+            const Outcome undisturbed = takeAwayAt(change, &leavesTheInput, at);
             for (const TakingAway& way : kWaysOfTakingAnInputAway) {
-                // An input that a listener only disabled finishes the change that it is in.
-                if (way.inputLivesOn)
-                    continue;
                 SCOPED_TRACE(testing::Message() << change.story << ", a listener that " << way.name << " at news " << at
                                                 << " of " << news);
-                EXPECT_EQ(takeAwayAt(change, &way, at).afterwards, 0);
+                const Outcome outcome = takeAwayAt(change, &way, at);
+                if (!way.inputLivesOn) {
+                    EXPECT_THAT(outcome.afterwards, IsEmpty());
+                    continue;
+                }
+                // An input that a listener only disabled finishes the change that it is in, and no gesture goes on.
+                EXPECT_EQ(outcome.afterwards, undisturbed.afterwards);
+                EXPECT_EQ(outcome.value, undisturbed.value);
+                EXPECT_THAT(outcome.point, IsNear(undisturbed.point));
             }
         }
     }
