@@ -39,6 +39,10 @@ protected:
             own->begin();
             if (stillEnabling())
                 own->enable();
+            else if (Handle* disabled = presence.isGone() ? nullptr : handle())
+                // The begin goes on enabling the handle's inputs after a disabling that came meanwhile, which is
+                // carried out over all of them once more.
+                disabled->disable();
         }
     }
 

@@ -588,6 +588,55 @@ TEST_P(LoftHosts, AListenerMayEndTheCommandOrDisableTheInputAtEveryAnnouncementO
     }
 }
 
+TEST_P(LoftHosts, AProfileThatAListenerDisablesWhileItsPointsArePlacedKeepsNoneOfThemEnabled)
+{
+    /// Disables the profile of the point whose placement it hears at that number.
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            const auto* query = Ks::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event);
+            if (query && Ks::isA<PointOnPathManipulatorPlacementData>(query->getManipulatorPlacementData()) &&
+                ++heard == at)
+                disableProfileOf(*event->commandInput());
+        }
+        std::function<void(const CommandInputBase&)> disableProfileOf;
+        int heard = 0;
+        int at = 0; ///< none
+    };
+    const auto enableWith = [&](int at) {
+        start();
+        mapping().disable();
+        if (auto* handler = Ks::interfaceCast<LoftProfilesHandler>(&mapping()))
+            feed(*handler);
+        Listener listener;
+        listener.at = at;
+        listener.disableProfileOf = [&](const CommandInputBase& point) {
+            for (CommandInputBase* profile : childrenOf(mapping())) {
+                if (std::ranges::count(childrenOf(*profile), &point))
+                    profile->disable();
+            }
+        };
+        CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+        mapping().enable();
+        CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+        return listener.heard;
+    };
+    const int queries = enableWith(/*at=*/0);
+    EXPECT_EQ(queries, 8);
+    for (int at = 1; at <= queries; ++at) {
+        enableWith(at);
+        for (CommandInputBase* profile : childrenOf(mapping())) {
+            for (CommandInputBase* point : childrenOf(*profile)) {
+                SCOPED_TRACE(testing::Message()
+                             << "disabled at the placement " << at << ", " << Ks::ToHString(point->key()));
+                EXPECT_EQ(point->enabled(), profile->enabled());
+                EXPECT_EQ(dynamic_cast<PointOnPathCommandInput&>(*point).getPointOnPathManipulator()->visible(),
+                          profile->enabled());
+            }
+        }
+    }
+}
+
 TEST_P(LoftHosts, AProfileThatNeedsNoHandlesGetsNoneButKeepsItsPoints)
 {
     profilesWithoutHandles = {kCircle};
