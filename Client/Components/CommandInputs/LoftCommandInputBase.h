@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/CommandInputs/LoftStarting.h"
 #include "Client/Components/Export.h"
 #include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/InputsAndHandles.h"
@@ -30,16 +31,15 @@ protected:
         // Whoever answers the placement query, or hears of the placement or of the handle's inputs, may end the
         // command, and with it this input, or disable the input again, which has then disabled its handle: the handle
         // is then begun or enabled no more, for that would undo the disabling.
-        const InputPresence presence(this, m_lifeline.watch());
-        const auto stillEnabling = [&presence] { return !presence.isGone() && !presence.wasDisabled(); };
+        const LoftStarting starting(m_lifeline, m_disablings);
         UsesManipulator::onEnabled(/*requeryPlacement=*/true);
-        if (!stillEnabling())
+        if (!starting.goesOn())
             return;
         if (Handle* own = handle()) {
             own->begin();
-            if (stillEnabling())
+            if (starting.goesOn())
                 own->enable();
-            else if (Handle* disabled = presence.isGone() ? nullptr : handle())
+            else if (Handle* disabled = starting.isGone() || enabled() ? nullptr : handle())
                 // The begin goes on enabling the handle's inputs after a disabling that came meanwhile, which is
                 // carried out over all of them once more.
                 disabled->disable();
@@ -48,6 +48,7 @@ protected:
 
     void onDisabled() override
     {
+        ++m_disablings;
         if (Handle* own = handle())
             own->disable();
         UsesManipulator::onDisabled();
@@ -78,6 +79,7 @@ protected:
     }
 
 private:
+    unsigned m_disablings = 0;
     Lifeline m_lifeline;
 };
 

@@ -43,7 +43,7 @@ void LoftProfilesHandler::addSingleLoftProfile()
     for (auto set = m_sets.lower_bound(profileCount()); set != m_sets.end(); set = m_sets.erase(set))
         endAndDestroy(*set->second);
 
-    const Starting starting(*this);
+    const LoftStarting starting = profilesStarting();
     for (std::size_t profile = 0; profile < profileCount(); ++profile) {
         const bool isNew = profile >= profileInputs().size();
         if (!isNew && !hasInputChanged(oldPoints, profileInputs()[profile]))
@@ -85,7 +85,7 @@ void LoftProfilesHandler::createSingleProfileInput(std::size_t profileIndex, boo
     if (!beginNow)
         return;
 
-    const Starting starting(*this);
+    const LoftStarting starting = profilesStarting();
     own.begin();
     if (starting.goesOn())
         enableProfile(*input);
@@ -106,7 +106,7 @@ void LoftProfilesHandler::onEnabled()
     createCommandInputs();
 
     // Every profile is begun before any is enabled, so that each profile's placement finds the others' handles made.
-    const Starting starting(*this);
+    const LoftStarting starting = profilesStarting();
     const std::vector<LoftProfilePOPCommandInput*> inputs = profileInputs();
     for (LoftProfilePOPCommandInput* input : inputs) {
         input->commandInputSet()->begin();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Client/Components/CommandInputs/LoftStarting.h"
 #include "Client/Components/InterfaceIdentity.h"
-#include "Client/Components/Manipulators/Lifeline.h"
 #include "Client/Components/Manipulators/LoftMapping.h"
 
 #include <memory>
@@ -57,22 +57,8 @@ protected:
     void onCommandInputEvent(CommandInputEvent* event) override { onProfileInputEvent(event); }
 
 private:
-    /// Tells whether the profiles that the handler was starting when this was made are still to be started. Whoever
-    /// hears of a profile's start may end the command, and with it the handler, or disable the handler, which ends it:
-    /// either ends every profile, also those still to start, which are then left alone.
-    class Starting {
-    public:
-        explicit Starting(const LoftProfilesHandler& handler)
-            : m_handler(handler), m_life(handler.m_lifeline.watch()), m_ends(handler.m_ends)
-        {}
-
-        bool goesOn() const { return !m_life.expired() && m_handler.m_ends == m_ends; }
-
-    private:
-        const LoftProfilesHandler& m_handler;
-        Lifeline::Watch m_life;
-        unsigned m_ends;
-    };
+    /// Disabling ends the handler, and ending it ends every profile, also those that it was starting.
+    LoftStarting profilesStarting() const { return LoftStarting(m_lifeline, m_ends); }
 
     void onMappingChanged() override { value(value() + 1.0, /*silent=*/false); }
 
