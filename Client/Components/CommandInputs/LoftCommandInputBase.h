@@ -30,7 +30,8 @@ protected:
     {
         // Whoever answers the placement query, or hears of the placement or of the handle's inputs, may end the
         // command, and with it this input, or disable the input again, which has then disabled its handle: the handle
-        // is then begun or enabled no more, for that would undo the disabling.
+        // is then begun or enabled no more, for that would undo the disabling. Had they enabled the input once more,
+        // that enabling has begun and enabled the handle already.
         const LoftStarting starting(m_lifeline, m_disablings);
         UsesManipulator::onEnabled(/*requeryPlacement=*/true);
         if (!starting.goesOn())
@@ -39,7 +40,7 @@ protected:
             own->begin();
             if (starting.goesOn())
                 own->enable();
-            else if (Handle* disabled = starting.isGone() || enabled() ? nullptr : handle())
+            else if (Handle* disabled = (starting.isGone() || enabled()) ? nullptr : handle())
                 // The begin goes on enabling the handle's inputs after a disabling that came meanwhile, which is
                 // carried out over all of them once more.
                 disabled->disable();
