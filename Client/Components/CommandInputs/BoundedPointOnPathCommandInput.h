@@ -25,7 +25,9 @@ private:
 };
 
 /// A point that stays between two normalised parameters of its path. With the minimum above the maximum, the range
-/// wraps across the ends of the path. New bounds take effect at the next move.
+/// wraps across the ends of the path. A value beyond the range ends on the bound that it passed, and the handle with
+/// it, wherever the handle stood; in the gap of a wrapped range, on the nearer bound. New bounds take effect at the
+/// next move.
 class KV_API BoundedPointOnPathCommandInput : public PointOnPathCommandInput {
     KV_DECLARE_INTERFACE
 

@@ -50,8 +50,14 @@ void JointOriginOnSplineCommandInput::updateInputValue()
     if (!handle)
         return;
 
-    const ZaGePoint3d point = m_componentTransform.inverse() * handle->currentPointPosition();
-    if (ZaGePoint2d uv; Ks::GMKInterface::getUVOnSplineFromPoint(m_face.as<FACE>(), point, uv))
+    // Into the space of the component that holds the face.
+    ZaGePoint3d point = handle->currentPointPosition();
+    point.transformBy(m_componentTransform.inverse());
+
+    // The kernel's answer is heeded, though the value could be taken regardless: where it finds no place on the face,
+    // as without a face, it leaves the parameter at (0, 0), which would read as a real place and give a wrong value.
+    ZaGePoint2d uv{0.0, 0.0};
+    if (Ks::GMKInterface::getUVOnSplineFromPoint(m_face.as<FACE>(), point, uv))
         value(m_alongU ? uv.x - m_initialU : uv.y - m_initialV, /*silent=*/false);
 }
 

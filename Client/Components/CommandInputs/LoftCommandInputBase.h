@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/CommandInputs/LoftStarting.h"
 #include "Client/Components/Export.h"
 #include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/InputsAndHandles.h"
@@ -29,21 +30,26 @@ protected:
     {
         // Whoever answers the placement query, or hears of the placement or of the handle's inputs, may end the
         // command, and with it this input, or disable the input again, which has then disabled its handle: the handle
-        // is then begun or enabled no more, for that would undo the disabling.
-        const InputPresence presence(this, m_lifeline.watch());
-        const auto stillEnabling = [&presence] { return !presence.isGone() && !presence.wasDisabled(); };
+        // is then begun or enabled no more, for that would undo the disabling. Had they enabled the input once more,
+        // that enabling has begun and enabled the handle already.
+        const LoftStarting starting(m_lifeline, m_disablings);
         UsesManipulator::onEnabled(/*requeryPlacement=*/true);
-        if (!stillEnabling())
+        if (!starting.goesOn())
             return;
         if (Handle* own = handle()) {
             own->begin();
-            if (stillEnabling())
+            if (starting.goesOn())
                 own->enable();
+            else if (Handle* disabled = (starting.isGone() || enabled()) ? nullptr : handle())
+                // The begin goes on enabling the handle's inputs after a disabling that came meanwhile, which is
+                // carried out over all of them once more.
+                disabled->disable();
         }
     }
 
     void onDisabled() override
     {
+        ++m_disablings;
         if (Handle* own = handle())
             own->disable();
         UsesManipulator::onDisabled();
@@ -74,6 +80,7 @@ protected:
     }
 
 private:
+    unsigned m_disablings = 0;
     Lifeline m_lifeline;
 };
 

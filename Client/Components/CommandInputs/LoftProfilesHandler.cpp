@@ -43,6 +43,7 @@ void LoftProfilesHandler::addSingleLoftProfile()
     for (auto set = m_sets.lower_bound(profileCount()); set != m_sets.end(); set = m_sets.erase(set))
         endAndDestroy(*set->second);
 
+    const LoftStarting starting = profilesStarting();
     for (std::size_t profile = 0; profile < profileCount(); ++profile) {
         const bool isNew = profile >= profileInputs().size();
         if (!isNew && !hasInputChanged(oldPoints, profileInputs()[profile]))
@@ -50,6 +51,8 @@ void LoftProfilesHandler::addSingleLoftProfile()
         if (!isNew)
             endAndDestroy(*m_sets.at(profile));
         createSingleProfileInput(profile, /*beginNow=*/true);
+        if (!starting.goesOn())
+            return;
     }
 }
 
@@ -78,33 +81,41 @@ void LoftProfilesHandler::createSingleProfileInput(std::size_t profileIndex, boo
 
     auto set = CommandInputSet::make(commandInputSet() ? commandInputSet()->command() : nullptr);
     auto* input = makeProfileInput(*set, static_cast<unsigned char>(profileIndex + 1), profileIndex);
-    m_sets[profileIndex] = std::move(set);
-    if (beginNow)
-        start(*input);
+    CommandInputSet& own = *(m_sets[profileIndex] = std::move(set));
+    if (!beginNow)
+        return;
+
+    const LoftStarting starting = profilesStarting();
+    own.begin();
+    if (starting.goesOn())
+        enableProfile(*input);
 }
 
-void LoftProfilesHandler::start(LoftProfilePOPCommandInput& input)
+void LoftProfilesHandler::enableProfile(LoftProfilePOPCommandInput& input)
 {
-    input.commandInputSet()->begin();
     input.managesHUDAndManipulator(true);
     CommandInputEventSource::get()->subscribe(this, &input);
-    if (input.enabled())
-        input.requeryManipulatorPlacementData();
-    else
+    if (!input.enabled())
         input.enable();
+    else if (auto* handled = dynamic_cast<UsesManipulator*>(&input))
+        handled->requeryManipulatorPlacementData();
 }
 
 void LoftProfilesHandler::onEnabled()
 {
     createCommandInputs();
 
-    // Whoever hears of a profile's placement may end the command, and with it this input, or disable this input, which
-    // then ends the profiles' inputs that are still to start.
-    const InputPresence presence(this, m_lifeline.watch());
+    // Every profile is begun before any is enabled, so that each profile's placement finds the others' handles made.
+    const LoftStarting starting = profilesStarting();
     const std::vector<LoftProfilePOPCommandInput*> inputs = profileInputs();
     for (LoftProfilePOPCommandInput* input : inputs) {
-        start(*input);
-        if (presence.isGone() || presence.wasDisabled())
+        input->commandInputSet()->begin();
+        if (!starting.goesOn())
+            return;
+    }
+    for (LoftProfilePOPCommandInput* input : inputs) {
+        enableProfile(*input);
+        if (!starting.goesOn())
             return;
     }
 }
@@ -120,6 +131,7 @@ void LoftProfilesHandler::onDisabled()
 
 void LoftProfilesHandler::onEnd()
 {
+    ++m_ends;
     clearMapping();
     for (const auto& [profile, set] : m_sets)
         endAndDestroy(*set);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Client/Components/CommandInputs/LoftStarting.h"
 #include "Client/Components/InterfaceIdentity.h"
-#include "Client/Components/Manipulators/Lifeline.h"
 #include "Client/Components/Manipulators/LoftMapping.h"
 
 #include <memory>
@@ -57,13 +57,19 @@ protected:
     void onCommandInputEvent(CommandInputEvent* event) override { onProfileInputEvent(event); }
 
 private:
+    /// Disabling ends the handler, and ending it ends every profile, also those that it was starting.
+    LoftStarting profilesStarting() const { return LoftStarting(m_lifeline, m_ends); }
+
     void onMappingChanged() override { value(value() + 1.0, /*silent=*/false); }
-    void start(LoftProfilePOPCommandInput& input);
+
+    /// Has the profile's handle placed: by enabling the input, or by asking again when it is enabled already.
+    void enableProfile(LoftProfilePOPCommandInput& input);
 
     static void endAndDestroy(CommandInputSet& set);
 
     /// By profile index. A set to each input lets it go without the others.
     std::map<std::size_t, std::unique_ptr<CommandInputSet>> m_sets;
+    unsigned m_ends = 0; ///< how often the handler was ended, which ends every profile
     Lifeline m_lifeline;
 };
 

@@ -42,9 +42,11 @@ public:
 
 /// The position of one point on a path, as a normalised parameter or as an arc length.
 ///
-/// The value and the handle follow each other; a value that the handle cannot reach gives way to the handle's position.
-/// Only a length that the user typed stays as it is, until the next drag. The command supplies the path in answer to
-/// the handle's placement query. Until there is a handle, nothing moves and the queries answer as for an empty path.
+/// The value and the handle follow each other. A value that moves the handle becomes where the handle went: one beyond
+/// the end of a path that the handle may not leave becomes the end. A value that moves it nowhere, as one behind the
+/// start where it may not go, stays as it is, and so does a length that the user typed, until the next drag. The
+/// command supplies the path in answer to the handle's placement query. Until there is a handle, nothing moves and the
+/// queries answer as for an empty path.
 class KV_API PointOnPathCommandInput : public RealValueCommandInput {
     KV_DECLARE_INTERFACE
 

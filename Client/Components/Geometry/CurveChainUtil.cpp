@@ -1,6 +1,6 @@
 #include "Client/Components/Geometry/CurveChainUtil.h"
 
-#include "Client/Components/Geometry/CurveUtil.h"
+#include "Client/Components/Geometry/CurveMeasure.h"
 #include "Platform/Core/Utility.h"
 
 #include <algorithm>
@@ -10,21 +10,10 @@
 namespace Kv::Components {
 namespace {
 
+using CurveMeasure::wholeLength;
+
 /// Wide enough for the gaps that real models leave between a curve and its vertex.
 constexpr ZaGeTol kOnChainTolerance(0.001, 1e-12);
-
-ZaGeInterval intervalOf(const ZaGeCurve3d& curve)
-{
-    ZaGeInterval interval(CurveUtil::kIntervalTolerance);
-    curve.getInterval(interval);
-    return interval;
-}
-
-double wholeLength(const ZaGeCurve3d& curve)
-{
-    const ZaGeInterval interval = intervalOf(curve);
-    return curve.length(interval.lowerBound(), interval.upperBound(), CurveUtil::kLengthTolerance);
-}
 
 struct ChainPlace {
     int index;
@@ -68,7 +57,7 @@ double CurveChainUtil::getPathLengthUptoPosition(const CurveChain& chain, const 
         if (!curve)
             continue;
         if (double param = 0.0; curve->isOn(point, param, kOnChainTolerance))
-            return lengthBefore + curve->length(intervalOf(*curve).lowerBound(), param, CurveUtil::kLengthTolerance);
+            return lengthBefore + CurveMeasure::lengthUpTo(*curve, param);
         lengthBefore += wholeLength(*curve);
     }
     return kNotOnChain;
@@ -93,8 +82,7 @@ bool CurveChainUtil::getPositionFromParamValue(const CurveChain& chain, double p
     if (!place)
         return false;
     const ZaGeCurve3d& curve = *chain[place->index];
-    point = curve.evalPoint(curve.paramAtLength(intervalOf(curve).lowerBound(), place->lengthOnCurve, /*forward=*/true,
-                                                CurveUtil::kLengthTolerance));
+    point = curve.evalPoint(CurveMeasure::paramAtLength(curve, place->lengthOnCurve));
     return true;
 }
 

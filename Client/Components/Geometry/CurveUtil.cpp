@@ -1,19 +1,12 @@
 #include "Client/Components/Geometry/CurveUtil.h"
 
+#include "Client/Components/Geometry/CurveMeasure.h"
+
 #include <vector>
 
 namespace Kv::Components {
 
-namespace {
-
-ZaGeInterval intervalOf(const ZaGeCurve3d& curve)
-{
-    ZaGeInterval interval(CurveUtil::kIntervalTolerance);
-    curve.getInterval(interval);
-    return interval;
-}
-
-} // namespace
+using CurveMeasure::intervalOf;
 
 bool CurveUtil::getCurveStartAndEndPoint(const std::shared_ptr<ZaGeCurve3d>& curve, ZaGePoint3d& start,
                                          ZaGePoint3d& end)

@@ -3,6 +3,7 @@
 #include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
+#include "Client/Components/Geometry/CurveMeasure.h"
 #include "Client/Components/Geometry/CurveUtil.h"
 #include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Platform/Geometry/ZaGeLineSeg3d.h"
@@ -14,6 +15,9 @@
 
 namespace Kv::Components {
 namespace {
+
+using CurveMeasure::intervalOf;
+using CurveMeasure::wholeLength;
 
 /// Lengths and parameters that differ by no more than this are the same.
 constexpr double kEpsilon = 1e-10;
@@ -31,7 +35,7 @@ double lengthOfFirst(const CurveChain& chain, int count)
     double length = 0.0;
     for (int index = 0; index < count && index < std::ssize(chain); ++index) {
         if (chain[index])
-            length += chain[index]->length();
+            length += wholeLength(*chain[index]);
     }
     return length;
 }
@@ -39,33 +43,37 @@ double lengthOfFirst(const CurveChain& chain, int count)
 /// A copy of `curve` up to one of its parameters; null when that is its start.
 std::unique_ptr<ZaGeCurve3d> partBefore(const ZaGeCurve3d& curve, double curveParam)
 {
-    if (isSame(curveParam, curve.interval().upperBound()))
+    const ZaGeInterval range = intervalOf(curve);
+    if (isSame(curveParam, range.upperBound()))
         return curve.copy();
-    if (isSame(curveParam, curve.interval().lowerBound()))
+    if (isSame(curveParam, range.lowerBound()))
         return nullptr;
     if (!curve.isKindOf(ZaGe::kNurbCurve3d))
         return curve.getSplitCurves(curveParam).before;
 
     auto spline = std::make_unique<ZaGeNurbCurve3d>(static_cast<const ZaGeNurbCurve3d&>(curve));
-    spline->hardTrimByParams(curve.interval().lowerBound(), curveParam);
+    spline->hardTrimByParams(range.lowerBound(), curveParam);
     return spline;
 }
 
 /// The parameter of `point` on `curve`, kept within the curve's interval.
 double clampedParamOf(const ZaGeCurve3d& curve, const ZaGePoint3d& point)
 {
-    const ZaGeInterval& range = curve.interval();
-    const double curveParam = curve.paramOf(point);
+    const ZaGeInterval range = intervalOf(curve);
+    const double curveParam = curve.paramOf(point, ZaGeContext::gTol);
     return curveParam > range.lowerBound() ? std::min(curveParam, range.upperBound()) : range.lowerBound();
 }
 
-/// The point `distance` along the tangent at `curveParam`; nothing when it would have to follow a tangent of no length.
-std::optional<ZaGePoint3d> alongTangent(const std::shared_ptr<ZaGeCurve3d>& curve, double curveParam, double distance)
+/// The point `distance` from the end `end` of `curve` along the tangent there; nothing when it would have to follow a
+/// tangent of no length. The tangent is taken at the parameter of the point, which at the joint of a closed curve is
+/// its start.
+std::optional<ZaGePoint3d> alongTangent(const std::shared_ptr<ZaGeCurve3d>& curve, const ZaGePoint3d& end,
+                                        double distance)
 {
-    const ZaGeVector3d tangent = CurveUtil::getCurveTangent(curve, curveParam);
+    const ZaGeVector3d tangent = CurveUtil::getCurveTangent(curve, end);
     if (distance != 0.0 && !(tangent.length() > 0.0))
         return std::nullopt;
-    return curve->evalPoint(curveParam) + tangent * distance;
+    return end + tangent * distance;
 }
 
 } // namespace
@@ -127,28 +135,33 @@ void PointOnPathManipulator::updateInputValue()
     // A listener of the move may end the input, and with it this handle.
     const Lifeline::Watch life = lifeline();
     const ZaGePoint3d before = m_point;
-    if (input->isShowingPathParameterValue())
+    const std::optional<double> bound = boundPassedBy(*input);
+    if (bound)
+        setCurrentPositionToParam(*bound);
+    else if (input->isShowingPathParameterValue())
         setCurrentPositionToParam(input->value());
     else if (input->isShowingPathLengthValue())
         setCurrentPositionToLength(input->parameterValue());
 
     // A bounded input may not hold a value beyond its range. A move to the bound corrects the value by its report; a
     // handle that stood on the bound already has yet to do so.
-    if (!life.expired() && isPlaced() && m_point == before && liesBeyondBounds(*input))
+    if (bound && !life.expired() && isPlaced() && m_point == before)
         changed(/*byUser=*/false);
 }
 
-bool PointOnPathManipulator::liesBeyondBounds(const PointOnPathCommandInput& input) const
+std::optional<double> PointOnPathManipulator::boundPassedBy(const PointOnPathCommandInput& input) const
 {
     const auto* bounded = Kv::interfaceCast<BoundedPointOnPathCommandInput>(&input);
     if (!bounded || !bounded->isShowingPathParameterValue())
-        return false;
+        return std::nullopt;
     const double param = bounded->value();
     const double minimum = bounded->minimumParameterValue();
     const double maximum = bounded->maximumParameterValue();
     if (minimum > maximum)
-        return minimum > param && param > maximum;
-    return param < minimum || param > maximum;
+        return minimum > param && param > maximum ? std::optional(param) : std::nullopt;
+    if (param < minimum)
+        return minimum;
+    return param > maximum ? std::optional(maximum) : std::nullopt;
 }
 
 // Placement
@@ -269,7 +282,7 @@ PointOnPathManipulator::ParameterValue PointOnPathManipulator::getPathLengthUpto
     if (curveIndex < 0 || curveIndex >= std::ssize(m_chain) || !m_chain[curveIndex])
         return lengthBefore;
     const ZaGeCurve3d& curve = *m_chain[curveIndex];
-    return lengthBefore + curve.length(curve.interval().lowerBound(), curveParamOf(point, curveIndex));
+    return lengthBefore + CurveMeasure::lengthUpTo(curve, curveParamOf(point, curveIndex));
 }
 
 double PointOnPathManipulator::curveParamOf(const ZaGePoint3d& point, int curveIndex) const
@@ -282,7 +295,7 @@ double PointOnPathManipulator::curveParamOf(const ZaGePoint3d& point, int curveI
 
 void PointOnPathManipulator::handleSingleCloseCurveEndPointCase(double& curveParam) const
 {
-    const ZaGeInterval& range = m_chain.front()->interval();
+    const ZaGeInterval range = intervalOf(*m_chain.front());
     if (isSame(curveParam, range.lowerBound()) || isSame(curveParam, range.upperBound()))
         curveParam = isCurrentPointEndPointOfSingleClosedCurve() ? range.upperBound() : range.lowerBound();
 }
@@ -431,10 +444,9 @@ std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeOnUser
         const ZaGeCurve3d* curve = m_chain[index].get();
         if (!curve)
             continue;
-        const double lengthAfter = lengthBefore + curve->length();
+        const double lengthAfter = lengthBefore + wholeLength(*curve);
         if (lengthAfter >= length) {
-            const double curveParam = curve->paramAtLength(curve->interval().lowerBound(), length - lengthBefore,
-                                                           /*forward=*/true, ZaGeContext::gTol.equalPoint());
+            const double curveParam = CurveMeasure::paramAtLength(*curve, length - lengthBefore);
             return Place{curve->evalPoint(curveParam), index, length};
         }
         lengthBefore = lengthAfter;
@@ -450,7 +462,7 @@ std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeBehind
     if (firstIndex == kNotPlaced || !m_chain[firstIndex]->hasStartPoint(start))
         return std::nullopt;
     const auto& first = m_chain[firstIndex];
-    if (const auto point = alongTangent(first, first->interval().lowerBound(), -distance))
+    if (const auto point = alongTangent(first, start, -distance))
         return Place{*point, distance > 0.0 ? userCurveCount() : firstIndex, -distance};
     return std::nullopt;
 }
@@ -464,7 +476,7 @@ std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeBeyond
     if (lastIndex == kNotPlaced || !m_chain[lastIndex]->hasEndPoint(end))
         return std::nullopt;
     const auto& last = m_chain[lastIndex];
-    if (const auto point = alongTangent(last, last->interval().upperBound(), distance))
+    if (const auto point = alongTangent(last, end, distance))
         return Place{*point, distance > 0.0 ? userCurveCount() : lastIndex, pathLength + distance};
     return std::nullopt;
 }
@@ -486,7 +498,7 @@ void PointOnPathManipulator::prepareFor(const Place& place)
 {
     const bool leavesPath = place.curveIndex == userCurveCount();
     m_atEndOfClosedCurve =
-        isSingleClosedCurve() && m_chain.front() && !leavesPath && place.length >= m_chain.front()->length();
+        isSingleClosedCurve() && m_chain.front() && !leavesPath && place.length >= wholeLength(*m_chain.front());
     if (!leavesPath)
         return;
 

@@ -169,8 +169,10 @@ protected:
     /// Carries out a move that the lock has let pass: stores the position, reports it and answers true.
     virtual bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex);
 
-    /// Follows the input's value, and leaves the value as it is where the handle cannot follow; only a bounded input
-    /// whose value lies beyond its range takes the position of a handle that stands on the bound.
+    /// Follows the input's value, which then takes the handle's position where the handle went: a value beyond the end
+    /// of a path that the handle may not leave becomes the end. A value that moves the handle nowhere, as one behind
+    /// the start where it may not go, stays. A bounded input's value beyond its range becomes the bound that it passed,
+    /// with the handle there, wherever the handle stood.
     virtual void updateInputValue();
 
     /// Readies the chain for a move to `param` and answers where it ends; nothing when the handle is to stay.
@@ -183,7 +185,10 @@ protected:
 
 private:
     int userCurveCount() const;
-    bool liesBeyondBounds(const PointOnPathCommandInput& input) const;
+
+    /// For a bounded input's value beyond its range, the param to go to: the bound that the value passed, or, in the
+    /// gap of a wrapped range, the value itself, from which the move goes on to the nearer bound. Nothing otherwise.
+    std::optional<double> boundPassedBy(const PointOnPathCommandInput& input) const;
 
     /// The first and the last entry of the command's own curves that holds a curve; kNotPlaced when none does.
     int firstCurveIndex() const;

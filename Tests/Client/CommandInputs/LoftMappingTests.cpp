@@ -588,6 +588,174 @@ TEST_P(LoftHosts, AListenerMayEndTheCommandOrDisableTheInputAtEveryAnnouncementO
     }
 }
 
+TEST_P(LoftHosts, AProfileThatAListenerDisablesWhileItsPointsArePlacedKeepsNoneOfThemEnabled)
+{
+    /// Disables the profile of the point whose placement it hears at that number.
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            const auto* query = Ks::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event);
+            if (query && Ks::isA<PointOnPathManipulatorPlacementData>(query->getManipulatorPlacementData()) &&
+                ++heard == at)
+                disableProfileOf(*event->commandInput());
+        }
+        std::function<void(const CommandInputBase&)> disableProfileOf;
+        int heard = 0;
+        int at = 0; ///< none
+    };
+    const auto enableWith = [&](int at) {
+        start();
+        mapping().disable();
+        if (auto* handler = Ks::interfaceCast<LoftProfilesHandler>(&mapping()))
+            feed(*handler);
+        Listener listener;
+        listener.at = at;
+        listener.disableProfileOf = [&](const CommandInputBase& point) {
+            for (CommandInputBase* profile : childrenOf(mapping())) {
+                if (std::ranges::count(childrenOf(*profile), &point))
+                    profile->disable();
+            }
+        };
+        CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+        mapping().enable();
+        CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+        return listener.heard;
+    };
+    const int queries = enableWith(/*at=*/0);
+    EXPECT_EQ(queries, 8);
+    for (int at = 1; at <= queries; ++at) {
+        enableWith(at);
+        for (CommandInputBase* profile : childrenOf(mapping())) {
+            for (CommandInputBase* point : childrenOf(*profile)) {
+                SCOPED_TRACE(testing::Message()
+                             << "disabled at the placement " << at << ", " << Ks::ToHString(point->key()));
+                EXPECT_EQ(point->enabled(), profile->enabled());
+                EXPECT_EQ(dynamic_cast<PointOnPathCommandInput&>(*point).getPointOnPathManipulator()->visible(),
+                          profile->enabled());
+            }
+        }
+    }
+}
+
+/// Hears the placement queries of the profiles' handles, as a listener of the handles or else of their inputs.
+class ProfilePlacementListener : public ManipulatorEventSite, public CommandInputEventSite {
+public:
+    /// Its subscriptions end as it dies.
+    explicit ProfilePlacementListener(bool ofHandles, std::function<void()> hear)
+        : m_ofHandles(ofHandles), m_hear(std::move(hear))
+    {
+        ManipulatorEventSource::get()->subscribe(this, /*manipulator=*/nullptr);
+        CommandInputEventSource::get()->subscribe(this, /*input=*/nullptr);
+    }
+
+private:
+    void onManipulatorEvent(ManipulatorEvent* event) override
+    {
+        const auto* query = Ks::interfaceCast<ManipulatorPlacementQueryEvent>(event);
+        if (m_ofHandles && query && Ks::isA<LoftProfilePOPManipPlacementData>(query->getPlacementData()))
+            m_hear();
+    }
+
+    void onCommandInputEvent(CommandInputEvent* event) override
+    {
+        const auto* query = Ks::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event);
+        if (!m_ofHandles && query && Ks::isA<LoftProfilePOPManipPlacementData>(query->getManipulatorPlacementData()))
+            m_hear();
+    }
+
+    bool m_ofHandles;
+    std::function<void()> m_hear;
+};
+
+TEST_P(LoftHosts, AListenerOfAProfilesPlacementMayTakeTheMappingAwayWhileItStartsTheProfiles)
+{
+    const std::vector<CurveChain> loft = profiles;
+    const auto handler = [&] { return Ks::interfaceCast<LoftProfilesHandler>(&mapping()); };
+    const auto feedAgain = [&] {
+        profiles = loft;
+        describeLoft();
+        if (handler())
+            feed(*handler());
+    };
+
+    // How the mapping comes to start its profiles: what is done before the listener hears, and what it hears of.
+    const struct {
+        const char* story;
+        std::size_t profilesAtStart;
+        std::function<void()> prepare, start;
+        int queries;
+    } gestures[] = {
+        {"enabling", 3, [&] { mapping().disable(), feedAgain(); }, [&] { mapping().enable(); }, 3},
+        {"adding a profile and moving a point of another", 2,
+         [&] {
+             profiles = loft;
+             const Ks::ScopedValue<double> moved(params[kCircle][0], 0.15);
+             describeLoft();
+             handler()->setPlacementData(placement);
+         },
+         [&] { handler()->addSingleLoftProfile(); }, 2},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> takeAway;
+        bool mappingLivesOn;
+    } ways[] = {
+        {"ends the command", [&] { endCommand(); }, false},
+        {"destroys the command's set", [&] { mapping().commandInputSet()->destroy(); }, false},
+        {"disables the mapping", [&] { mapping().disable(); }, true},
+        {"disables and enables the mapping", [&] { mapping().disable(), mapping().enable(); }, true},
+    };
+
+    const auto make = [&](const auto& gesture, const auto* way, bool ofHandles, int at) {
+        profiles.assign(loft.begin(), loft.begin() + gesture.profilesAtStart);
+        describeLoft();
+        startWith(GetParam());
+        gesture.prepare();
+        int heard = 0;
+        {
+            const ProfilePlacementListener listener(ofHandles, [&] {
+                if (++heard == at && way)
+                    way->takeAway();
+            });
+            gesture.start();
+        }
+        return heard;
+    };
+    for (const auto& gesture : gestures) {
+        // Only the handler takes profiles one by one.
+        if (GetParam() == Host::Handle && gesture.profilesAtStart < loft.size())
+            continue;
+        for (const bool ofHandles : {true, false}) {
+            const int queries = make(gesture, /*way=*/static_cast<decltype(&ways[0])>(nullptr), ofHandles, 0);
+            EXPECT_EQ(queries, gesture.queries) << gesture.story;
+            for (int at = 1; at <= queries; ++at) {
+                for (const auto& way : ways) {
+                    SCOPED_TRACE(testing::Message()
+                                 << gesture.story << ", a listener of the " << (ofHandles ? "handle's" : "input's")
+                                 << " query " << at << " that " << way.name);
+                    make(gesture, &way, ofHandles, at);
+                    if (!way.mappingLivesOn) {
+                        EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+                        continue;
+                    }
+
+                    // The handler forgets what it was starting; either host starts afresh with the next data.
+                    if (handler()) {
+                        EXPECT_THAT(childrenOf(mapping()), IsEmpty());
+                    }
+                    mapping().disable();
+                    EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+                    feedAgain();
+                    mapping().enable();
+                    drag(kSlot, 0, {params[kSlot][0] = 0.3});
+                    EXPECT_THAT(output(), AreNear(points()));
+                    params[kSlot][0] = 0.2;
+                }
+            }
+        }
+    }
+}
+
 TEST_P(LoftHosts, AProfileThatNeedsNoHandlesGetsNoneButKeepsItsPoints)
 {
     profilesWithoutHandles = {kCircle};
@@ -784,6 +952,24 @@ TEST_F(LoftHandler, MakesEachInputOnceAndReleasesAllWhenDeletedWithoutAnEnd)
     set.reset();
     EXPECT_TRUE(profile.expired());
     EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+}
+
+TEST_F(LoftHandler, BeginsEveryProfileBeforeItEnablesOne)
+{
+    describeLoft();
+    startWith(Host::Handler);
+    auto& handler = input<LoftProfilesHandler>(L"Mapping");
+    handler.disable();
+    feed(handler);
+
+    std::vector<std::size_t> begunAtEachQuery;
+    const ProfilePlacementListener listener(/*ofHandles=*/true, [&] {
+        begunAtEachQuery.push_back(std::ranges::count_if(childrenOf(handler), [](CommandInputBase* profile) {
+            return !dynamic_cast<UsesManipulator&>(*profile).getManipulators().empty();
+        }));
+    });
+    handler.enable();
+    EXPECT_THAT(begunAtEachQuery, testing::ElementsAre(3u, 3u, 3u));
 }
 
 TEST_F(LoftHandler, EnablingKeepsInputsThatAreRunningAlready)

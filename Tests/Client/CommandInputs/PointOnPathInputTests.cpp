@@ -4,6 +4,7 @@
 #include "Client/Components/Geometry/CurveChainUtil.h"
 #include "Client/Components/Manipulators/BoundedPointOnPathManipulator.h"
 #include "Client/Components/Manipulators/PatternOnPathDistanceManipulator.h"
+#include "Platform/Core/ScopedValue.h"
 #include "Platform/Framework/WorkspaceWindowUIAction.h"
 #include "Platform/Kernel/Topology.h"
 #include "Tests/Support/PathTest.h"
@@ -222,6 +223,31 @@ TEST_F(BoundedInput, EndsOnABoundWhetherDraggedOrSet)
         run("Commands.SetDouble Point " + std::to_string(wanted));
         EXPECT_DOUBLE_EQ(point.value(), reached);
         EXPECT_THAT(point.getCurrentPointPosition(), IsNear({10 * reached, 0, 0}));
+    }
+}
+
+TEST_F(BoundedInput, AValueBeyondTheRangeEndsOnTheBoundThatItPassedWhereverTheHandleStood)
+{
+    const struct {
+        double minimum, maximum, from, wanted, reached;
+    } cases[] = {{0.2, 0.8, 0.5, -0.5, 0.2}, {0.2, 0.8, 0.5, 0.9, 0.8},  {0.2, 0.8, 0.8, 0.9, 0.8},
+                 {0.2, 0.8, 0.2, 0.1, 0.2},  {0.0, 1.0, 0.5, -0.5, 0.0}, {0.0, 1.0, 0.5, 1.5, 1.0},
+                 {0.8, 0.2, 0.9, 0.6, 0.8},  {0.8, 0.2, 0.8, 0.6, 0.8},  {0.8, 0.2, 0.2, 0.3, 0.2}};
+    const std::pair<const char*, std::function<void(double)>> ways[] = {
+        {"set", [&](double wanted) { point.value(wanted, /*silent=*/false); }},
+        {"replayed", [&](double wanted) { run("Commands.SetDouble Point " + std::to_string(wanted)); }},
+    };
+    for (const auto& [minimum, maximum, from, wanted, reached] : cases) {
+        for (const auto& [way, give] : ways) {
+            SCOPED_TRACE(testing::Message() << wanted << " " << way << " within " << minimum << " to " << maximum
+                                            << ", the handle at " << from);
+            limitTo(0.0, 1.0);
+            point.setCurrentPositionToParam(from);
+            limitTo(minimum, maximum);
+            give(wanted);
+            EXPECT_DOUBLE_EQ(point.value(), reached);
+            EXPECT_THAT(point.getCurrentPointPosition(), IsNear({10 * reached, 0, 0}));
+        }
     }
 }
 
@@ -533,6 +559,43 @@ TEST_F(JointOriginInput, GetsItsOwnCompanionsOnlyWhenMoreAreExpectedThanItsBaseB
     EXPECT_EQ(late.expectedCompanionCount(), 3u);
 }
 
+/// What a handle of another module does after each move that its base class carries out; it may take the input away.
+std::function<void()> gHandleMoved;
+
+/// A handle of another module that tells of every move of its own, once its base class has carried it out.
+template <class Base>
+class HookedHandle final : public Base {
+public:
+    static HookedHandle* make(InteractiveCommandBase* command) { return Kv::created(new HookedHandle(command)); }
+
+    explicit HookedHandle(InteractiveCommandBase* command) : Base(command) {}
+
+protected:
+    bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex) override
+    {
+        const bool accepted = Base::onUpdateCurrentPointPosition(point, curveIndex);
+        if (gHandleMoved)
+            gHandleMoved();
+        return accepted;
+    }
+};
+
+/// An input of another module, with such a handle.
+template <class Base, class Handle>
+class HookedInput final : public Base {
+public:
+    template <class... Arguments>
+    static HookedInput* make(Arguments... arguments)
+    {
+        return Kv::created(new HookedInput(arguments...));
+    }
+
+protected:
+    using Base::Base;
+
+    void createManipulators(ManipulatorList& list) override { this->template addHandle<HookedHandle<Handle>>(list); }
+};
+
 /// Each input of the family, changed in each way in which a change reaches it, while a listener takes it away at the
 /// first news of that change.
 class TakenAwayMidChange : public PathTest, public CommandInputEventSite {
@@ -543,9 +606,8 @@ protected:
     struct Change {
         const char* story;
         std::function<PathInput&()> start;
-        bool (*isNews)(CommandInputEvent&);
+        bool (*isNews)(CommandInputEvent&); ///< null: the news is each move of a handle of another module
         std::function<void(PathInput&)> make;
-        bool endsADrag = false; ///< which the platform and the application announce, even of a disabled input
     };
 
     static bool isValueChange(CommandInputEvent& event)
@@ -554,8 +616,10 @@ protected:
     }
 
     struct Outcome {
-        int news = 0;       ///< what the command heard of the change, up to the input's taking away
-        int afterwards = 0; ///< what it heard of the input after that
+        int news = 0;                ///< what the command heard of the change, up to the input's taking away
+        Ks::InterfaceIds afterwards; ///< the classes of what it heard of the input after that
+        std::optional<double> value; ///< the input's at the end, unless it is gone
+        ZaGePoint3d point;           ///< its handle's at the end
     };
 
     /// Takes the input away at the news with that number, unless `way` is null. An announcement that was made before
@@ -563,22 +627,36 @@ protected:
     Outcome takeAwayAt(const Change& change, const TakingAway* way, int at)
     {
         PathInput& input = change.start();
+        const Ks::Lifetime::Watch life = input.watch();
         taken = nullptr;
         madeBeforeTheCommandHeard.clear();
         Outcome outcome;
-        listener = [&](CommandInputEvent& event) {
-            const bool madeBefore = std::erase(madeBeforeTheCommandHeard, &event) > 0;
-            if (taken) {
-                outcome.afterwards += event.commandInput() == taken && !madeBefore;
-                return;
-            }
-            if (event.commandInput() == &input && change.isNews(event) && ++outcome.news == at && way) {
+        const auto hear = [&] {
+            if (++outcome.news == at && way) {
                 taken = &input;
                 way->takeAway(input);
             }
         };
+        listener = [&](CommandInputEvent& event) {
+            const bool madeBefore = std::erase(madeBeforeTheCommandHeard, &event) > 0;
+            if (taken) {
+                if (event.commandInput() == taken && !madeBefore)
+                    outcome.afterwards.push_back(event.getInterfaceId());
+                return;
+            }
+            if (event.commandInput() == &input && change.isNews && change.isNews(event))
+                hear();
+        };
+        const Ks::ScopedValue<std::function<void()>> hooked(gHandleMoved, [&] {
+            if (!taken && !change.isNews)
+                hear();
+        });
         change.make(input);
         listener = nullptr;
+        if (!life.expired()) {
+            outcome.value = input.value();
+            outcome.point = input.getCurrentPointPosition();
+        }
         endCommand();
         return outcome;
     }
@@ -610,7 +688,7 @@ private:
     std::vector<const CommandInputEvent*> madeBeforeTheCommandHeard; ///< announcements on their way to the command
 };
 
-TEST_F(TakenAwayMidChange, NothingMoreIsHeardOfTheInput)
+TEST_F(TakenAwayMidChange, NothingMoreIsHeardOfAnInputThatIsGoneAndADisabledOneFinishesTheChange)
 {
     const auto bounded = [this]() -> PathInput& {
         auto& input = startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u);
@@ -624,6 +702,27 @@ TEST_F(TakenAwayMidChange, NothingMoreIsHeardOfTheInput)
         input.setCurrentPositionToLength(15.0);
         return input;
     };
+    const auto hookedPoint = [this]() -> PathInput& {
+        return startOn<HookedInput<PathInput, PointOnPathManipulator>>(corner(), /*allowDraggingBeyondEnd=*/false,
+                                                                       kImage);
+    };
+    const auto hookedBounded = [this](double minimum, double maximum) {
+        return [=, this]() -> PathInput& {
+            using Bounded = HookedInput<BoundedPointOnPathCommandInput, BoundedPointOnPathManipulator>;
+            auto& input = startOn<Bounded>(lineOf(10), kImage, 0u);
+            input.setMinimumParameterValue(minimum);
+            input.setMaximumParameterValue(maximum);
+            return input;
+        };
+    };
+    const auto hookedPattern = [this]() -> PathInput& {
+        using Pattern = HookedInput<PatternOnPathDistanceCommandInput, PatternOnPathDistanceManipulator>;
+        auto& input = startOn<Pattern>(corner(), /*allowDraggingBeyondEnd=*/true, kImage);
+        input.setMinimumValueToFlipCurves(0.1);
+        input.setCurrentPositionToLength(15.0);
+        return input;
+    };
+    constexpr bool (*atEachMove)(CommandInputEvent&) = nullptr;
     const auto isReversal = [](CommandInputEvent& event) { return Ks::isA<PointOnPathInputReverseCurveEvent>(&event); };
     const auto isEntryRequest = [](CommandInputEvent& event) {
         return Ks::isA<BoundedPOPCustomTranscriptEntryEvent>(&event);
@@ -658,8 +757,7 @@ TEST_F(TakenAwayMidChange, NothingMoreIsHeardOfTheInput)
          [this](PathInput& input) {
              input.setDefaultTranscriptEntryPermission(false);
              record([&] { dragAlong({{5, 0, 0}}); });
-         },
-         /*endsADrag=*/true},
+         }},
         {"a reversal by a move", pattern, isReversal, [](PathInput& input) { input.setCurrentPositionToLength(1.0); }},
         {"a reversal by a move, at its value", pattern, isValueChange,
          [](PathInput& input) { input.setCurrentPositionToLength(1.0); }},
@@ -673,18 +771,45 @@ TEST_F(TakenAwayMidChange, NothingMoreIsHeardOfTheInput)
          [this](PathInput&) {
              dragAlong({{4, 0, 0}, {12, 0, 0}});
          }},
+        {"a set value, at the handle's move", hookedPoint, atEachMove,
+         [](PathInput& input) { input.value(0.5, /*silent=*/false); }},
+        {"a dragged handle, at its moves", hookedPoint, atEachMove,
+         [this](PathInput&) {
+             dragAlong({{5, 0, 0}, {15, 0, 0}});
+         }},
+        {"a placement, at the handle's move", hookedPoint, atEachMove,
+         [this](PathInput&) {
+             placement.setInitialPosition({5, 0, 0}, 0);
+             handle().requeryPlacementData();
+         }},
+        {"a bounded value past its bound, at the handle's moves", hookedBounded(0.2, 0.8), atEachMove,
+         [](PathInput& input) { input.value(0.9, /*silent=*/false); }},
+        {"a bounded value in the gap of a wrapped range, at the handle's moves", hookedBounded(0.8, 0.2), atEachMove,
+         [](PathInput& input) { input.typeValue(L"0.4"); }},
+        {"a reversal by a move, at the handle's moves", hookedPattern, atEachMove,
+         [](PathInput& input) { input.setCurrentPositionToLength(1.0); }},
+        {"a reversal on request, at the handle's move", hookedPattern, atEachMove,
+         [](PathInput& input) { static_cast<PatternOnPathDistanceCommandInput&>(input).reverseCurveInput(); }},
     };
+    // Where the gesture stops, nothing is taken away: what the change does of itself from there on.
+    const TakingAway leavesTheInput{"leaves the input", [](CommandInputBase&) {}, /*inputLivesOn=*/true};
     for (const Change& change : changes) {
         const int news = takeAwayAt(change, /*way=*/nullptr, /*at=*/0).news;
         EXPECT_GT(news, 0) << change.story << " was never announced";
         for (int at = 1; at <= news; ++at) {
+            const Outcome undisturbed = takeAwayAt(change, &leavesTheInput, at);
             for (const TakingAway& way : kWaysOfTakingAnInputAway) {
-                // An input that a listener only disabled finishes the change that it is in.
-                if (way.inputLivesOn)
-                    continue;
                 SCOPED_TRACE(testing::Message() << change.story << ", a listener that " << way.name << " at news " << at
                                                 << " of " << news);
-                EXPECT_EQ(takeAwayAt(change, &way, at).afterwards, 0);
+                const Outcome outcome = takeAwayAt(change, &way, at);
+                if (!way.inputLivesOn) {
+                    EXPECT_THAT(outcome.afterwards, IsEmpty());
+                    continue;
+                }
+                // An input that a listener only disabled finishes the change that it is in, and no gesture goes on.
+                EXPECT_EQ(outcome.afterwards, undisturbed.afterwards);
+                EXPECT_EQ(outcome.value, undisturbed.value);
+                EXPECT_THAT(outcome.point, IsNear(undisturbed.point));
             }
         }
     }
