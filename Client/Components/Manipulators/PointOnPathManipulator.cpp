@@ -155,10 +155,14 @@ bool PointOnPathManipulator::liesBeyondBounds(const PointOnPathCommandInput& inp
 
 void PointOnPathManipulator::requeryPlacementData()
 {
+    // The command that answers may end the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
     PointOnPathManipulatorPlacementData record;
     record.commandInput = commandInput();
-    if (firePlacementQuery(this, record, lifeline()))
-        onFetchedPlacementData(&record);
+    ManipulatorPlacementQueryEvent query(this, &record);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&query);
+    if (!life.expired() && query.getPlacementData()->answered)
+        onFetchedPlacementData(query.getPlacementData());
 }
 
 void PointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)

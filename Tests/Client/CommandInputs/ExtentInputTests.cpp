@@ -301,8 +301,20 @@ TEST_F(Extrude, TheHandleNotifiesOfEachNewInferredSelection)
 
 TEST_F(Extrude, ASubscriberMayAnswerThePlacementQueryInTheCommandsStead)
 {
+    struct : ManipulatorEventSite {
+        void onManipulatorEvent(ManipulatorEvent* event) override
+        {
+            if (Ks::isA<ManipulatorPlacementQueryEvent>(event))
+                heard.push_back(event);
+        }
+        std::vector<const ManipulatorEvent*> heard;
+    } listener;
+    ManipulatorEventSource::get()->subscribe(&listener, handle);
+
     bool answers = true;
+    const ManipulatorEvent* offered = nullptr;
     handle->placementQuerySubscribers()->add(this, [&](ManipulatorPlacementQueryEvent& query) {
+        offered = &query;
         auto& place = dynamic_cast<ExtrudeDistanceManipulatorPlacementData&>(*query.getPlacementData());
         place.direction = {2, 0, 0};
         place.answered = answers;
@@ -310,10 +322,13 @@ TEST_F(Extrude, ASubscriberMayAnswerThePlacementQueryInTheCommandsStead)
 
     extent->requeryManipulatorPlacementData();
     EXPECT_EQ(handle->distanceAt({1, 2, 3}), 1.0);
+    EXPECT_THAT(listener.heard, testing::IsEmpty());
 
     answers = false;
     extent->requeryManipulatorPlacementData();
     EXPECT_EQ(handle->distanceAt({1, 2, 3}), 3.0);
+    EXPECT_THAT(listener.heard, ElementsAre(offered))
+        << "the command hears the query that the subscribers were offered";
 }
 
 TEST_F(Revolve, InputAndHandleFollowEachOtherWithinAFullTurn)
