@@ -550,3 +550,101 @@ TEST(ExtentRecords, AMistypedKeyResetsItsMemberAndOnlyTheBaseCanFail)
 
 } // namespace
 } // namespace Kv::Test
+
+namespace Kv::Test {
+namespace {
+
+/// A gesture on an extent input of a sample command, and a call-out within it where a listener takes the input away.
+struct SampleGesture {
+    const char* story;
+    std::function<void(const std::function<void()>& takeAway)> arm;
+    std::function<Ks::TextCommandResult()> act;
+    std::function<void()> expectFinished; ///< once the listener only disabled the input
+};
+
+TEST_F(Extrude, TheSampleLeavesAGestureOnceAListenerTookItsInputAwayAndElseFinishesIt)
+{
+    const auto done = [] { return Ks::TextCommandResult::success(); };
+    const SampleGesture gestures[] = {
+        {"a drag onto an object, which the handle announces",
+         [&](const auto& takeAway) {
+             handle->selectionNotification()->addSubscriber(this, [=](const auto&) { takeAway(); });
+         },
+         [&] {
+             drag->snapTo(hit("WorkPlane1", {3, 4, 15}));
+             return done();
+         },
+         [&] {
+             EXPECT_EQ(pathOf(extent->toSelection()), "WorkPlane1");
+             EXPECT_EQ(extent->value(), 15.0);
+         }},
+        {"a number typed over an extent, which the command turns back into a distance",
+         [&](const auto& takeAway) {
+             extent->extrudeExtentsType(ExtrudeExtentType::All);
+             listener = [=](CommandInputEvent& event) {
+                 if (Ks::isA<CommandInputExtentTypeChangedEvent>(&event))
+                     takeAway();
+             };
+         },
+         [&] {
+             extent->typeValue(L"5 mm");
+             return done();
+         },
+         [&] {
+             EXPECT_EQ(extent->extrudeExtentsType(), ExtrudeExtentType::Distance);
+             EXPECT_EQ(extent->text(), L"5 mm");
+         }},
+        {"a replayed To, which the handle announces",
+         [&](const auto& takeAway) {
+             handle->selectionNotification()->addSubscriber(this, [=](const auto&) { takeAway(); });
+         },
+         [&] { return run("Commands.SetInferSelection1 Distance Body2/Face1 70,4,0.1"); },
+         [&] {
+             EXPECT_EQ(pathOf(extent->toSelection()), "Body2/Face1");
+             EXPECT_EQ(extent->value(), 0.1);
+         }},
+    };
+    for (const SampleGesture& gesture : gestures) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(std::string(gesture.story) + ", a listener that " + way.name);
+            start();
+            bool taken = false;
+            gesture.arm([&, input = extent] {
+                if (!std::exchange(taken, true))
+                    way.takeAway(*input);
+            });
+            const Ks::TextCommandResult result = gesture.act();
+            listener = nullptr;
+            EXPECT_TRUE(taken);
+            EXPECT_EQ(result.code, 0);
+            EXPECT_EQ(result.message, L"");
+            if (way.inputLivesOn)
+                gesture.expectFinished();
+            endCommand();
+        }
+    }
+}
+
+TEST_F(Revolve, TheSampleLeavesATypedAngleOnceAListenerOfTheExtentTookItsInputAway)
+{
+    for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+        SCOPED_TRACE(std::string("a listener that ") + way.name);
+        start();
+        extent->revolveExtentType(RevolveExtentType::Full);
+        bool taken = false;
+        listener = [&, input = extent](CommandInputEvent& event) {
+            if (Ks::isA<CommandInputExtentTypeChangedEvent>(&event) && !std::exchange(taken, true))
+                way.takeAway(*input);
+        };
+        extent->typeValue(L"30");
+        listener = nullptr;
+        EXPECT_TRUE(taken);
+        if (way.inputLivesOn) {
+            EXPECT_EQ(extent->text(), L"30 deg");
+        }
+        endCommand();
+    }
+}
+
+} // namespace
+} // namespace Kv::Test
