@@ -176,6 +176,38 @@ TEST_F(ACreator, MayTakeAwayTheInputThatItServesWhichThenIsNotMade)
         [&](CommandInputSet& set) { return LoftProfilePOPCommandInput::make(&set, 2, key, 0, false, true); });
 }
 
+TEST_F(ACreator, MayTakeAwayTheExtentInputWhoseNewHandleItServes)
+{
+    const auto mayTakeAway = [&]<class Registry>(std::type_identity<Registry>, const auto& make) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(std::string(typeid(Registry).name()) + ", a creator that " + way.name);
+            const auto other = [&](CommandInputSet& set) { RevolveAngleCommandInput::make(&set, 1, info(L"Other")); };
+            CommandInputSet& set = *startCommand({other}).commandInputSet();
+            CommandInputBase* made = make(set);
+            const CompanionRegistration<Registry> before(&Badge::make);
+            const CompanionRegistration<Registry> taker([&](auto*) {
+                way.takeAway(*made);
+                return Ks::StrongRefCreator<ScCompanionBase>();
+            });
+            const CompanionRegistration<Registry> after(&Badge::make);
+
+            made->enable();
+            if (way.inputLivesOn) {
+                const auto* handle = dynamic_cast<const UsesManipulator&>(*made).findManipulator<Manipulator>();
+                ASSERT_TRUE(handle);
+                EXPECT_EQ(handle->companions().size(), 2u + 1u) << "the sample's drag, and two badges";
+            }
+            endCommand();
+            EXPECT_EQ(Badge::worn, 0);
+        }
+    };
+    mayTakeAway(std::type_identity<CompanionClassFactoryForExtrudeDistancemanipulator>(), [&](CommandInputSet& set) {
+        return ExtrudeDistanceCommandInput::make(&set, 2, info(L"Key"), nullptr, true);
+    });
+    mayTakeAway(std::type_identity<CompanionClassFactoryForRevolveAngleManipulator>(),
+                [&](CommandInputSet& set) { return RevolveAngleCommandInput::make(&set, 2, info(L"Key")); });
+}
+
 TEST(CompanionRegistries, AreCopiedAndMovedWithTheirCreatorsAndKeepThemWhenMovedOntoThemselves)
 {
     using Registry = CompanionClassFactoryForRevolveAngleManipulator;
