@@ -50,6 +50,49 @@ protected:
         }
     }
 
+    /// A change during which a listener or a subscriber takes the input away.
+    struct TakenAway {
+        const char* story;
+        std::function<void(const std::function<void()>& takeAway)> arm;
+        std::function<void()> change;
+        const char* heardOfAnInputOnlyDisabled;
+    };
+
+    /// Makes each change on a command of its own, once for each way of taking the input away: the change stops once the
+    /// input is gone, and is announced whole when the input is only disabled.
+    template <std::size_t N>
+    void expectEachToGoOnOnlyWhileTheInputIsThere(const std::function<void()>& start, const TakenAway (&changes)[N])
+    {
+        for (const TakenAway& change : changes) {
+            for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+                SCOPED_TRACE(std::string(change.story) + ", a callee that " + way.name);
+                start();
+                bool taken = false;
+                change.arm([&, input = extent] {
+                    if (!std::exchange(taken, true))
+                        way.takeAway(*input);
+                });
+                heard();
+                change.change();
+                listener = nullptr;
+                EXPECT_TRUE(taken);
+                if (way.inputLivesOn) {
+                    EXPECT_EQ(heard(), change.heardOfAnInputOnlyDisabled);
+                }
+                endCommand();
+            }
+        }
+    }
+
+    /// Calls `takeAway` at each extent-type event of the input.
+    void takeAwayAtATypeEvent(const std::function<void()>& takeAway)
+    {
+        listener = [takeAway](CommandInputEvent& event) {
+            if (Ks::isA<CommandInputExtentTypeChangedEvent>(&event))
+                takeAway();
+        };
+    }
+
     Ks::StrongRef<Ks::LogicalSelection> hit(const std::string& path, const ZaGePoint3d& point)
     {
         const auto selection = selectionOf(path);
@@ -331,6 +374,59 @@ TEST_F(Extrude, ASubscriberMayAnswerThePlacementQueryInTheCommandsStead)
         << "the command hears the query that the subscribers were offered";
 }
 
+TEST_F(Extrude, TheHandleTakesAnAnsweredPlacementUnlessTheAnswerTookItsInputAway)
+{
+    // The command places the handle along Z; a subscriber may place it along X in its stead.
+    const auto alongX = [](ManipulatorPlacementQueryEvent& query) {
+        auto& place = dynamic_cast<ExtrudeDistanceManipulatorPlacementData&>(*query.getPlacementData());
+        place.direction = {2, 0, 0};
+        place.answered = true;
+    };
+    const struct {
+        const char* story;
+        std::function<void(const std::function<void()>& takeAway)> arm;
+        double distanceOnceAnswered;
+    } callees[] = {
+        {"a subscriber that answers",
+         [&](const auto& takeAway) {
+             handle->placementQuerySubscribers()->add(this, [=](ManipulatorPlacementQueryEvent& query) {
+                 alongX(query);
+                 takeAway();
+             });
+         },
+         1.0},
+        {"a listener of the input that hears the query before the command",
+         [&](const auto& takeAway) {
+             handle->placementQuerySubscribers()->add(this, alongX);
+             extent->requeryManipulatorPlacementData();
+             handle->placementQuerySubscribers()->remove(this);
+             listener = [=](CommandInputEvent& event) {
+                 if (Ks::isA<CommandInputManipulatorPlacementQueryEvent>(&event))
+                     takeAway();
+             };
+         },
+         3.0},
+    };
+    for (const auto& [story, arm, distanceOnceAnswered] : callees) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(std::string(story) + " and " + way.name);
+            start();
+            bool taken = false;
+            arm([&, input = extent] {
+                if (!std::exchange(taken, true))
+                    way.takeAway(*input);
+            });
+            extent->requeryManipulatorPlacementData();
+            listener = nullptr;
+            EXPECT_TRUE(taken);
+            if (way.inputLivesOn) {
+                EXPECT_EQ(handle->distanceAt({1, 2, 3}), distanceOnceAnswered);
+            }
+            endCommand();
+        }
+    }
+}
+
 TEST_F(Revolve, InputAndHandleFollowEachOtherWithinAFullTurn)
 {
     EXPECT_TRUE(handle->hasPlacement());
@@ -423,6 +519,24 @@ TEST_F(Extrude, NothingTouchesTheInputOnceAListenerHasEndedItsCommand)
     expectEachToEndTheCommand([&] { start(); }, changes);
 }
 
+TEST_F(Extrude, AChangeGoesOnOnlyWhileTheInputIsThere)
+{
+    const auto atNotification = [&](const std::function<void()>& takeAway) {
+        extent->changeNotification()->addSubscriber(&extent, [takeAway](bool) { takeAway(); });
+    };
+    const auto atTypeEvent = [&](const std::function<void()>& takeAway) { takeAwayAtATypeEvent(takeAway); };
+    const auto setAll = [&] { extent->extrudeExtentsType(ExtrudeExtentType::All); };
+    const auto snap = [&] { drag->snapTo(hit("WorkPlane1", {3, 4, 15})); };
+    const TakenAway changes[] = {
+        {"a new extent, at its event", atTypeEvent, setAll, "extent notified "},
+        {"a new extent, at its notification", atNotification, setAll, "extent notified "},
+        {"a move onto an object, at the event of its extent", atTypeEvent, snap, "extent notified value notified "},
+        {"a move onto an object, at the notification of its extent", atNotification, snap,
+         "extent notified value notified "},
+    };
+    expectEachToGoOnOnlyWhileTheInputIsThere([&] { start(); }, changes);
+}
+
 TEST_F(Extrude, ASubscriberOfTheHandleMayTakeTheInputAway)
 {
     const struct {
@@ -451,6 +565,24 @@ TEST_F(Extrude, ASubscriberOfTheHandleMayTakeTheInputAway)
             endCommand();
         }
     }
+}
+
+TEST_F(Revolve, AChangeGoesOnOnlyWhileTheInputIsThere)
+{
+    const auto atNotification = [&](const std::function<void()>& takeAway) {
+        extent->changeNotification()->addSubscriber(&extent, [takeAway](bool) { takeAway(); });
+    };
+    const auto atTypeEvent = [&](const std::function<void()>& takeAway) { takeAwayAtATypeEvent(takeAway); };
+    const auto setFull = [&] { extent->revolveExtentType(RevolveExtentType::Full); };
+    const auto snap = [&] { drag->snapTo(hit("Sketch1/Curve1", {0, -40, 0})); };
+    const TakenAway changes[] = {
+        {"a new extent, at its event", atTypeEvent, setFull, "extent notified "},
+        {"a new extent, at its notification", atNotification, setFull, "extent notified "},
+        {"a move onto an object, at the event of its extent", atTypeEvent, snap, "extent notified value notified "},
+        {"a move onto an object, at the notification of its extent", atNotification, snap,
+         "extent notified value notified "},
+    };
+    expectEachToGoOnOnlyWhileTheInputIsThere([&] { start(); }, changes);
 }
 
 TEST_F(Revolve, TheMissingTypeOfAFreshHandleIsShownAndRecordedAsAPlainAngle)
