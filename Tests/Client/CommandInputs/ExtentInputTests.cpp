@@ -585,6 +585,43 @@ TEST_F(Revolve, AChangeGoesOnOnlyWhileTheInputIsThere)
     expectEachToGoOnOnlyWhileTheInputIsThere([&] { start(); }, changes);
 }
 
+/// A revolve angle of another module, which validates in a way of its own.
+class CheckedAngle final : public RevolveAngleCommandInput {
+public:
+    static CheckedAngle* make(CommandInputSet* set, Info* info) { return Kv::created(new CheckedAngle(set, info)); }
+
+    std::function<void()> onNextValidation;
+
+private:
+    CheckedAngle(CommandInputSet* set, Info* info) : RevolveAngleCommandInput(set, 1, info) {}
+
+    void onValidate() override
+    {
+        if (const auto check = std::exchange(onNextValidation, nullptr))
+            return check();
+        RevolveAngleCommandInput::onValidate();
+    }
+};
+
+TEST_F(Revolve, TheValidationOfASubclassMayTakeTheInputAwayAsTheAngleComesBack)
+{
+    for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+        SCOPED_TRACE(std::string("a validation that ") + way.name);
+        startCommand({[&](CommandInputSet& set) { CheckedAngle::make(&set, info(L"Checked")); }});
+        listenTo(L"Checked");
+        auto& checked = dynamic_cast<CheckedAngle&>(*extent);
+        checked.revolveExtentType(RevolveExtentType::Full);
+        checked.onNextValidation = [&] { way.takeAway(checked); };
+        heard();
+
+        checked.revolveExtentType(RevolveExtentType::Angle);
+        if (way.inputLivesOn) {
+            EXPECT_EQ(heard(), "notified plain notified ");
+        }
+        endCommand();
+    }
+}
+
 TEST_F(Revolve, TheMissingTypeOfAFreshHandleIsShownAndRecordedAsAPlainAngle)
 {
     handle->angle(7.0);
