@@ -47,9 +47,13 @@ void ExtrudeDrag::snapTo(const Ks::StrongRef<Ks::LogicalSelection>& target)
 
 void ExtrudeDrag::relay(ExtrudeExtentType type, Ks::StrongRef<Ks::Selection> target)
 {
+    // The handle announces its object, and whoever hears of it may end the command, and with it the handle and this
+    // companion.
+    const Ks::Lifetime::Watch life = m_handle.watch();
     m_handle.extrudeExtentsType(type);
     m_handle.inferedSelection(std::move(target));
-    m_handle.changed(/*byUser=*/true);
+    if (!life.expired())
+        m_handle.changed(/*byUser=*/true);
 }
 
 Ks::StrongRefCreator<ScCompanionBase> RevolveDrag::make(RevolveAngleManipulator* handle)

@@ -21,17 +21,24 @@ private:
     void onCreateInputs(CommandInputSet& inputs) override
     {
         static Info info(L"Distance", L"Distance");
+        // None when a creator of its companions destroyed the set.
         m_distance = ExtrudeDistanceCommandInput::make(&inputs, kDistanceId, &info, ActiveAssetUtils::makeLengthUnit(),
                                                        /*useManipulator=*/true);
-        m_distance->value(kInitialDistance, /*silent=*/true);
+        if (m_distance)
+            m_distance->value(kInitialDistance, /*silent=*/true);
     }
 
     /// A number that is typed or replayed takes the place of any other extent.
     void onInputChanged(CommandInputBase&) override
     {
-        const bool dragged = m_distance->findManipulator<Manipulator>()->changing();
+        // Whoever hears of the extent may end this command, or take the input away from it.
+        const Ks::Lifetime::Watch life = m_distance->watch();
+        const Manipulator* handle = m_distance->findManipulator<Manipulator>();
+        const bool dragged = handle && handle->changing();
         if (!dragged && m_distance->extrudeExtentsType() != ExtrudeExtentType::Distance)
             m_distance->extrudeExtentsType(ExtrudeExtentType::Distance);
+        if (life.expired())
+            return;
 
         // Whether an object will do is for the command to say, and here any does.
         if (m_distance->extrudeExtentsType() == ExtrudeExtentType::To)
@@ -48,7 +55,11 @@ private:
         }
     }
 
-    void onStarted() override { m_preview.emplace(*assetSession()->adornerManager(), *m_distance); }
+    void onStarted() override
+    {
+        if (m_distance)
+            m_preview.emplace(*assetSession()->adornerManager(), *m_distance);
+    }
     void onEnding() override { m_preview.reset(); }
 
     ExtrudeDistanceCommandInput* m_distance = nullptr;

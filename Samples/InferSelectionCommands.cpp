@@ -21,6 +21,7 @@ std::vector<CommandInputBase*> activeInputs()
 }
 
 /// Repeats the user's gesture on the input's handle, after `takeTarget` has handed the input the object read back.
+/// Answers success with no message when whoever hears of that object takes the handle away meanwhile.
 template <class Drag, class TakeTarget>
 Result snapHandle(RealValueCommandInput& input, const std::wstring& path, const std::wstring& point,
                   const TakeTarget& takeTarget)
@@ -32,8 +33,12 @@ Result snapHandle(RealValueCommandInput& input, const std::wstring& path, const 
     const auto target = Ks::LogicalSelection::make(TranscriptUtil::objectPathOf(path, *input.assetSession()));
     if (!target || !TranscriptUtil::setHitPoint(*target, point))
         return Result::failure(L"There is no point '" + point + L"' on an object '" + path + L"'.");
+
+    // The handle announces the object that it is handed, and whoever hears of it may end the command.
+    const Ks::Lifetime::Watch life = handle->watch();
     takeTarget(target);
-    drag->snapTo(target);
+    if (!life.expired())
+        drag->snapTo(target);
     return Result::success();
 }
 

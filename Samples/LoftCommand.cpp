@@ -70,7 +70,8 @@ private:
         }
         m_points = spreadPointsOver(m_profiles);
         m_mapping = LoftPointOnPathCommandInput::make(&inputs, kMapping, &m_mappingInfo);
-        m_mapping->setPointProfileIndices(m_pointProfiles);
+        if (m_mapping) // none when a creator of its companions destroyed the set
+            m_mapping->setPointProfileIndices(m_pointProfiles);
     }
 
     void addProfileOf(const Sketch& sketch)

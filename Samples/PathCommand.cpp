@@ -25,6 +25,8 @@ private:
         m_position = PointOnPathCommandInput::make(&inputs, kPosition, &m_positionInfo, /*record=*/nullptr,
                                                    /*allowDraggingBeyondEnd=*/false,
                                                    PointOnPathCommandInput::ImageType::Default);
+        if (!m_position) // a creator of its companions destroyed the set
+            return;
         m_count = QuantityCommandInput::make(&inputs, kCount, &m_countInfo, /*record=*/nullptr, /*quantity=*/3,
                                              /*minimumQuantity=*/1);
     }
@@ -33,8 +35,11 @@ private:
     {
         if (&input != m_path)
             return;
+        // Whoever hears of the first input's placement, or of its handle made anew, may end this command.
+        const Ks::Lifetime::Watch life = m_count->watch();
         placeAnew(*m_position);
-        placeAnew(*m_count);
+        if (!life.expired())
+            placeAnew(*m_count);
     }
 
     void placeAnew(PointOnPathCommandInput& input) const

@@ -21,16 +21,23 @@ private:
     void onCreateInputs(CommandInputSet& inputs) override
     {
         static Info info(L"Angle", L"Angle");
+        // None when a creator of its companions destroyed the set.
         m_angle = RevolveAngleCommandInput::make(&inputs, kAngleId, &info);
-        m_angle->value(kInitialAngle, /*silent=*/true);
+        if (m_angle)
+            m_angle->value(kInitialAngle, /*silent=*/true);
     }
 
     /// A number that is typed or replayed takes the place of any other extent.
     void onInputChanged(CommandInputBase&) override
     {
-        const bool dragged = m_angle->findManipulator<Manipulator>()->changing();
+        // Whoever hears of the extent may end this command, or take the input away from it.
+        const Ks::Lifetime::Watch life = m_angle->watch();
+        const Manipulator* handle = m_angle->findManipulator<Manipulator>();
+        const bool dragged = handle && handle->changing();
         if (!dragged && m_angle->revolveExtentType() != RevolveExtentType::Angle)
             m_angle->revolveExtentType(RevolveExtentType::Angle);
+        if (life.expired())
+            return;
 
         // Whether an object will do is for the command to say, and here any does.
         if (m_angle->revolveExtentType() == RevolveExtentType::To)

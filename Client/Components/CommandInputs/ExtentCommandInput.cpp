@@ -74,13 +74,18 @@ void ExtentCommandInput<ValueInput, kPlainType>::writeInferredSelection(std::wst
 template <class ValueInput, auto kPlainType>
 void ExtentCommandInput<ValueInput, kPlainType>::onChanged()
 {
+    // The validation may be that of a class of another module, which may end the input's command.
+    const Lifeline::Watch life = lifeline();
     if (reach() == EReach::Value) {
         ValueInput::onChanged();
     } else {
         onValidate();
+        if (life.expired())
+            return;
         changeDisplayText();
     }
-    notifyThrough(m_changeNotification, true);
+    if (!life.expired())
+        notifyThrough(m_changeNotification, true);
 }
 
 template <class ValueInput, auto kPlainType>

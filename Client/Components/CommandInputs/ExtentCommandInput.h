@@ -56,13 +56,17 @@ protected:
                                 std::vector<std::wstring> arguments) const;
 
     /// Makes a handle that follows this input, provided that the input wants one and serves an interactive command.
+    /// None when a creator of the handle's companions ends the command, or destroys the input's set.
     template <class Handle, class... Arguments>
     void addHandle(ManipulatorList& list, Arguments... arguments)
     {
         InteractiveCommandBase* command = interactiveCommandOf(*this);
         if (!this->getUseManipulator() || !command)
             return;
+        const Lifeline::Watch life = lifeline();
         std::unique_ptr<Handle> handle(Handle::make(command, arguments...));
+        if (life.expired())
+            return;
         handle->commandInput(this);
         list.push_back(std::move(handle));
     }

@@ -73,8 +73,9 @@ void ExtrudeDistanceCommandInput::resetToSelection()
 void ExtrudeDistanceCommandInput::updateDistanceManipulator(double distance)
 {
     const std::vector<Manipulator*> handles = getManipulators();
-    if (auto* first = Kv::interfaceCast<ExtrudeDistancemanipulator>(handles.empty() ? nullptr : handles.front()))
-        first->updateManipulatorPosition(distance);
+    Manipulator* first = handles.empty() ? nullptr : handles.front();
+    if (Kv::isA<ExtrudeDistancemanipulator>(first))
+        static_cast<ExtrudeDistancemanipulator*>(first)->updateManipulatorPosition(distance);
 }
 
 bool ExtrudeDistanceCommandInput::validForMRU(const std::wstring& text) const

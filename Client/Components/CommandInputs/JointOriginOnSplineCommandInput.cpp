@@ -20,6 +20,8 @@ JointOriginOnSplineCommandInput* JointOriginOnSplineCommandInput::make(CommandIn
 {
     auto* input =
         Kv::created(new JointOriginOnSplineCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType));
+    if (!input)
+        return nullptr;
     input->minimumValue(/*limited=*/true, -kLargestOffset, /*inclusive=*/true);
     input->maximumValue(/*limited=*/true, kLargestOffset, /*inclusive=*/true);
     input->rememberLastSetting(false);

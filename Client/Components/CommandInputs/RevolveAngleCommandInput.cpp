@@ -33,6 +33,8 @@ RevolveAngleCommandInput* RevolveAngleCommandInput::make(CommandInputSet* set, u
                                                          AngleManipulatorPlacementData*)
 {
     RevolveAngleCommandInput* input = Kv::created(new RevolveAngleCommandInput(set, id, info));
+    if (!input)
+        return nullptr;
     input->inputUnits(ActiveAssetUtils::makeAngleUnit());
     input->minimumValue(/*limited=*/true, 0.0, /*inclusive=*/true);
     input->maximumValue(/*limited=*/true, kFullTurn, /*inclusive=*/true);

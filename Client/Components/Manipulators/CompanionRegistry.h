@@ -2,12 +2,14 @@
 
 #include "Client/Components/Export.h"
 #include "Client/Components/Manipulators/Creation.h"
+#include "Client/Components/Manipulators/Lifeline.h"
 #include "Platform/Framework/ScNotifier.h"
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Kv {
@@ -39,8 +41,29 @@ public:
     /// For the owner's constructors: the companions are attached once the whole object stands.
     void deferCompanionsOf(Owner* object) const
     {
-        object->deferUntilCreated([this, object] { createCompanions(object); });
+        // A creator may destroy the object, an input by destroying its set or ending its command, and the object's
+        // queue of deferred actions goes with it. A token that waits in the queue behind this action tells, while the
+        // action runs, whether the object is still there.
+        auto token = std::make_shared<char>();
+        object->deferUntilCreated([this, object, life = Lifeline::Watch(token)] { createCompanions(object, life); });
+        object->deferUntilCreated([token = std::move(token)] {});
     }
+
+    CompanionRegistry(const CompanionRegistry&) = default;
+    CompanionRegistry& operator=(const CompanionRegistry&) = default;
+
+    /// Leaves `other` empty.
+    CompanionRegistry(CompanionRegistry&& other) noexcept : m_entries(std::exchange(other.m_entries, {})) {}
+
+    /// Leaves `other` empty, unless it is this registry, which then keeps its creators.
+    CompanionRegistry& operator=(CompanionRegistry&& other) noexcept
+    {
+        if (this != &other)
+            m_entries = std::exchange(other.m_entries, {});
+        return *this;
+    }
+
+    ~CompanionRegistry() = default;
 
 protected:
     CompanionRegistry() = default;
@@ -51,8 +74,9 @@ private:
         Creator creator;
     };
 
-    /// An object whose base classes brought as many companions as this registry could give gets no further ones.
-    void createCompanions(Owner* object) const
+    /// An object whose base classes brought as many companions as this registry could give gets no further ones. One
+    /// that a creator destroyed, whose lifeline is `life`, is left at once: the creators after it are not called.
+    void createCompanions(Owner* object, const Lifeline::Watch& life) const
     {
         const std::vector<Creator> creators = getCreators();
         object->expectedCompanionCount(std::max(object->expectedCompanionCount(), creators.size()));
@@ -61,6 +85,8 @@ private:
 
         for (const Creator& create : creators) {
             Ks::StrongRefCreator<ScCompanionBase> companion = create(object);
+            if (life.expired())
+                throw DestroyedWhileCreated(); // and the companion just made goes, as nothing holds it
             if (!companion)
                 continue;
             // The list keeps a reference of its own, so the one that came with the new companion is released.

@@ -107,8 +107,13 @@ void ExtrudeDistancemanipulator::requeryPlacementData()
     placementQuerySubscribers()->call(query);
     if (life.expired())
         return;
-    if (record.answered || firePlacementQuery(this, record, life))
-        onFetchedPlacementData(&record);
+    if (!record.answered) {
+        ManipulatorEventSource::get()->fireManipulatorEvent(&query);
+        if (life.expired())
+            return;
+    }
+    if (query.getPlacementData()->answered)
+        onFetchedPlacementData(query.getPlacementData());
 }
 
 } // namespace Kv

@@ -32,16 +32,6 @@ private:
     bool m_wasEnabled;
 };
 
-/// Fires the placement query of `handle` for `record`. The owning command answers during the call by filling the record
-/// in and setting its answered flag; the answer says whether it did. Whoever answers may also end the command, and with
-/// it the handle, whose lifeline is `handleLife`: the answer is then false, and the handle is to be touched no more.
-inline bool firePlacementQuery(Manipulator* handle, ManipulatorPlacementData& record, const Lifeline::Watch& handleLife)
-{
-    ManipulatorPlacementQueryEvent query(handle, &record);
-    ManipulatorEventSource::get()->fireManipulatorEvent(&query);
-    return record.answered && !handleLife.expired();
-}
-
 /// The handle that `event` reports as moved, by the user (a change of kind 2) or by its command (kind 4); null for
 /// every other event, and for none.
 inline Manipulator* movedManipulator(const ManipulatorEvent* event)

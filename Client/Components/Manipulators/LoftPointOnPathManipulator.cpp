@@ -21,9 +21,13 @@ LoftPointOnPathManipulator::LoftPointOnPathManipulator(InteractiveCommandBase* c
 
 void LoftPointOnPathManipulator::requeryPlacementData()
 {
+    // The command that answers may end itself, and with it this handle.
+    const Lifeline::Watch life = m_lifeline.watch();
     LoftPOPManipulatorPlacementData record;
-    if (firePlacementQuery(this, record, m_lifeline.watch()))
-        onFetchedPlacementData(&record);
+    ManipulatorPlacementQueryEvent query(this, &record);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&query);
+    if (!life.expired() && query.getPlacementData()->answered)
+        onFetchedPlacementData(query.getPlacementData());
 }
 
 void LoftPointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)

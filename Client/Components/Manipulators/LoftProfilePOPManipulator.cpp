@@ -53,9 +53,13 @@ LoftProfilePOPManipulator::LoftProfilePOPManipulator(const LoftProfilePOPManipul
 
 void LoftProfilePOPManipulator::requeryPlacementData()
 {
+    // The host that answers may end the command, and with it this handle.
+    const Lifeline::Watch life = m_lifeline.watch();
     LoftProfilePOPManipPlacementData record;
-    if (firePlacementQuery(this, record, m_lifeline.watch()))
-        onFetchedPlacementData(&record);
+    ManipulatorPlacementQueryEvent query(this, &record);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&query);
+    if (!life.expired() && query.getPlacementData()->answered)
+        onFetchedPlacementData(query.getPlacementData());
 }
 
 void LoftProfilePOPManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)

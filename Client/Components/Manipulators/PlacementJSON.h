@@ -35,7 +35,8 @@ void read(const Ks::JSONNode& node, const char* key, T& member)
 
 void write(Ks::JSONNode& node, const char* key, const ZaGePoint3d& point);
 
-/// Anything but a point leaves the member as it is.
+/// Anything but a point leaves the member as it is. Reads without asking whether the key is there: a record that takes
+/// a point only when its key is there asks `exists` first.
 void read(const Ks::JSONNode& node, const char* key, ZaGePoint3d& member);
 
 void write(Ks::JSONNode& node, const char* key, const std::vector<ZaGePoint3d>& points);

@@ -168,10 +168,14 @@ std::optional<double> PointOnPathManipulator::boundPassedBy(const PointOnPathCom
 
 void PointOnPathManipulator::requeryPlacementData()
 {
+    // The command that answers may end the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
     PointOnPathManipulatorPlacementData record;
     record.commandInput = commandInput();
-    if (firePlacementQuery(this, record, lifeline()))
-        onFetchedPlacementData(&record);
+    ManipulatorPlacementQueryEvent query(this, &record);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&query);
+    if (!life.expired() && query.getPlacementData()->answered)
+        onFetchedPlacementData(query.getPlacementData());
 }
 
 void PointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)

@@ -30,7 +30,8 @@ bool RevolveAngleManipulatorPlacementData::onFromJSON(const Ks::JSONNode& node)
 {
     PlacementJSON::read(node, kExtentTypeKey, revolveExtentType);
     PlacementJSON::read(node, kNearestKey, isNearestDistance);
-    PlacementJSON::read(node, kProfileCenterKey, revolveProfileCenter);
+    if (node.exists(kProfileCenterKey))
+        PlacementJSON::read(node, kProfileCenterKey, revolveProfileCenter);
     PlacementJSON::read(node, kPivotKey, useFirstIntersectionAsPivot);
     return AngleManipulatorPlacementData::onFromJSON(node);
 }
@@ -47,9 +48,13 @@ RevolveAngleManipulator::RevolveAngleManipulator(InteractiveCommandBase* command
 
 void RevolveAngleManipulator::requeryPlacementData()
 {
+    // The command that answers may end the input, and with it this handle.
+    const Lifeline::Watch life = lifeline();
     RevolveAngleManipulatorPlacementData record;
-    if (firePlacementQuery(this, record, lifeline()))
-        onFetchedPlacementData(&record);
+    ManipulatorPlacementQueryEvent query(this, &record);
+    ManipulatorEventSource::get()->fireManipulatorEvent(&query);
+    if (!life.expired() && query.getPlacementData()->answered)
+        onFetchedPlacementData(query.getPlacementData());
 }
 
 } // namespace Kv

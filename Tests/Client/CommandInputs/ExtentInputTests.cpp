@@ -50,6 +50,49 @@ protected:
         }
     }
 
+    /// A change during which a listener or a subscriber takes the input away.
+    struct TakenAway {
+        const char* story;
+        std::function<void(const std::function<void()>& takeAway)> arm;
+        std::function<void()> change;
+        const char* heardOfAnInputOnlyDisabled;
+    };
+
+    /// Makes each change on a command of its own, once for each way of taking the input away: the change stops once the
+    /// input is gone, and is announced whole when the input is only disabled.
+    template <std::size_t N>
+    void expectEachToGoOnOnlyWhileTheInputIsThere(const std::function<void()>& start, const TakenAway (&changes)[N])
+    {
+        for (const TakenAway& change : changes) {
+            for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+                SCOPED_TRACE(std::string(change.story) + ", a callee that " + way.name);
+                start();
+                bool taken = false;
+                change.arm([&, input = extent] {
+                    if (!std::exchange(taken, true))
+                        way.takeAway(*input);
+                });
+                heard();
+                change.change();
+                listener = nullptr;
+                EXPECT_TRUE(taken);
+                if (way.inputLivesOn) {
+                    EXPECT_EQ(heard(), change.heardOfAnInputOnlyDisabled);
+                }
+                endCommand();
+            }
+        }
+    }
+
+    /// Calls `takeAway` at each extent-type event of the input.
+    void takeAwayAtATypeEvent(const std::function<void()>& takeAway)
+    {
+        listener = [takeAway](CommandInputEvent& event) {
+            if (Ks::isA<CommandInputExtentTypeChangedEvent>(&event))
+                takeAway();
+        };
+    }
+
     Ks::StrongRef<Ks::LogicalSelection> hit(const std::string& path, const ZaGePoint3d& point)
     {
         const auto selection = selectionOf(path);
@@ -301,8 +344,20 @@ TEST_F(Extrude, TheHandleNotifiesOfEachNewInferredSelection)
 
 TEST_F(Extrude, ASubscriberMayAnswerThePlacementQueryInTheCommandsStead)
 {
+    struct : ManipulatorEventSite {
+        void onManipulatorEvent(ManipulatorEvent* event) override
+        {
+            if (Ks::isA<ManipulatorPlacementQueryEvent>(event))
+                heard.push_back(event);
+        }
+        std::vector<const ManipulatorEvent*> heard;
+    } listener;
+    ManipulatorEventSource::get()->subscribe(&listener, handle);
+
     bool answers = true;
+    const ManipulatorEvent* offered = nullptr;
     handle->placementQuerySubscribers()->add(this, [&](ManipulatorPlacementQueryEvent& query) {
+        offered = &query;
         auto& place = dynamic_cast<ExtrudeDistanceManipulatorPlacementData&>(*query.getPlacementData());
         place.direction = {2, 0, 0};
         place.answered = answers;
@@ -310,10 +365,66 @@ TEST_F(Extrude, ASubscriberMayAnswerThePlacementQueryInTheCommandsStead)
 
     extent->requeryManipulatorPlacementData();
     EXPECT_EQ(handle->distanceAt({1, 2, 3}), 1.0);
+    EXPECT_THAT(listener.heard, testing::IsEmpty());
 
     answers = false;
     extent->requeryManipulatorPlacementData();
     EXPECT_EQ(handle->distanceAt({1, 2, 3}), 3.0);
+    EXPECT_THAT(listener.heard, ElementsAre(offered))
+        << "the command hears the query that the subscribers were offered";
+}
+
+TEST_F(Extrude, TheHandleTakesAnAnsweredPlacementUnlessTheAnswerTookItsInputAway)
+{
+    // The command places the handle along Z; a subscriber may place it along X in its stead.
+    const auto alongX = [](ManipulatorPlacementQueryEvent& query) {
+        auto& place = dynamic_cast<ExtrudeDistanceManipulatorPlacementData&>(*query.getPlacementData());
+        place.direction = {2, 0, 0};
+        place.answered = true;
+    };
+    const struct {
+        const char* story;
+        std::function<void(const std::function<void()>& takeAway)> arm;
+        double distanceOnceAnswered;
+    } callees[] = {
+        {"a subscriber that answers",
+         [&](const auto& takeAway) {
+             handle->placementQuerySubscribers()->add(this, [=](ManipulatorPlacementQueryEvent& query) {
+                 alongX(query);
+                 takeAway();
+             });
+         },
+         1.0},
+        {"a listener of the input that hears the query before the command",
+         [&](const auto& takeAway) {
+             handle->placementQuerySubscribers()->add(this, alongX);
+             extent->requeryManipulatorPlacementData();
+             handle->placementQuerySubscribers()->remove(this);
+             listener = [=](CommandInputEvent& event) {
+                 if (Ks::isA<CommandInputManipulatorPlacementQueryEvent>(&event))
+                     takeAway();
+             };
+         },
+         3.0},
+    };
+    for (const auto& [story, arm, distanceOnceAnswered] : callees) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(std::string(story) + " and " + way.name);
+            start();
+            bool taken = false;
+            arm([&, input = extent] {
+                if (!std::exchange(taken, true))
+                    way.takeAway(*input);
+            });
+            extent->requeryManipulatorPlacementData();
+            listener = nullptr;
+            EXPECT_TRUE(taken);
+            if (way.inputLivesOn) {
+                EXPECT_EQ(handle->distanceAt({1, 2, 3}), distanceOnceAnswered);
+            }
+            endCommand();
+        }
+    }
 }
 
 TEST_F(Revolve, InputAndHandleFollowEachOtherWithinAFullTurn)
@@ -408,6 +519,24 @@ TEST_F(Extrude, NothingTouchesTheInputOnceAListenerHasEndedItsCommand)
     expectEachToEndTheCommand([&] { start(); }, changes);
 }
 
+TEST_F(Extrude, AChangeGoesOnOnlyWhileTheInputIsThere)
+{
+    const auto atNotification = [&](const std::function<void()>& takeAway) {
+        extent->changeNotification()->addSubscriber(&extent, [takeAway](bool) { takeAway(); });
+    };
+    const auto atTypeEvent = [&](const std::function<void()>& takeAway) { takeAwayAtATypeEvent(takeAway); };
+    const auto setAll = [&] { extent->extrudeExtentsType(ExtrudeExtentType::All); };
+    const auto snap = [&] { drag->snapTo(hit("WorkPlane1", {3, 4, 15})); };
+    const TakenAway changes[] = {
+        {"a new extent, at its event", atTypeEvent, setAll, "extent notified "},
+        {"a new extent, at its notification", atNotification, setAll, "extent notified "},
+        {"a move onto an object, at the event of its extent", atTypeEvent, snap, "extent notified value notified "},
+        {"a move onto an object, at the notification of its extent", atNotification, snap,
+         "extent notified value notified "},
+    };
+    expectEachToGoOnOnlyWhileTheInputIsThere([&] { start(); }, changes);
+}
+
 TEST_F(Extrude, ASubscriberOfTheHandleMayTakeTheInputAway)
 {
     const struct {
@@ -435,6 +564,61 @@ TEST_F(Extrude, ASubscriberOfTheHandleMayTakeTheInputAway)
             listener = nullptr;
             endCommand();
         }
+    }
+}
+
+TEST_F(Revolve, AChangeGoesOnOnlyWhileTheInputIsThere)
+{
+    const auto atNotification = [&](const std::function<void()>& takeAway) {
+        extent->changeNotification()->addSubscriber(&extent, [takeAway](bool) { takeAway(); });
+    };
+    const auto atTypeEvent = [&](const std::function<void()>& takeAway) { takeAwayAtATypeEvent(takeAway); };
+    const auto setFull = [&] { extent->revolveExtentType(RevolveExtentType::Full); };
+    const auto snap = [&] { drag->snapTo(hit("Sketch1/Curve1", {0, -40, 0})); };
+    const TakenAway changes[] = {
+        {"a new extent, at its event", atTypeEvent, setFull, "extent notified "},
+        {"a new extent, at its notification", atNotification, setFull, "extent notified "},
+        {"a move onto an object, at the event of its extent", atTypeEvent, snap, "extent notified value notified "},
+        {"a move onto an object, at the notification of its extent", atNotification, snap,
+         "extent notified value notified "},
+    };
+    expectEachToGoOnOnlyWhileTheInputIsThere([&] { start(); }, changes);
+}
+
+/// A revolve angle of another module, which validates in a way of its own.
+class CheckedAngle final : public RevolveAngleCommandInput {
+public:
+    static CheckedAngle* make(CommandInputSet* set, Info* info) { return Kv::created(new CheckedAngle(set, info)); }
+
+    std::function<void()> onNextValidation;
+
+private:
+    CheckedAngle(CommandInputSet* set, Info* info) : RevolveAngleCommandInput(set, 1, info) {}
+
+    void onValidate() override
+    {
+        if (const auto check = std::exchange(onNextValidation, nullptr))
+            return check();
+        RevolveAngleCommandInput::onValidate();
+    }
+};
+
+TEST_F(Revolve, TheValidationOfASubclassMayTakeTheInputAwayAsTheAngleComesBack)
+{
+    for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+        SCOPED_TRACE(std::string("a validation that ") + way.name);
+        startCommand({[&](CommandInputSet& set) { CheckedAngle::make(&set, info(L"Checked")); }});
+        listenTo(L"Checked");
+        auto& checked = dynamic_cast<CheckedAngle&>(*extent);
+        checked.revolveExtentType(RevolveExtentType::Full);
+        checked.onNextValidation = [&] { way.takeAway(checked); };
+        heard();
+
+        checked.revolveExtentType(RevolveExtentType::Angle);
+        if (way.inputLivesOn) {
+            EXPECT_EQ(heard(), "notified plain notified ");
+        }
+        endCommand();
     }
 }
 
@@ -531,6 +715,104 @@ TEST(ExtentRecords, AMistypedKeyResetsItsMemberAndOnlyTheBaseCanFail)
     RevolveAngleManipulatorPlacementData revolve;
     EXPECT_FALSE(revolve.onFromJSON(Ks::JSONNode(R"({"axis":1,"revolveExtentType":2})")));
     EXPECT_EQ(revolve.revolveExtentType, RevolveExtentType::To);
+}
+
+} // namespace
+} // namespace Kv::Test
+
+namespace Kv::Test {
+namespace {
+
+/// A gesture on an extent input of a sample command, and a call-out within it where a listener takes the input away.
+struct SampleGesture {
+    const char* story;
+    std::function<void(const std::function<void()>& takeAway)> arm;
+    std::function<Ks::TextCommandResult()> act;
+    std::function<void()> expectFinished; ///< once the listener only disabled the input
+};
+
+TEST_F(Extrude, TheSampleLeavesAGestureOnceAListenerTookItsInputAwayAndElseFinishesIt)
+{
+    const auto done = [] { return Ks::TextCommandResult::success(); };
+    const SampleGesture gestures[] = {
+        {"a drag onto an object, which the handle announces",
+         [&](const auto& takeAway) {
+             handle->selectionNotification()->addSubscriber(this, [=](const auto&) { takeAway(); });
+         },
+         [&] {
+             drag->snapTo(hit("WorkPlane1", {3, 4, 15}));
+             return done();
+         },
+         [&] {
+             EXPECT_EQ(pathOf(extent->toSelection()), "WorkPlane1");
+             EXPECT_EQ(extent->value(), 15.0);
+         }},
+        {"a number typed over an extent, which the command turns back into a distance",
+         [&](const auto& takeAway) {
+             extent->extrudeExtentsType(ExtrudeExtentType::All);
+             listener = [=](CommandInputEvent& event) {
+                 if (Ks::isA<CommandInputExtentTypeChangedEvent>(&event))
+                     takeAway();
+             };
+         },
+         [&] {
+             extent->typeValue(L"5 mm");
+             return done();
+         },
+         [&] {
+             EXPECT_EQ(extent->extrudeExtentsType(), ExtrudeExtentType::Distance);
+             EXPECT_EQ(extent->text(), L"5 mm");
+         }},
+        {"a replayed To, which the handle announces",
+         [&](const auto& takeAway) {
+             handle->selectionNotification()->addSubscriber(this, [=](const auto&) { takeAway(); });
+         },
+         [&] { return run("Commands.SetInferSelection1 Distance Body2/Face1 70,4,0.1"); },
+         [&] {
+             EXPECT_EQ(pathOf(extent->toSelection()), "Body2/Face1");
+             EXPECT_EQ(extent->value(), 0.1);
+         }},
+    };
+    for (const SampleGesture& gesture : gestures) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(std::string(gesture.story) + ", a listener that " + way.name);
+            start();
+            bool taken = false;
+            gesture.arm([&, input = extent] {
+                if (!std::exchange(taken, true))
+                    way.takeAway(*input);
+            });
+            const Ks::TextCommandResult result = gesture.act();
+            listener = nullptr;
+            EXPECT_TRUE(taken);
+            EXPECT_EQ(result.code, 0);
+            EXPECT_EQ(result.message, L"");
+            if (way.inputLivesOn)
+                gesture.expectFinished();
+            endCommand();
+        }
+    }
+}
+
+TEST_F(Revolve, TheSampleLeavesATypedAngleOnceAListenerOfTheExtentTookItsInputAway)
+{
+    for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+        SCOPED_TRACE(std::string("a listener that ") + way.name);
+        start();
+        extent->revolveExtentType(RevolveExtentType::Full);
+        bool taken = false;
+        listener = [&, input = extent](CommandInputEvent& event) {
+            if (Ks::isA<CommandInputExtentTypeChangedEvent>(&event) && !std::exchange(taken, true))
+                way.takeAway(*input);
+        };
+        extent->typeValue(L"30");
+        listener = nullptr;
+        EXPECT_TRUE(taken);
+        if (way.inputLivesOn) {
+            EXPECT_EQ(extent->text(), L"30 deg");
+        }
+        endCommand();
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Client/Components/Manipulators/QuantityManipulator.h"
 #include "Client/Components/Manipulators/RevolveAngleManipulator.h"
 #include "Tests/Support/SessionTest.h"
+#include "Tests/Support/TakingInputsAway.h"
 
 namespace Kv::Test {
 namespace {
@@ -118,6 +119,154 @@ TEST_F(Companions, DieWithTheirOwnerAndWithAnOwnerThatFailedToBeMade)
     EXPECT_EQ(set->inputs().front()->companions().size(), 1u) << "the companions attached before the failure stay";
     set.reset();
     EXPECT_EQ(Badge::worn, 0);
+}
+
+/// Makes each input into a running command's set with creators around one that takes the input away while it is made.
+class ACreator : public Companions {
+protected:
+    template <class Registry, class Make>
+    void mayTakeAwayTheInputThatItServes(const Make& make)
+    {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(std::string(typeid(Registry).name()) + ", a creator that " + way.name);
+            const auto other = [&](CommandInputSet& set) { RevolveAngleCommandInput::make(&set, 1, info(L"Other")); };
+            CommandInputSet& set = *startCommand({other}).commandInputSet();
+            const CompanionRegistration<Registry> before(&Badge::make);
+            const CompanionRegistration<Registry> taker([&](auto* input) {
+                way.takeAway(*input);
+                return Ks::StrongRefCreator<ScCompanionBase>();
+            });
+            const CompanionRegistration<Registry> after(&Badge::make);
+
+            const CommandInputBase* made = make(set);
+            if (way.inputLivesOn) {
+                ASSERT_TRUE(made);
+                EXPECT_EQ(made->companions().size(), 2u);
+            } else {
+                EXPECT_FALSE(made);
+                EXPECT_EQ(Badge::worn, 0) << "the companions that it had went with it, and no more were made";
+            }
+            endCommand();
+            EXPECT_EQ(Badge::worn, 0);
+        }
+    }
+};
+
+TEST_F(ACreator, MayTakeAwayTheInputThatItServesWhichThenIsNotMade)
+{
+    constexpr auto kImage = PointOnPathCommandInput::ImageType::Default;
+    Info* key = info(L"Key");
+
+    mayTakeAwayTheInputThatItServes<CompanionClassFactoryForExtrudeDistanceCommandInput>(
+        [&](CommandInputSet& set) { return ExtrudeDistanceCommandInput::make(&set, 2, key, nullptr, true); });
+    mayTakeAwayTheInputThatItServes<CompanionClassFactoryForRevolveAngleCommandInput>(
+        [&](CommandInputSet& set) { return RevolveAngleCommandInput::make(&set, 2, key); });
+    mayTakeAwayTheInputThatItServes<CompanionClassFactoryForPointOnPathCommandInput>(
+        [&](CommandInputSet& set) { return PointOnPathCommandInput::make(&set, 2, key, nullptr, false, kImage); });
+    // The joint origin's own creators, which would come after those of the point on a path, are not called either.
+    mayTakeAwayTheInputThatItServes<CompanionClassFactoryForPointOnPathCommandInput>([&](CommandInputSet& set) {
+        return JointOriginOnSplineCommandInput::make(&set, 2, key, nullptr, false, kImage);
+    });
+    mayTakeAwayTheInputThatItServes<CompanionClassFactoryForJointOriginOnSplineCommandInput>([&](CommandInputSet& set) {
+        return JointOriginOnSplineCommandInput::make(&set, 2, key, nullptr, false, kImage);
+    });
+    mayTakeAwayTheInputThatItServes<CompanionClassFactoryForLoftPointOnPathCommandInput>(
+        [&](CommandInputSet& set) { return LoftPointOnPathCommandInput::make(&set, 2, key); });
+    mayTakeAwayTheInputThatItServes<CompanionClassFactoryForLoftProfilePOPCommandInput>(
+        [&](CommandInputSet& set) { return LoftProfilePOPCommandInput::make(&set, 2, key, 0, false, true); });
+}
+
+TEST_F(ACreator, MayTakeAwayTheExtentInputWhoseNewHandleItServes)
+{
+    const auto mayTakeAway = [&]<class Registry>(std::type_identity<Registry>, const auto& make) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(std::string(typeid(Registry).name()) + ", a creator that " + way.name);
+            const auto other = [&](CommandInputSet& set) { RevolveAngleCommandInput::make(&set, 1, info(L"Other")); };
+            CommandInputSet& set = *startCommand({other}).commandInputSet();
+            CommandInputBase* made = make(set);
+            const CompanionRegistration<Registry> before(&Badge::make);
+            const CompanionRegistration<Registry> taker([&](auto*) {
+                way.takeAway(*made);
+                return Ks::StrongRefCreator<ScCompanionBase>();
+            });
+            const CompanionRegistration<Registry> after(&Badge::make);
+
+            made->enable();
+            if (way.inputLivesOn) {
+                const auto* handle = dynamic_cast<const UsesManipulator&>(*made).findManipulator<Manipulator>();
+                ASSERT_TRUE(handle);
+                EXPECT_EQ(handle->companions().size(), 2u + 1u) << "the sample's drag, and two badges";
+            }
+            endCommand();
+            EXPECT_EQ(Badge::worn, 0);
+        }
+    };
+    mayTakeAway(std::type_identity<CompanionClassFactoryForExtrudeDistancemanipulator>(), [&](CommandInputSet& set) {
+        return ExtrudeDistanceCommandInput::make(&set, 2, info(L"Key"), nullptr, true);
+    });
+    mayTakeAway(std::type_identity<CompanionClassFactoryForRevolveAngleManipulator>(),
+                [&](CommandInputSet& set) { return RevolveAngleCommandInput::make(&set, 2, info(L"Key")); });
+}
+
+TEST(CompanionRegistries, AreCopiedAndMovedWithTheirCreatorsAndKeepThemWhenMovedOntoThemselves)
+{
+    using Registry = CompanionClassFactoryForRevolveAngleManipulator;
+    const CompanionRegistration<Registry> registration(&Badge::make);
+    const std::size_t held = Registry::get()->getCreators().size();
+
+    // Each answers how many creators the registry that was acted on, and the one that it was given, hold afterwards.
+    using Counts = std::pair<std::size_t, std::size_t>;
+    const auto countsOf = [](const Registry& target, const Registry& source) {
+        return Counts(target.getCreators().size(), source.getCreators().size());
+    };
+    const struct {
+        const char* story;
+        std::function<Counts(Registry&)> act;
+        Counts counts;
+    } cases[] = {
+        {"copied", [&](Registry& full) { return countsOf(Registry(full), full); }, {held, held}},
+        {"moved",
+         [&](Registry& full) {
+             const Registry moved(std::move(full));
+             return countsOf(moved, full);
+         },
+         {held, 0}},
+        {"copied over another",
+         [&](Registry& full) {
+             Registry other(full);
+             other.addCreator(&other, &Badge::make);
+             other = full;
+             return countsOf(other, full);
+         },
+         {held, held}},
+        {"moved over another",
+         [&](Registry& full) {
+             Registry other(full);
+             other.addCreator(&other, &Badge::make);
+             other = std::move(full);
+             return countsOf(other, full);
+         },
+         {held, 0}},
+        {"copied onto itself",
+         [&](Registry& full) {
+             Registry& same = full;
+             full = same;
+             return countsOf(full, same);
+         },
+         {held, held}},
+        {"moved onto itself",
+         [&](Registry& full) {
+             Registry& same = full;
+             full = std::move(same);
+             return countsOf(full, same);
+         },
+         {held, held}},
+    };
+    for (const auto& [story, act, counts] : cases) {
+        Registry full(*Registry::get());
+        EXPECT_EQ(act(full), counts) << story;
+    }
+    EXPECT_EQ(Registry::get()->getCreators().size(), held);
 }
 
 } // namespace
