@@ -271,7 +271,7 @@ TEST_F(ValueCommands, CarryOutTheirLineOnAnInputThatAListenerDisablesOrWhenItTou
                         changed && changes == 1)
                         way.takeAway(*changed);
                 });
-                list->disable();
+                list->disable(); // so that there is an input to enable
                 expectCarriedOut(setting, answer(setting.line));
                 EXPECT_EQ(changes, undisturbed) << setting.line;
             }
@@ -390,7 +390,7 @@ TEST_F(ValueCommands, TheHooksOfARealValueOfAnotherModuleMayTakeItAwayOrTouchAny
                 bool acted = false;
                 int heardAfterwards = 0;
                 start([&](CommandInputEvent&) { heardAfterwards += acted; });
-                list->disable();
+                list->disable(); // so that there is an input to enable
                 arm([&, &way = way] {
                     if (!std::exchange(acted, true))
                         way.takeAway(*real);
