@@ -47,7 +47,13 @@ void SelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* event
     if (!query)
         return;
 
+    const Ks::Lifetime::Watch life = watch();
     const StrongRef<Selection> taken = m_requiredFilter.filterPick(query->selection(), query->filterContext());
+    // An alternative of the filter may have ended the command meanwhile; the pick then selects nothing.
+    if (life.expired()) {
+        query->permitted(false);
+        return;
+    }
     if (taken && commandPermits(taken, query->filterContext()))
         query->selection(taken->existingEquivalentSelection());
     else

@@ -8,7 +8,9 @@
 
 namespace Kv::Test {
 
-/// What a listener may do to the input whose change it hears, which takes that input away from whoever changes it.
+/// What a listener may do, from inside any call-out, to the input that it hears of. Ending the command or destroying
+/// the set takes the input away, and whoever was changing it touches it no more. Disabling it leaves it there
+/// (`inputLivesOn`): it finishes the step that it is in as an undisturbed input would, and starts nothing new.
 struct TakingAway {
     const char* name;
     std::function<void(CommandInputBase&)> takeAway;
@@ -20,6 +22,33 @@ inline const TakingAway kWaysOfTakingAnInputAway[] = {
      [](CommandInputBase& input) { input.assetSession()->commandManager()->endActiveCommand(/*cancelled=*/false); }},
     {"destroys the set", [](CommandInputBase& input) { input.commandInputSet()->destroy(); }},
     {"disables the input", [](CommandInputBase& input) { input.disable(); }, /*inputLivesOn=*/true},
+};
+
+/// The first input of the same set but `input` that is enabled, or that is not; null for none.
+inline CommandInputBase* anotherInput(const CommandInputBase& input, bool enabled)
+{
+    for (CommandInputBase* other : input.commandInputSet()->inputs()) {
+        if (other != &input && other->enabled() == enabled)
+            return other;
+    }
+    return nullptr;
+}
+
+/// What else a listener may do from inside a call-out, which leaves the input that it hears of where it is, though a
+/// selection input that another one takes the picks from is disabled by that.
+inline const TakingAway kWaysOfTouchingAnotherInput[] = {
+    {"enables another input",
+     [](CommandInputBase& input) {
+         if (CommandInputBase* other = anotherInput(input, /*enabled=*/false))
+             other->enable();
+     },
+     /*inputLivesOn=*/true},
+    {"disables another input",
+     [](CommandInputBase& input) {
+         if (CommandInputBase* other = anotherInput(input, /*enabled=*/true))
+             other->disable();
+     },
+     /*inputLivesOn=*/true},
 };
 
 } // namespace Kv::Test

@@ -17,6 +17,19 @@ struct PythonSignature {
     const char* resultFormat = nullptr;
 };
 
+/// A text command of the area "Commands", listed as plainly as any: neither hidden nor for developers, and of the
+/// platform's first command type.
+class CommandsAreaCommand : public Ks::TextCommand {
+protected:
+    CommandsAreaCommand(std::wstring name, std::wstring help, std::string parameterFormat)
+        : TextCommand(L"Commands", std::move(name), std::move(help), std::move(parameterFormat), /*hidden=*/false,
+                      /*forDevelopers=*/false, kPlainCommandType)
+    {}
+
+private:
+    static constexpr auto kPlainCommandType = Ks::MCPCmdType{0};
+};
+
 /// A text command joined to its Python description. Both are registered for as long as this object lives.
 template <class Command>
 class DescribedCommand {

@@ -31,25 +31,39 @@ Input* findCommandInputForParam(const Ks::TextCommandParameters& parameters, std
     return static_cast<Input*>(findPanelInput(Input::interfaceId(), parameters[index], message));
 }
 
-/// Whether the input that a line found is still there. A listener may end the command, disable the input or destroy its
-/// set from inside any change that the line brings about; the line then touches the input no more.
-using StillFound = std::function<bool()>;
+/// Tells whether a listener has taken away the input that a line found, by the rule that the library's own inputs keep
+/// with `InputPresence`: an input whose set was destroyed, or whose command ended, is gone, and the line touches it no
+/// more; one that was only disabled is still there, finishes the step that the line is in, and takes no new one. The
+/// platform's inputs keep no lifeline that the library could watch, so the lookup is asked again, which reads nothing
+/// of an input that has gone. An input that has gone from where the line found it counts as gone, even where it lives
+/// on elsewhere.
+class FoundInput {
+public:
+    using Lookup = std::function<const CommandInputBase*(std::wstring& message)>;
 
-/// Asks the lookup again, which reads nothing of an input that has gone, and only then the input itself: one that is
-/// no longer enabled counts as gone where `mustStayEnabled`, for a listener that disables it takes it away from the
-/// line as surely as one that destroys it. An input that has gone from where the line found it counts as gone, even
-/// where it lives on elsewhere.
-template <class Input, class Lookup>
-StillFound presenceOf(const Input* found, Lookup lookUp, bool mustStayEnabled)
-{
-    return [found, lookUp, mustStayEnabled] {
+    /// Where `isEnabledByTheLine`, the line enables the input before it is asked, and it counts as disabled as soon as
+    /// it is not enabled.
+    FoundInput(const CommandInputBase& found, Lookup lookUp, bool isEnabledByTheLine = false)
+        : m_found(&found), m_lookUp(std::move(lookUp)), m_wasEnabled(isEnabledByTheLine || found.enabled())
+    {}
+
+    bool isGone() const
+    {
         std::wstring message;
-        return lookUp(message) == found && (!mustStayEnabled || found->enabled());
-    };
-}
+        return m_lookUp(message) != m_found;
+    }
 
-/// The answer of a line whose input went away while it was being carried out: a success, for it was carried out as far
-/// as the input lasted, and what followed is the business of whoever took the input away.
+    /// Whether the input, still there, is no longer enabled though it was.
+    bool wasDisabled() const { return !isGone() && m_wasEnabled && !m_found->enabled(); }
+
+private:
+    const CommandInputBase* m_found;
+    Lookup m_lookUp;
+    bool m_wasEnabled;
+};
+
+/// The answer of a line whose input went away while it was being carried out: a success with no message, for it was
+/// carried out as far as the input lasted, and what followed is the business of whoever took the input away.
 inline Ks::TextCommandResult inputWentAway()
 {
     return Ks::TextCommandResult::success();

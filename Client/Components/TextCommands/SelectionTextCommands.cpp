@@ -36,11 +36,6 @@ constexpr auto kEveryUser = EAlertSensitivity{0};
 
 constexpr auto kSelectionHit = LogicalSelection::EHitInfoType::Selection;
 
-Ks::SelectionFilterContext transcriptContext()
-{
-    return {kTranscriptPicks, /*processed=*/false};
-}
-
 AssetSession* activeAssetSession()
 {
     SessionMgr* sessions = SessionMgr::get(kCurrentUser, /*create=*/true);
@@ -94,14 +89,24 @@ Ks::Selections membersOf(const StrongRef<Selection>& selection)
     return group ? group->groupedSelections() : Ks::Selections{selection};
 }
 
-/// Whether the selection input that a line names by `label` is still the one that it found, and still enabled: the
-/// line enables it before it is asked.
-StillFound presenceOf(const SelectionCommandInput* found, const std::wstring& label)
+/// Whether the selection input that a line names by `label` is still the one that it found. The line enables it, and it
+/// counts as disabled as soon as it is not enabled.
+FoundInput presenceOf(const SelectionCommandInput& found, const std::wstring& label)
 {
-    return presenceOf(
-        found, [label](std::wstring& message) { return findCommandInput<SelectionCommandInput>(label, message); },
-        /*mustStayEnabled=*/true);
+    return {found,
+            [label](std::wstring& message) -> const CommandInputBase* {
+                return findCommandInput<SelectionCommandInput>(label, message);
+            },
+            /*isEnabledByTheLine=*/true};
 }
+
+/// How far a list of picks came.
+enum class EListOutcome {
+    Filtered,
+    /// A listener disabled the input: the pick in hand was filtered to the end, and no other.
+    InputDisabled,
+    InputGone,
+};
 
 /// What a list of picks makes of the selections of one input, before anything of it is applied.
 ///
@@ -111,35 +116,29 @@ StillFound presenceOf(const SelectionCommandInput* found, const std::wstring& la
 /// of the same members, so that naming what is held again changes nothing.
 class ListOfPicks {
 public:
-    ListOfPicks(SelectionCommandInput& input, const AssetSession& session, const StillFound& isPresent)
-        : m_input(input), m_session(session), m_isPresent(isPresent), m_held(input.value().selections())
+    ListOfPicks(SelectionCommandInput& input, const AssetSession& session, const FoundInput& presence)
+        : m_input(input), m_session(session), m_presence(presence), m_held(input.value().selections())
     {}
 
-    /// False when the input went away meanwhile: filtering a pick may be heard by listeners.
-    [[nodiscard]] bool filter(const Ks::Selections& picks)
+    /// Filtering a pick may be heard by listeners, who may take the input away or disable it. A chain input's list is
+    /// ended in either case where the input is still there.
+    [[nodiscard]] EListOutcome filter(const Ks::Selections& picks)
     {
         auto* chains = Kv::interfaceCast<Components::ChainSelectionCommandInput>(&m_input);
         if (chains)
             chains->beginSelectionList();
-        Ks::SelectionSet taken;
-        for (const StrongRef<Selection>& pick : picks) {
-            if (taken.contains(pick))
-                continue;
-            const std::optional<StrongRef<Selection>> result = filterOne(pick);
-            if (!result)
-                return false;
-            if (*result) {
-                m_accepted.push_back(*result);
-                taken.batchChange(membersOf(*result), /*toRemove=*/{});
-            }
-        }
-        if (chains)
-            std::ranges::copy(chains->endSelectionList(), std::back_inserter(m_accepted));
+        const EListOutcome outcome = filterEach(picks);
+        if (outcome == EListOutcome::InputGone)
+            return outcome;
+        const Ks::Selections members = chains ? chains->endSelectionList() : Ks::Selections();
+        if (outcome != EListOutcome::Filtered)
+            return outcome;
+        std::ranges::copy(members, std::back_inserter(m_accepted));
 
         const Ks::SelectionSet named = setOf(picks);
         for (const StrongRef<Selection>& held : m_held)
             keepIfNamed(held, named);
-        return true;
+        return EListOutcome::Filtered;
     }
 
     const Ks::Selections& held() const { return m_held; }
@@ -149,16 +148,34 @@ public:
     const std::wstring& lastRejectedType() const { return m_lastRejectedType; }
 
 private:
+    EListOutcome filterEach(const Ks::Selections& picks)
+    {
+        Ks::SelectionSet taken;
+        for (const StrongRef<Selection>& pick : picks) {
+            if (taken.contains(pick))
+                continue;
+            const std::optional<StrongRef<Selection>> result = filterOne(pick);
+            if (!result)
+                return EListOutcome::InputGone;
+            if (*result) {
+                m_accepted.push_back(*result);
+                taken.batchChange(membersOf(*result), /*toRemove=*/{});
+            }
+            if (m_presence.wasDisabled())
+                return EListOutcome::InputDisabled;
+        }
+        return EListOutcome::Filtered;
+    }
+
     /// Nothing when the input went away meanwhile.
     std::optional<StrongRef<Selection>> filterOne(const StrongRef<Selection>& pick)
     {
-        Ks::SelectionFilterContext context = transcriptContext();
-        StrongRef<Selection> taken = filterPick(m_session, pick, context);
-        if (!m_isPresent())
+        StrongRef<Selection> taken = filterPick(m_session, pick, m_context);
+        if (m_presence.isGone())
             return std::nullopt;
         if (!taken && m_input.requiredFilter())
-            taken = m_input.requiredFilter()->filter(pick, context);
-        if (!m_isPresent())
+            taken = m_input.requiredFilter()->filter(pick, m_context);
+        if (m_presence.isGone())
             return std::nullopt;
         if (taken)
             m_lastRejectedType.clear();
@@ -195,7 +212,9 @@ private:
 
     SelectionCommandInput& m_input;
     const AssetSession& m_session;
-    const StillFound& m_isPresent;
+    const FoundInput& m_presence;
+    /// One for the whole list, as for the picks of any gesture.
+    Ks::SelectionFilterContext m_context{kTranscriptPicks, /*processed=*/false};
     const Ks::Selections m_held;
     Ks::Selections m_accepted;
     std::wstring m_lastRejectedType;
@@ -217,11 +236,11 @@ Ks::Selections difference(const Ks::Selections& from, const Ks::Selections& othe
 }
 
 /// `LABEL`
-class TextCmdCommandsEnableSelectionInput final : public Ks::TextCommand {
+class TextCmdCommandsEnableSelectionInput final : public CommandsAreaCommand {
 public:
     TextCmdCommandsEnableSelectionInput()
-        : TextCommand(L"Commands", L"EnableSelectionInput", L"MakeSure the given selection input is enabled",
-                      /*parameterFormat=*/"")
+        : CommandsAreaCommand(L"EnableSelectionInput", L"MakeSure the given selection input is enabled",
+                              /*parameterFormat=*/"")
     {}
 
     Result execute(const Ks::TextCommandParameters& parameters) const override
@@ -230,19 +249,18 @@ public:
         auto* input = findCommandInput<SelectionCommandInput>(parameters[0], message);
         if (!input)
             return Result::failure(message);
-        const StillFound isPresent = presenceOf(input, parameters[0]);
+        const FoundInput presence = presenceOf(*input, parameters[0]);
         input->enable();
-        return isPresent() ? TranscriptUtil::succeeded(input, message) : inputWentAway();
+        // Enabling is the whole line: an input that a listener disabled again meanwhile has finished it.
+        return presence.isGone() ? inputWentAway() : TranscriptUtil::succeeded(input, message);
     }
 };
 
 /// `PATH [POINT] [/UnSelect]`. A pick that the filter refuses is no failure: a chain input, for one, refuses every pick
 /// that it has worked into a chain of its own.
-class TextCmdCommandsSelect final : public Ks::TextCommand {
+class TextCmdCommandsSelect final : public CommandsAreaCommand {
 public:
-    TextCmdCommandsSelect()
-        : TextCommand(L"Commands", L"Select", L"Select an object using ONK.", /*parameterFormat=*/"")
-    {}
+    TextCmdCommandsSelect() : CommandsAreaCommand(L"Select", L"Select an object using ONK.", /*parameterFormat=*/"") {}
 
     Result execute(const Ks::TextCommandParameters& parameters) const override
     {
@@ -256,7 +274,7 @@ public:
         if (parameters.parameters() > 1 && !setHitPoint(*pick, parameters[1]))
             return Result::failure(kNotAPoint);
 
-        Ks::SelectionFilterContext context = transcriptContext();
+        Ks::SelectionFilterContext context(kTranscriptPicks, /*processed=*/false);
         if (const StrongRef<Selection> taken = filterPick(*session, pick, context)) {
             Ks::SelectionSet* selected = session->selectionManager()->selectionSet();
             if (!parameters.hasFlag(L"UnSelect"))
@@ -280,11 +298,11 @@ private:
 };
 
 /// `LABEL [PATH POINT]...`
-class TextCmdCommandsSetSelections final : public Ks::TextCommand {
+class TextCmdCommandsSetSelections final : public CommandsAreaCommand {
 public:
     TextCmdCommandsSetSelections()
-        : TextCommand(L"Commands", L"SetSelections", L"Given a target label set a transform as its value",
-                      /*parameterFormat=*/"")
+        : CommandsAreaCommand(L"SetSelections", L"Given a target label set a transform as its value",
+                              /*parameterFormat=*/"")
     {}
 
     Result execute(const Ks::TextCommandParameters& parameters) const override
@@ -293,8 +311,8 @@ public:
         auto* input = findCommandInput<SelectionCommandInput>(parameters[0], message);
         if (!input)
             return Result::failure(message);
-        const StillFound isPresent = presenceOf(input, parameters[0]);
-        if (!enableAlone(*input, isPresent))
+        const FoundInput presence = presenceOf(*input, parameters[0]);
+        if (!enableAlone(*input, presence))
             return inputWentAway();
 
         const AssetSession* session = activeAssetSession();
@@ -303,14 +321,14 @@ public:
         const auto* root =
             dynamic_cast<const Ks::IScriptableRootObject*>(session->asset() ? session->asset()->adapter() : nullptr);
         Ks::Application::get()->pendingTasks().executeAll();
-        if (!isPresent())
+        if (presence.isGone())
             return inputWentAway();
 
         // Filtering may change what the input holds, so nothing is filtered until the whole line is known to be sound.
         Ks::Selections picks;
         for (std::size_t path = 1; path + 1 < parameters.parameters(); path += 2) {
             const StrongRef<LogicalSelection> pick = resolve(parameters[path], *input, root, message);
-            if (!isPresent())
+            if (presence.isGone())
                 return inputWentAway();
             if (!pick)
                 return Result::failure(message);
@@ -319,18 +337,21 @@ public:
             picks.push_back(pick);
         }
 
-        if (!replaceSelections(*input, picks, *session, isPresent))
+        // An input that a listener has disabled meanwhile takes the picks no longer, and the list of them is not begun:
+        // the session's selection would go to another input, or to none.
+        if (!presence.wasDisabled() && !replaceSelections(*input, picks, *session, presence))
             return inputWentAway();
         return TranscriptUtil::succeeded(input, message);
     }
 
 private:
     /// False when the target went away meanwhile. Each input that is enabled or disabled may be heard by listeners,
-    /// which may end the command and with it every input of the list.
-    [[nodiscard]] static bool enableAlone(SelectionCommandInput& target, const StillFound& isPresent)
+    /// which may end the command and with it every input of the list, or enable and disable inputs themselves: the
+    /// other inputs that are still there are disabled all the same, also when the target was disabled meanwhile.
+    [[nodiscard]] static bool enableAlone(SelectionCommandInput& target, const FoundInput& presence)
     {
         target.enable();
-        if (!isPresent())
+        if (presence.isGone())
             return false;
         const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
         const CommandInputSet* set = command ? command->commandInputSet() : nullptr;
@@ -344,7 +365,7 @@ private:
             if (input != &target && Kv::isA<SelectionCommandInput>(input))
                 input->disable();
         }
-        return isPresent();
+        return !presence.isGone();
     }
 
     /// Whether an input that the set listed is there yet, and may be touched.
@@ -375,14 +396,20 @@ private:
         return selection;
     }
 
-    /// Makes one change of the session's selection, or none when the list names what is held. False when the input
-    /// went away meanwhile.
+    /// Makes one change of the session's selection, or none when the list names what is held, or when a listener
+    /// disables the input while the picks are filtered. False when the input went away meanwhile.
     [[nodiscard]] static bool replaceSelections(SelectionCommandInput& input, const Ks::Selections& picks,
-                                                const AssetSession& session, const StillFound& isPresent)
+                                                const AssetSession& session, const FoundInput& presence)
     {
-        ListOfPicks list(input, session, isPresent);
-        if (!list.filter(picks))
+        ListOfPicks list(input, session, presence);
+        switch (list.filter(picks)) {
+        case EListOutcome::InputGone:
             return false;
+        case EListOutcome::InputDisabled:
+            return true;
+        case EListOutcome::Filtered:
+            break;
+        }
 
         const Ks::Selections toInsert = difference(list.accepted(), list.held());
         const Ks::Selections toRemove = difference(list.held(), list.accepted());
@@ -391,12 +418,13 @@ private:
             return std::ranges::count(toInsert, accepted) > 0;
         });
         session.selectionManager()->selectionSet()->batchChange(toAdd, toRemove);
-        if (!isPresent())
+        if (presence.isGone())
             return false;
 
+        // The alert's presenters are heard too.
         if (!list.lastRejectedType().empty() && list.accepted().empty() && toAdd.empty() && toRemove.empty())
             warnOfFilteredOut(input, list.lastRejectedType());
-        return true;
+        return !presence.isGone();
     }
 
     static void warnOfFilteredOut(const SelectionCommandInput& input, const std::wstring& rejectedType)

@@ -16,6 +16,11 @@ std::wstring ValueReader::text(const wchar_t* name)
     return m_parameters[index];
 }
 
+std::wstring ValueReader::textIfAny()
+{
+    return m_parameters[m_next++];
+}
+
 std::wstring ValueReader::parameter(const wchar_t* name)
 {
     const std::size_t index = next(name);
@@ -100,12 +105,12 @@ void ValueReader::refuse(std::wstring problem)
         m_problem = std::move(problem);
 }
 
-Mismatch ValueRequest::carryOut(CommandInputBase& input, bool underPolicy, const StillFound& isPresent) const
+Mismatch ValueRequest::carryOut(CommandInputBase& input, bool underPolicy, const FoundInput& presence) const
 {
     if (!set.empty() && (!underPolicy || canSetValue(&input))) {
         for (const std::function<void()>& step : set) {
             step();
-            if (!isPresent())
+            if (presence.isGone())
                 return inputWentAway();
         }
         if (countsAsEdit && Ks::TranscriptMgr::get()->replaying())

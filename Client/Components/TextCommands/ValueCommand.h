@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/TextCommands/DescribedCommand.h"
 #include "Client/Components/TextCommands/InputLookup.h"
 #include "Client/Components/TextCommands/ValueCheck.h"
 #include "Platform/Framework/TranscriptUtil.h"
@@ -18,6 +19,8 @@ public:
     std::size_t remaining() const { return m_parameters.parameters() - std::min(m_next, m_parameters.parameters()); }
 
     std::wstring text(const wchar_t* name);
+    /// The same, or the empty text where there is none, as the platform gives beyond the last parameter.
+    std::wstring textIfAny();
     /// The same, asked of the parameters by `parameter` rather than by their index operator.
     std::wstring parameter(const wchar_t* name);
     int integer(const wchar_t* name);
@@ -49,24 +52,25 @@ struct ValueRequest {
     /// During a replay, the input is told that the value came from the user.
     bool countsAsEdit = false;
 
-    /// Sets and checks as far as `valueCheckPolicy` allows. Without `underPolicy`, always sets and never checks.
-    /// Answers the line's answer when it ends early: a difference, or `inputWentAway`.
-    Mismatch carryOut(CommandInputBase& input, bool underPolicy, const StillFound& isPresent) const;
+    /// Sets and checks as far as `valueCheckPolicy` allows. Without `underPolicy`, always sets and never checks. An
+    /// input that a listener disables meanwhile is still set to the end and checked as the policy says. Answers the
+    /// line's answer when it ends early: a difference, or `inputWentAway`.
+    Mismatch carryOut(CommandInputBase& input, bool underPolicy, const FoundInput& presence) const;
 };
 
 /// The course of every command that puts a value into the `Input` that its first parameter names. The whole line is
 /// read before anything is set, so a faulty one changes nothing.
 template <class Input>
-class ValueCommand : public Ks::TextCommand {
+class ValueCommand : public CommandsAreaCommand {
 public:
     Ks::TextCommandResult execute(const Ks::TextCommandParameters& parameters) const final
     {
         std::wstring message;
         Input* input = findTarget(parameters, message);
+        if (!input)
+            return answerForNoInput(message);
 
-        // A line that names no input goes to the platform's check, whose answer for none is never a success, for every
-        // command: `succeeded` makes no such promise.
-        const EGuard guard = input ? guardOf(*input) : EGuard::PlatformAndPolicy;
+        const EGuard guard = guardOf(*input);
         if (guard != EGuard::None) {
             if (Ks::TextCommandResult verdict = TranscriptUtil::checkInput(input, message);
                 verdict.code != kValueCommandSucceeded)
@@ -78,12 +82,11 @@ public:
         if (values.problem())
             return {kParametersDoNotFit, *values.problem()};
 
-        // An input that was disabled when the line found it may still be set, as the policy allows.
-        const StillFound isPresent = presenceOf(
-            input, [this, &parameters](std::wstring& found) { return findTarget(parameters, found); },
-            /*mustStayEnabled=*/input->enabled());
+        const FoundInput presence(*input, [this, &parameters](std::wstring& found) -> const CommandInputBase* {
+            return findTarget(parameters, found);
+        });
         const Mismatch mismatch =
-            request.carryOut(*input, /*underPolicy=*/guard == EGuard::PlatformAndPolicy, isPresent);
+            request.carryOut(*input, /*underPolicy=*/guard == EGuard::PlatformAndPolicy, presence);
         return mismatch ? *mismatch : TranscriptUtil::succeeded(input, message);
     }
 
@@ -91,9 +94,14 @@ protected:
     /// Who has a say in whether an input is set.
     enum class EGuard { None, Platform, PlatformAndPolicy };
 
-    ValueCommand(std::wstring name, std::wstring help, std::string parameterFormat)
-        : TextCommand(L"Commands", std::move(name), std::move(help), std::move(parameterFormat))
-    {}
+    using CommandsAreaCommand::CommandsAreaCommand;
+
+    /// The answer for a line that names no input of the kind: the platform's check, whose answer for none is never a
+    /// success.
+    virtual Ks::TextCommandResult answerForNoInput(const std::wstring& message) const
+    {
+        return TranscriptUtil::checkInput(nullptr, message);
+    }
 
 private:
     virtual Input* findTarget(const Ks::TextCommandParameters& parameters, std::wstring& message) const

@@ -11,6 +11,8 @@
 #include <boost/algorithm/string/join.hpp>
 #include <boost/algorithm/string/replace.hpp>
 
+#include <memory>
+
 namespace Kv {
 namespace {
 
@@ -103,6 +105,11 @@ private:
     }
 
     EGuard guardOf(const CommandInputGroup&) const override { return EGuard::None; }
+
+    Ks::TextCommandResult answerForNoInput(const std::wstring& message) const override
+    {
+        return TranscriptUtil::succeeded(nullptr, message);
+    }
 
     ValueRequest read(CommandInputGroup& group, ValueReader& values) const override
     {
@@ -220,15 +227,20 @@ private:
     static ValueRequest requestNumber(RealValueCommandInput& input, double number)
     {
         ValueRequest request = requestValue(input, number);
-        // Not every input takes a parameter value without an expression, so the number is stored and announced as
-        // well. It is stored first, for an input may answer it with another, as when its path turns round.
+        auto heldBefore = std::make_shared<double>();
         request.set = {
-            [&input, number] {
+            [&input, number, heldBefore] {
+                *heldBefore = input.value();
                 input.clearParameterValueExpression();
-                input.value(number, /*silent=*/true);
+                input.parameterValue(ParameterValue(number));
             },
-            [&input, number] { input.parameterValue(ParameterValue(number)); },
-            [&input] { input.changed(); },
+            // An input may answer the parameter value with a number of its own, as when its path turns round there or
+            // its handle stops at the end of the path; given the number again, it would turn round once more, or leave
+            // its handle behind. One that did not take the parameter value at all still takes the number.
+            [&input, number, heldBefore] {
+                if (input.value() == number || input.value() == *heldBefore)
+                    input.value(number, /*silent=*/false);
+            },
         };
         return request;
     }
@@ -293,6 +305,11 @@ private:
     {
         return isParameterInput(input) ? EGuard::None : EGuard::PlatformAndPolicy;
     }
+
+    Ks::TextCommandResult answerForNoInput(const std::wstring& message) const final
+    {
+        return TranscriptUtil::succeeded(nullptr, message);
+    }
 };
 
 class TextCmdCommandsSetString final : public StringCommand<StringCommandInputBase> {
@@ -303,7 +320,7 @@ public:
 private:
     ValueRequest read(StringCommandInputBase& input, ValueReader& values) const override
     {
-        return requestValue(input, values.text(L"value"));
+        return requestValue(input, values.textIfAny());
     }
 };
 

@@ -16,13 +16,16 @@ using Paths = std::vector<std::string>;
 /// Takes edges alone, and counts the picks that it is shown.
 struct EdgeFilter : Ks::SelectionFilter {
     Ks::StrongRef<Ks::Selection> onFilterSelection(const Ks::StrongRef<Ks::Selection>& selection,
-                                                   Ks::SelectionFilterContext&) override
+                                                   Ks::SelectionFilterContext& context) override
     {
         ++picks;
+        if (whenAsked)
+            whenAsked(selection, context);
         return selection->typeName() == L"Edge" ? selection : nullptr;
     }
 
     int picks = 0;
+    std::function<void(const Ks::StrongRef<Ks::Selection>&, Ks::SelectionFilterContext&)> whenAsked;
 };
 
 class SelectionCommands : public SessionTest {
@@ -292,6 +295,263 @@ TEST_F(SelectionCommands, WithoutAnEffectiveFilterOnlySetSelectionsSelects)
     EXPECT_THAT(held(edges), ElementsAre("Body1/Edge1"));
 }
 
+TEST_F(SelectionCommands, SetSelectionsFiltersItsWholeListInOneContext)
+{
+    std::vector<std::pair<std::string, bool>> seen;
+    edgeFilter.whenAsked = [&](const Ks::StrongRef<Ks::Selection>& pick, Ks::SelectionFilterContext& context) {
+        seen.emplace_back(pathOf(pick), context.selectionsProcessed());
+        context.selectionsProcessed(true);
+    };
+
+    replay("Commands.SetSelections \"Sharp edges\" Body1/Edge3 0,0,0 Body1/Edge1 0,0,0");
+
+    ASSERT_THAT(held(edges), ElementsAre("Body1/Edge3", "Body1/Edge1"));
+    const auto second = std::ranges::find(seen, "Body1/Edge1", &std::pair<std::string, bool>::first);
+    ASSERT_NE(second, seen.end());
+    EXPECT_FALSE(seen.front().second);
+    EXPECT_TRUE(second->second) << "the second pick was filtered in a context of its own";
+}
+
+/// A selection input of another module, which reports when it is enabled or disabled, and may take no picks.
+class HookedSelectionInput final : public SelectionCommandInput {
+public:
+    static HookedSelectionInput* make(CommandInputSet* set, unsigned char id, Info* info, bool takesPicks)
+    {
+        return created(new HookedSelectionInput(set, id, info, takesPicks));
+    }
+
+    std::function<void()> whenEnabled, whenDisabled;
+
+private:
+    HookedSelectionInput(CommandInputSet* set, unsigned char id, Info* info, bool takesPicks)
+        : SelectionCommandInput(set, id, info, /*needCommandLevelFiltering=*/false), m_takesPicks(takesPicks)
+    {}
+
+    void onEnabled() override
+    {
+        const Ks::Lifetime::Watch life = watch();
+        if (m_takesPicks)
+            SelectionCommandInput::onEnabled();
+        hear(life, whenEnabled);
+    }
+
+    void onDisabled() override
+    {
+        const Ks::Lifetime::Watch life = watch();
+        if (m_takesPicks)
+            SelectionCommandInput::onDisabled();
+        hear(life, whenDisabled);
+    }
+
+    /// Whoever hears of the change may have destroyed this input, and may destroy it, with the hook.
+    static void hear(const Ks::Lifetime::Watch& life, const std::function<void()>& hook)
+    {
+        if (life.expired() || !hook)
+            return;
+        const std::function<void()> heard = hook;
+        heard();
+    }
+
+    bool m_takesPicks;
+};
+
+/// A command with two selection inputs that take picks, `Target` and `Other`, and a third of another module that takes
+/// none. Each call-out that the selection commands reach on their way can be made to act once.
+class SelectionCallOuts : public SessionTest {
+protected:
+    SelectionCallOuts() { SelectionEventSource::get()->subscribe(&selectionListener); }
+
+    /// "CODE: MESSAGE" for a line of the area "Commands".
+    static std::string answer(const std::string& line)
+    {
+        const Ks::TextCommandResult result = run("Commands." + line);
+        return std::to_string(result.code) + ": " + Ks::ToHString(result.message);
+    }
+
+    /// `Target` takes the picks and holds Body1/Edge2, unless `targetTakesPicks` is false: `Other` does then, and
+    /// `Target` holds nothing. `Third` is enabled.
+    void start(bool targetTakesPicks)
+    {
+        // What was selected before a command is offered to its first input.
+        endCommand();
+        selections().selectionSet()->clear();
+        startCommand({.createInputs =
+                          [this](CommandInputSet& set) {
+                              other = HookedSelectionInput::make(&set, 1, info(L"Other"), /*takesPicks=*/true);
+                              target = HookedSelectionInput::make(&set, 2, info(L"Target"), /*takesPicks=*/true);
+                              target->requiredFilter()->add(&edgeFilter, /*onResult=*/false);
+                              third = HookedSelectionInput::make(&set, 3, info(L"Third"), /*takesPicks=*/false);
+                          },
+                      .hear =
+                          [this](CommandInputEvent& event) {
+                              auto* query =
+                                  Ks::interfaceCast<SelectionInputTranscriptSelectionExtractionDelegateEvent>(&event);
+                              if (query && query->text() == L"@rim")
+                                  query->handle(selectionOf("Body2/Edge1"));
+                              if (onEvent)
+                                  onEvent(event);
+                          }});
+        if (targetTakesPicks)
+            replay("Commands.EnableSelectionInput Target\nCommands.SetSelections Target Body1/Edge2 0,0,0");
+        third->enable();
+    }
+
+    /// What the inputs hold, and the session.
+    std::string outcome()
+    {
+        const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
+        if (!command || command->commandInputSet()->size() == 0)
+            return "no inputs; selected " + testing::PrintToString(pathsOf(selections().selectionSet()->selections()));
+        std::string text;
+        for (const SelectionCommandInput* input : {other, target, third})
+            text += Ks::ToHString(input->key()) + (input->enabled() ? " (enabled) " : " ") +
+                    testing::PrintToString(held(input)) + "; ";
+        return text + "selected " + testing::PrintToString(pathsOf(selections().selectionSet()->selections()));
+    }
+
+    static Paths held(const SelectionCommandInput* input) { return pathsOf(input->value().selections()); }
+
+    /// Leaves every call-out as it was.
+    void disarm()
+    {
+        onEvent = {};
+        edgeFilter.whenAsked = {};
+        selectionListener.act = {};
+        session().alerts().presenters().remove(this);
+        Ks::Application::get()->pendingTasks().executeAll();
+        const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
+        if (!command || command->commandInputSet()->size() == 0)
+            return;
+        for (HookedSelectionInput* input : {other, target, third})
+            input->whenEnabled = input->whenDisabled = {};
+    }
+
+    /// Whichever input takes the picks holds what the session selects; none holding, the session selects nothing.
+    void expectTheSelectionToBeThatOfTheInputTakingPicks()
+    {
+        const SelectionCommandInput* taking = other->enabled() ? other : target->enabled() ? target : nullptr;
+        EXPECT_EQ(pathsOf(selections().selectionSet()->selections()), taking ? held(taking) : Paths());
+    }
+
+    EdgeFilter edgeFilter;
+    HookedSelectionInput* other = nullptr;
+    HookedSelectionInput* target = nullptr;
+    HookedSelectionInput* third = nullptr;
+    std::function<void(CommandInputEvent&)> onEvent;
+    SelectionListener selectionListener;
+};
+
+TEST_F(SelectionCallOuts, MayEndTheCommandDestroyTheSetOrEnableAndDisableInputsAndTheCommandsCarryOn)
+{
+    using Arm = std::function<void(std::function<void()>)>;
+    const auto onEventThat = [this](bool (*is)(CommandInputEvent&)) -> Arm {
+        return [this, is](std::function<void()> act) {
+            onEvent = [is, act](CommandInputEvent& event) {
+                if (is(event))
+                    act();
+            };
+        };
+    };
+    const char* anyPick[] = {"Select Body1/Edge3", "Select Body1/Edge2 /UnSelect",
+                             "SetSelections Target Body1/Edge3 0,0,0 Body1/Edge1 0,0,0",
+                             "SetSelections Target Body1/Face1 0,0,0 Body1/Edge1 0,0,0"};
+    const struct {
+        const char* callOut;
+        std::vector<const char*> lines;
+        Arm arm;
+        bool targetTakesPicks = true;
+    } callOuts[] = {
+        {"the value change",
+         {"Select Body1/Edge3", "Select Body1/Edge2 /UnSelect", "SetSelections Target Body1/Edge3 0,0,0",
+          "SetSelections Target", "SetSelections Target @rim 0,0,0 Body1/Edge1 0,0,0"},
+         onEventThat([](CommandInputEvent& e) { return CommandInputValueChangeEvent::changedInput(&e) != nullptr; })},
+        {"the delegate event",
+         {"SetSelections Target @rim 0,0,0 Body1/Edge1 0,0,0", "SetSelections Target Body1/Face1 0,0,0"},
+         onEventThat([](CommandInputEvent& e) {
+             return Ks::isA<SelectionInputTranscriptSelectionExtractionDelegateEvent>(&e);
+         })},
+        {"the required filter",
+         {std::begin(anyPick), std::end(anyPick)},
+         [this](std::function<void()> act) { edgeFilter.whenAsked = [act](const auto&, auto&) { act(); }; }},
+        {"the command's permission query",
+         {std::begin(anyPick), std::end(anyPick)},
+         [this](std::function<void()> act) {
+             target->needCommandLevelFiltering(true);
+             onEvent = [act](CommandInputEvent& e) {
+                 if (Ks::isA<SelectionInputQuerySelectPermittedEvent>(&e))
+                     act();
+             };
+         }},
+        {"the selection's events",
+         {"Select Body1/Edge3", "Select Body1/Edge2 /UnSelect", "SetSelections Target Body1/Edge3 0,0,0",
+          "SetSelections Target"},
+         [this](std::function<void()> act) { selectionListener.act = act; }},
+        {"the pending tasks",
+         {"Select Body1/Edge3", "SetSelections Target Body1/Edge3 0,0,0", "SetSelections Target"},
+         [](std::function<void()> act) { Ks::Application::get()->pendingTasks().add(act); }},
+        {"the enabling of an input",
+         {"EnableSelectionInput Target", "SetSelections Target Body1/Edge3 0,0,0"},
+         [this](std::function<void()> act) { target->whenEnabled = act; },
+         /*targetTakesPicks=*/false},
+        {"the disabling of an input",
+         {"EnableSelectionInput Target", "SetSelections Target Body1/Edge3 0,0,0"},
+         [this](std::function<void()> act) { other->whenDisabled = third->whenDisabled = act; },
+         /*targetTakesPicks=*/false},
+        {"the alert's presenter",
+         {"SetSelections Target Body1/Face1 0,0,0"},
+         [this](std::function<void()> act) {
+             session().alerts().presenters().add(this, [act](const Ks::Status&) { act(); });
+         },
+         /*targetTakesPicks=*/false},
+    };
+    std::vector<TakingAway> ways(std::begin(kWaysOfTakingAnInputAway), std::end(kWaysOfTakingAnInputAway));
+    ways.insert(ways.end(), std::begin(kWaysOfTouchingAnotherInput), std::end(kWaysOfTouchingAnotherInput));
+
+    for (const auto& [callOut, lines, arm, targetTakesPicks] : callOuts) {
+        for (const TakingAway& way : ways) {
+            for (const std::string line : lines) {
+                SCOPED_TRACE(testing::Message() << callOut << ", which " << way.name << ": " << line);
+                const auto carryOut = [&](const std::function<void()>& gesture) {
+                    start(targetTakesPicks);
+                    std::optional<std::string> afterwards;
+                    arm([&, &way = way] {
+                        if (!afterwards) {
+                            afterwards.emplace();
+                            way.takeAway(*target);
+                            afterwards = outcome();
+                        }
+                    });
+                    gesture();
+                    disarm();
+                    ASSERT_TRUE(afterwards) << "never reached";
+                    if (!way.inputLivesOn) {
+                        EXPECT_EQ(outcome(), *afterwards) << "the line went on after its input was taken away";
+                    }
+                };
+
+                carryOut([&] { EXPECT_EQ(answer(line), "0: "); });
+                if (!way.inputLivesOn || HasFatalFailure())
+                    continue;
+                if (line.starts_with("Select ") && !line.ends_with("/UnSelect")) {
+                    // A replayed pick takes the road of a click, whatever the listeners do on the way.
+                    const std::string replayed = outcome();
+                    const std::string path = line.substr(7, line.find(' ', 7) - 7);
+                    carryOut([&] {
+                        click(path);
+                        Ks::Application::get()->pendingTasks().executeAll();
+                    });
+                    EXPECT_EQ(replayed, outcome());
+                    continue;
+                }
+                expectTheSelectionToBeThatOfTheInputTakingPicks();
+                if (line.starts_with("SetSelections ")) {
+                    EXPECT_FALSE(third->enabled()) << "the other inputs were left enabled";
+                }
+            }
+        }
+    }
+}
+
 /// Works on a zigzag of seven sketch curves.
 class SetSelectionsOnChains : public ChainTest {
 protected:
@@ -373,24 +633,59 @@ TEST_F(SetSelectionsOnChains, StopWithoutTouchingTheInputWhenAListenerOfItsChang
         "SetSelections Chains Sketch1/Curve2 0,0,0",
         "SetSelections Chains",
     };
-    for (const auto& [name, takeAway, inputLivesOn] : kWaysOfTakingAnInputAway) {
-        for (const char* line : lines) {
-            SCOPED_TRACE(testing::Message() << "a listener that " << name << ": " << line);
-            bool armed = false;
-            int changes = 0;
-            auto& input =
-                startChainInput(Bits::ConnectedSketchCurves, [&, &takeAway = takeAway](CommandInputEvent& event) {
-                    CommandInputBase* changed = CommandInputValueChangeEvent::changedInput(&event);
-                    if (armed && changed && ++changes == 1)
-                        takeAway(*changed);
-                });
-            input.needChainBehavior(false);
-            selections().click(curve(3));
-            armed = true;
-            EXPECT_EQ(run(std::string("Commands.") + line).code, 0);
+    bool armed = false;
+    int changes = 0;
+    const TakingAway* way = nullptr;
+    const auto run = [&](const char* line) {
+        changes = 0;
+        auto& input = startChainInput(Bits::ConnectedSketchCurves, [&](CommandInputEvent& event) {
+            CommandInputBase* changed = CommandInputValueChangeEvent::changedInput(&event);
+            if (armed && changed && ++changes == 1 && way)
+                way->takeAway(*changed);
+        });
+        input.needChainBehavior(false);
+        selections().click(curve(3));
+        armed = true;
+        EXPECT_EQ(SessionTest::run(std::string("Commands.") + line).code, 0);
+        armed = false;
+    };
+    for (const char* line : lines) {
+        way = nullptr;
+        run(line);
+        const std::string undisturbed = held();
+
+        for (const TakingAway& taking : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(testing::Message() << "a listener that " << taking.name << ": " << line);
+            way = &taking;
+            run(line);
             EXPECT_EQ(changes, 1);
+            if (taking.inputLivesOn) {
+                EXPECT_EQ(held(), undisturbed);
+            }
         }
     }
+}
+
+TEST_F(SetSelectionsOnChains, AListThatAListenerCutsShortByDisablingTheInputLeavesItPickingAsBefore)
+{
+    bool armed = false;
+    auto& input = startChainInput(Bits::ConnectedSketchCurves, [&](CommandInputEvent& event) {
+        if (armed && Ks::isA<SelectionInputQuerySelectPermittedEvent>(&event)) {
+            armed = false;
+            event.commandInput()->disable();
+        }
+    });
+    input.needChainBehavior(false);
+    selections().click(curve(3));
+    input.needCommandLevelFiltering(true);
+    armed = true;
+
+    EXPECT_EQ(run("Commands.SetSelections Chains Sketch1/Curve6 0,0,0 Sketch1/Curve7 0,0,0").code, 0);
+    EXPECT_EQ(held(), "3");
+
+    input.enable();
+    selections().click(curve(4));
+    EXPECT_EQ(held(), "3 4");
 }
 
 TEST_F(SetSelectionsOnChains, AGrownPickTakesThePlaceOfTheHeldChainThatItOverlaps)

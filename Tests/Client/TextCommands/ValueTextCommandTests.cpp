@@ -42,6 +42,43 @@ KS_DEFINE_INTERFACE(Kv::Test::ParameterNameInput, StringCommandInputBase, ParamC
 
 namespace {
 
+/// A real value of another module, which may answer a parameter value in its own way and hear of its changes.
+class AnsweringRealInput final : public RealValueCommandInput {
+public:
+    static AnsweringRealInput* make(CommandInputSet* set, Info* info)
+    {
+        return created(new AnsweringRealInput(set, info));
+    }
+
+    /// What a plain input does.
+    void take(const ParameterValue& parameter) { RealValueCommandInput::onParameterValueSet(parameter); }
+
+    /// Null for `take`.
+    std::function<void(const ParameterValue&)> answer;
+    std::function<void()> whenChanged;
+
+private:
+    AnsweringRealInput(CommandInputSet* set, Info* info)
+        : RealValueCommandInput(set, 0, info, /*unit=*/nullptr, /*useManipulator=*/false)
+    {}
+
+    void onParameterValueSet(const ParameterValue& parameter) override { answer ? answer(parameter) : take(parameter); }
+
+    void onChanged() override
+    {
+        RealValueCommandInput::onChanged();
+        if (whenChanged)
+            whenChanged();
+    }
+};
+
+/// A line and what it leaves in an undisturbed command.
+struct SettingLine {
+    const char* line;
+    std::function<bool()> tookEffect;
+    const wchar_t* edited = nullptr; ///< the one input that then counts as edited by the user
+};
+
 /// A command with an input of every kind.
 class ValueCommands : public SessionTest {
 protected:
@@ -51,8 +88,7 @@ protected:
     {
         startCommand({.createInputs =
                           [this](CommandInputSet& set) {
-                              real = RealValueCommandInput::make(&set, 0, info(L"Real"), /*unit=*/nullptr,
-                                                                 /*useManipulator=*/false);
+                              real = AnsweringRealInput::make(&set, info(L"Real"));
                               check = add<BoolValueCommandInput>(set, L"Check");
                               flip = add<FlipCommandInput>(set, L"Flip");
                               button = add<ButtonCommandInput>(set, L"Button");
@@ -74,6 +110,18 @@ protected:
 
     /// Sets every input, with `awkward` for each text, and replays the recording on fresh inputs.
     void replayWhatEveryKindOfInputRecords(const std::wstring& awkward);
+
+    /// A line for each kind of input.
+    std::vector<SettingLine> settingLines();
+
+    /// That the line left what it leaves undisturbed, after it answered `answered`.
+    void expectCarriedOut(const SettingLine& setting, const std::string& answered)
+    {
+        EXPECT_EQ(answered, "0: ") << setting.line;
+        EXPECT_TRUE(setting.tookEffect()) << setting.line;
+        for (const CommandInputBase* input : real->commandInputSet()->inputs())
+            EXPECT_EQ(input->editedByUI(), setting.edited && input->key() == setting.edited) << setting.line;
+    }
 
     template <class Input>
     Input* add(CommandInputSet& set, const std::wstring& key)
@@ -104,7 +152,7 @@ protected:
         return std::to_string(result.code) + ": " + Ks::ToHString(result.message);
     }
 
-    RealValueCommandInput* real;
+    AnsweringRealInput* real;
     CommandInput<bool>*check, *flip, *button;
     TabBarCommandInput* tabs;
     MultiSelectCommandInput* list;
@@ -158,13 +206,9 @@ TEST_F(ValueCommands, AreRegisteredWithTheirHelpAndTheirPythonDescriptions)
                     "EnableSelectionInput||MakeSure the given selection input is enabled|s %s name"));
 }
 
-TEST_F(ValueCommands, SetTheirInputsWhetherOrNotThePolicyChecks)
+std::vector<SettingLine> ValueCommands::settingLines()
 {
-    const struct {
-        const char* line;
-        std::function<bool()> tookEffect;
-        const wchar_t* edited = nullptr; ///< the one input that then counts as edited by the user
-    } cases[] = {
+    return {
         {"SetDouble Real 2.5", [&] { return real->parameterValue() == 2.5 && real->value() == 2.5; }, L"Real"},
         {"SetDouble Real 6 '2*d' 'd7'",
          [&] { return real->parameterValue() == RealValueCommandInput::ParameterValue(6, L"2*d", L"d7"); }},
@@ -191,19 +235,82 @@ TEST_F(ValueCommands, SetTheirInputsWhetherOrNotThePolicyChecks)
         {"SetTextAreaString Formula", [&] { return formula->value() == L"''"; }, L"Formula"},
         {"SetTextAreaExpressionString Formula a b", [&] { return formula->value() == L"a\nb"; }, L"Formula"},
     };
+}
+
+TEST_F(ValueCommands, SetTheirInputsWhetherOrNotThePolicyChecks)
+{
     for (const std::uint64_t policy : {valueCheckPolicy, std::uint64_t{0}}) {
         const Ks::ScopedValue inForce(valueCheckPolicy, policy);
-        for (const auto& [line, tookEffect, edited] : cases) {
+        for (const SettingLine& setting : settingLines()) {
             start();
-            EXPECT_EQ(answer(line), "0: ") << line;
-            EXPECT_TRUE(tookEffect()) << line;
-            for (const CommandInputBase* input : real->commandInputSet()->inputs())
-                EXPECT_EQ(input->editedByUI(), edited && input->key() == edited) << line;
+            expectCarriedOut(setting, answer(setting.line));
         }
     }
 }
 
-TEST_F(ValueCommands, StopWithoutTouchingTheirInputWhenAListenerTakesItAwayMeanwhile)
+TEST_F(ValueCommands, CarryOutTheirLineOnAnInputThatAListenerDisablesOrWhenItTouchesAnother)
+{
+    std::vector<TakingAway> ways(std::begin(kWaysOfTouchingAnotherInput), std::end(kWaysOfTouchingAnotherInput));
+    std::ranges::copy_if(kWaysOfTakingAnInputAway, std::back_inserter(ways), &TakingAway::inputLivesOn);
+    for (const std::uint64_t policy : {valueCheckPolicy, std::uint64_t{0}}) {
+        const Ks::ScopedValue inForce(valueCheckPolicy, policy);
+        for (const TakingAway& way : ways) {
+            for (const SettingLine& setting : settingLines()) {
+                SCOPED_TRACE(testing::Message() << "a listener that " << way.name << ", under " << policy);
+                int changes = 0;
+                const auto countChanges = [&](CommandInputEvent& event) {
+                    changes += CommandInputValueChangeEvent::changedInput(&event) != nullptr;
+                };
+                start(countChanges);
+                answer(setting.line);
+                const int undisturbed = std::exchange(changes, 0);
+
+                start([&](CommandInputEvent& event) {
+                    countChanges(event);
+                    if (CommandInputBase* changed = CommandInputValueChangeEvent::changedInput(&event);
+                        changed && changes == 1)
+                        way.takeAway(*changed);
+                });
+                list->disable(); // so that there is an input to enable
+                expectCarriedOut(setting, answer(setting.line));
+                EXPECT_EQ(changes, undisturbed) << setting.line;
+            }
+        }
+    }
+}
+
+TEST_F(ValueCommands, ACheckingPolicyReportsWhatAListenerThatDisabledTheInputLeftInIt)
+{
+    const struct {
+        const char* line;
+        std::function<void()> overwrite;
+        const char* difference;
+    } cases[] = {
+        {"SetIntValue Ints 3", [&] { ints->value(0, 99); }, R"("99" instead of "3")"},
+        {"SetBool Check 1", [&] { check->value(false, /*silent=*/true); }, R"("0" instead of "1")"},
+        {"SetString \"Part name\" Arm", [&] { name->value(L"Leg", /*silent=*/true); }, R"("Leg" instead of "Arm")"},
+        {"SetDouble Real 3", [&] { real->value(9.0, /*silent=*/true); }, R"("9" instead of "3")"},
+    };
+    for (const std::uint64_t policy : {valueCheckPolicy, std::uint64_t{0}}) {
+        const Ks::ScopedValue inForce(valueCheckPolicy, policy);
+        for (const auto& [line, overwrite, difference] : cases) {
+            bool disabled = false;
+            start([&, &overwrite = overwrite](CommandInputEvent& event) {
+                CommandInputBase* changed = CommandInputValueChangeEvent::changedInput(&event);
+                if (changed && !std::exchange(disabled, true)) {
+                    changed->disable();
+                    overwrite();
+                }
+            });
+            EXPECT_EQ(answer(line),
+                      policy == 0 ? std::string("4: The command input is disabled. Unexpected value ") + difference
+                                  : "0: ")
+                << line;
+        }
+    }
+}
+
+TEST_F(ValueCommands, StopWithoutTouchingTheirInputWhenAListenerTakesItAway)
 {
     const char* lines[] = {
         "SetDouble Real 2.5",
@@ -230,6 +337,8 @@ TEST_F(ValueCommands, StopWithoutTouchingTheirInputWhenAListenerTakesItAwayMeanw
     for (const std::uint64_t policy : {valueCheckPolicy, std::uint64_t{0}}) {
         const Ks::ScopedValue inForce(valueCheckPolicy, policy);
         for (const auto& [name, takeAway, inputLivesOn] : kWaysOfTakingAnInputAway) {
+            if (inputLivesOn)
+                continue;
             for (const char* line : lines) {
                 SCOPED_TRACE(testing::Message() << "a listener that " << name << ": " << line);
                 CommandInputBase* takenAway = nullptr;
@@ -245,9 +354,54 @@ TEST_F(ValueCommands, StopWithoutTouchingTheirInputWhenAListenerTakesItAwayMeanw
                 EXPECT_EQ(answer(line), "0: ");
                 ASSERT_NE(takenAway, nullptr);
                 EXPECT_EQ(changesHeard, 1);
-                if (inputLivesOn) {
-                    EXPECT_FALSE(takenAway->editedByUI());
-                }
+            }
+        }
+    }
+}
+
+TEST_F(ValueCommands, TheHooksOfARealValueOfAnotherModuleMayTakeItAwayOrTouchAnyInput)
+{
+    using Lines = std::vector<std::pair<const char*, double>>;
+    const Lines numberOrParameter = {{"SetDouble Real 2.5", 2.5}, {"SetDouble Real 6 '' ''", 6.0}};
+    Lines anyLine = numberOrParameter;
+    anyLine.emplace_back("SetDouble Real 6 '' '' -6", -6.0);
+    const struct {
+        const char* hook;
+        std::function<void(std::function<void()>)> arm;
+        const Lines& lines;
+    } hooks[] = {
+        {"takes a parameter value",
+         [&](std::function<void()> act) {
+             real->answer = [this, act](const RealValueCommandInput::ParameterValue& parameter) {
+                 real->take(parameter);
+                 act();
+             };
+         },
+         numberOrParameter},
+        {"hears of its change", [&](std::function<void()> act) { real->whenChanged = std::move(act); }, anyLine},
+    };
+    std::vector<TakingAway> ways(std::begin(kWaysOfTakingAnInputAway), std::end(kWaysOfTakingAnInputAway));
+    ways.insert(ways.end(), std::begin(kWaysOfTouchingAnotherInput), std::end(kWaysOfTouchingAnotherInput));
+
+    for (const auto& [hook, arm, lines] : hooks) {
+        for (const TakingAway& way : ways) {
+            for (const auto& [line, number] : lines) {
+                SCOPED_TRACE(testing::Message() << "an input that " << hook << " and " << way.name << ": " << line);
+                bool acted = false;
+                int heardAfterwards = 0;
+                start([&](CommandInputEvent&) { heardAfterwards += acted; });
+                list->disable(); // so that there is an input to enable
+                arm([&, &way = way] {
+                    if (!std::exchange(acted, true))
+                        way.takeAway(*real);
+                });
+
+                EXPECT_EQ(answer(line), "0: ");
+                ASSERT_TRUE(acted);
+                if (way.inputLivesOn)
+                    EXPECT_EQ(real->value(), number);
+                else
+                    EXPECT_EQ(heardAfterwards, 0);
             }
         }
     }
@@ -261,6 +415,51 @@ TEST_F(ValueCommands, ANumberReplacesTheExpressionAndIsNoEditOutsideAReplay)
 
     EXPECT_EQ(real->parameterValue().expression(), L"");
     EXPECT_FALSE(real->editedByUI());
+}
+
+TEST_F(ValueCommands, ANumberGoesInAsAParameterValueAndThenAsTheValueUnlessTheInputAnsweredItWithAnother)
+{
+    using ParameterValue = RealValueCommandInput::ParameterValue;
+    const struct {
+        const char* input;
+        std::function<void(const ParameterValue&)> answer;
+        double ends;
+        int changes;
+    } cases[] = {
+        {"takes the parameter value", nullptr, 2.5, 2},
+        {"answers it with another number", [&](const ParameterValue&) { real->take(ParameterValue(-2.5)); }, -2.5, 1},
+        {"ignores a bare parameter value", [](const ParameterValue&) {}, 2.5, 1},
+    };
+    for (const auto& [story, answerWith, ends, changes] : cases) {
+        SCOPED_TRACE(testing::Message() << "an input that " << story);
+        int changesHeard = 0;
+        start([&](CommandInputEvent& event) {
+            changesHeard += CommandInputValueChangeEvent::changedInput(&event) != nullptr;
+        });
+        real->parameterValue({1.0, L"d"});
+        changesHeard = 0;
+        std::optional<double> heldWhenAnswering;
+        real->answer = [&, &answerWith = answerWith](const ParameterValue& parameter) {
+            heldWhenAnswering = real->value();
+            EXPECT_EQ(real->parameterValue().expression(), L"");
+            answerWith ? answerWith(parameter) : real->take(parameter);
+        };
+
+        EXPECT_EQ(answer("SetDouble Real 2.5"), "0: ");
+
+        EXPECT_EQ(heldWhenAnswering, 1.0);
+        EXPECT_EQ(real->value(), ends);
+        EXPECT_EQ(changesHeard, changes);
+        EXPECT_TRUE(real->editedByUI());
+    }
+}
+
+TEST_F(ValueCommands, ASetStringWithoutATextEmptiesTheText)
+{
+    replay("Commands.SetString \"Part name\" Arm");
+
+    EXPECT_EQ(answer("SetString \"Part name\""), "0: ");
+    EXPECT_EQ(name->value(), L"");
 }
 
 TEST_F(ValueCommands, ReplayWhatEveryKindOfInputRecords)
@@ -344,7 +543,6 @@ TEST_F(ValueCommands, AFaultyLineFailsAndSetsNothing)
         {"SetGroup Group", "'part' is missing"},
         {"SetGroup Group GroupArrow yes", "'value'"},
         {"ChildItemSelect List", "'item' is missing"},
-        {"SetString \"Part name\"", "'value' is missing"},
         {"SetHTMLTextAreaString Html a b", "Not enough parameters"},
         {"SetString Nobody a", "There are no matching command inputs"},
         {"SetTextAreaString Html a", "There are no matching command inputs"},
