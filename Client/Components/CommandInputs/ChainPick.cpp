@@ -148,7 +148,7 @@ bool ChainPick::isLeftToAnother(const Chain& chain)
 {
     const Chain& last = m_candidates.back();
     return !chain->equals(last.get()) &&
-           (last->contains(m_pick) || analyze(last) == EChainingPossibility::JoinsAtFreeEnd);
+           (analyze(last) == EChainingPossibility::JoinsAtFreeEnd || last->contains(m_pick));
 }
 
 ChainPick::Course ChainPick::extend(const Chain& chain)

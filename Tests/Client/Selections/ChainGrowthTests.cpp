@@ -5,6 +5,8 @@
 #include "Tests/Support/ChainTest.h"
 #include "Tests/Support/Matchers.h"
 
+#include <map>
+
 namespace Kv::Test {
 namespace {
 
@@ -115,6 +117,29 @@ TEST_F(ChainGrowth, ASketchWalkStopsAtBranchesAndKeepsConstructionCurvesApart)
     EXPECT_EQ(grown(7, /*construction=*/true), "7 8");
 }
 
+TEST_F(ChainGrowth, ASketchWalkAsksTheValidatorAboutEveryCurveAtEachPlainJoint)
+{
+    const Points p = zigzag(6);
+    openSketch(p).addCurve(ZaGeLineSeg3d(p[4], {5, 9, 0}), /*construction=*/true); // 7, at the joint of 4 and 5
+
+    struct : IChainingValidator {
+        std::vector<std::string> asked;
+        bool canChainSelectionEntry(Ks::StrongRef<Ks::Selection> selection) override
+        {
+            const std::string path = pathOf(selection);
+            asked.push_back(path.substr(path.find_last_not_of("0123456789") + 1));
+            return true;
+        }
+    } validator;
+    const Chain chain =
+        ChainSelection::makeFromSelection(curve(3), ChainConnectivityBehavior::make(Bits::ConnectedSketchCurves),
+                                          /*grow=*/true, /*coplanar=*/false, /*construction=*/false, &validator);
+    EXPECT_EQ(outline(chain), "1 2 3 4 5 6");
+    // The pick; the joints before it, then those after it, each curve there in turn; last each curve that was found.
+    EXPECT_THAT(validator.asked,
+                ElementsAre("3", "2", "3", "1", "2", "3", "4", "4", "5", "7", "5", "6", "2", "1", "4", "5", "6"));
+}
+
 TEST_F(ChainGrowth, ACoplanarChainGoesBothWaysRoundUpToWhereTheRimLeavesThePlane)
 {
     const std::shared_ptr<BODY> wall = wallBody({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, /*height=*/1);
@@ -206,6 +231,10 @@ public:
     bool interested = true;
     int timesAskedForInterest = 0;
 
+    /// Hands out the same curve for a rail each time, against the rule, and keeps it.
+    bool keepsCurves = false;
+    std::map<double, std::shared_ptr<ZaGeCurve3d>> kept;
+
 private:
     using Pick = Ks::StrongRef<Ks::Selection>;
     using Context = Ks::StrongRef<ChainingContext>;
@@ -236,9 +265,15 @@ private:
         const double x = pathTo(pick).leafQualifier();
         if (pathTo(pick).leafQualifier() == curveless)
             return true;
+        if (keepsCurves && kept.contains(x)) {
+            curve = kept.at(x);
+            return true;
+        }
         curve = std::make_shared<ZaGeLineSeg3d>(ZaGePoint3d(x, 0, 0), ZaGePoint3d(x + 1, 0, 0));
         if (x == 2)
             curve->reverseParam();
+        if (keepsCurves)
+            kept.emplace(x, curve);
         return true;
     }
 };
@@ -263,6 +298,34 @@ TEST_F(ChainGrowth, AHandlerOfAnotherModuleChainsItsOwnKind)
     for (const auto& curve : curves.at(0))
         curve->hasEndPoint(ends.emplace_back());
     EXPECT_THAT(ends, ElementsAre(IsNear({2, 5, 0}), IsNear({3, 5, 0}), IsNear({4, 5, 0})));
+}
+
+TEST_F(ChainGrowth, AChainInAnOccurrenceLeavesTheCurveOfAHandlerAsItWasGiven)
+{
+    const Ks::StrongRef<RailHandler> handler = new RailHandler;
+    handler->keepsCurves = true;
+    ChainingManager::getOnlyInstance().registerHandler(handler);
+    const auto* track =
+        rootComponent().addOccurrence(Ks::Comp::Component::make(L"Track"), ZaGeMatrix3d().setToTranslation({0, 5, 0}));
+    const auto pick = Rail::make(selectionOf(Ks::ToHString(track->name()))->logicalPath(), 2, handler.get());
+
+    for (const int growth : {1, 2}) {
+        SCOPED_TRACE(growth);
+        const Chain chain = ChainSelection::makeFromSelection(pick, ChainConnectivityBehavior::make(Bits::None),
+                                                              /*grow=*/true, /*coplanar=*/false,
+                                                              /*construction=*/false, /*validator=*/nullptr);
+        Points ends;
+        for (const ChainEntry& entry : chain->getChainEntryList())
+            ends.insert(ends.end(), {entry.start, entry.end});
+        EXPECT_THAT(ends, ElementsAre(IsNear({1, 5, 0}), IsNear({2, 5, 0}), IsNear({2, 5, 0}), IsNear({3, 5, 0}),
+                                      IsNear({3, 5, 0}), IsNear({4, 5, 0})));
+        for (const auto& [x, curve] : handler->kept) {
+            ZaGePoint3d start;
+            ZaGePoint3d end;
+            ASSERT_TRUE(curve->hasStartPoint(start) && curve->hasEndPoint(end));
+            EXPECT_THAT((Points{start, end}), testing::UnorderedElementsAre(IsNear({x, 0, 0}), IsNear({x + 1, 0, 0})));
+        }
+    }
 }
 
 TEST_F(ChainGrowth, AHandlerThatClaimsACurveAndGivesNoneHasTheSelectionLeftOut)
