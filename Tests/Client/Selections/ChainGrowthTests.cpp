@@ -5,8 +5,6 @@
 #include "Tests/Support/ChainTest.h"
 #include "Tests/Support/Matchers.h"
 
-#include <map>
-
 namespace Kv::Test {
 namespace {
 
@@ -199,84 +197,6 @@ TEST_F(ChainGrowth, ADeadPickRaisesAnAlertAndDoesNotGrow)
                 ElementsAre(testing::Field(&Ks::BugAlert::message, L"Trying to fetch a dead entity (edge)."),
                             testing::Field(&Ks::BugAlert::message, testing::HasSubstr(L"outdated selection"))));
 }
-
-/// Another module's kind of selection: one of three rails of length 1 along X, of which the second runs backwards.
-/// Handlers stay registered while the library is loaded, so each rail names the kind of handler that handles it.
-class Rail final : public Ks::LogicalSelection {
-public:
-    static Ks::StrongRef<Ks::Selection> make(Ks::ObjectPath path, Ks::Qualifier number, const void* kind)
-    {
-        path.leafQualifier(number);
-        return Ks::StrongRef<Rail>(new Rail(std::move(path), kind))->existingEquivalentSelection();
-    }
-
-    const void* kind() const { return m_kind; }
-
-private:
-    Rail(Ks::ObjectPath path, const void* kind) : LogicalSelection(std::move(path)), m_kind(kind) {}
-
-    std::wstring onTypeName() const override { return L"Rail"; }
-
-    const void* m_kind;
-};
-
-class RailHandler final : public IChainingHandler {
-public:
-    /// The rails that it handles.
-    const void* kind = this;
-
-    /// Claims to give a curve for this rail, and gives none.
-    Ks::Qualifier curveless = 0;
-
-    bool interested = true;
-    int timesAskedForInterest = 0;
-
-    /// Hands out the same curve for a rail each time, against the rule, and keeps it.
-    bool keepsCurves = false;
-    std::map<double, std::shared_ptr<ZaGeCurve3d>> kept;
-
-private:
-    using Pick = Ks::StrongRef<Ks::Selection>;
-    using Context = Ks::StrongRef<ChainingContext>;
-
-    static const Ks::ObjectPath& pathTo(const Pick& rail) { return static_cast<Rail&>(*rail).logicalPath(); }
-
-    bool canHandleSelection(Pick pick, Context) override
-    {
-        const auto* rail = dynamic_cast<Rail*>(pick.get());
-        return rail && rail->kind() == kind;
-    }
-
-    bool isInterestedInSelection(const Pick& pick, Ks::StrongRef<ChainConnectivityBehavior>, Context context) override
-    {
-        ++timesAskedForInterest;
-        return interested && canHandleSelection(pick, context);
-    }
-
-    bool getChainedSelections(const Pick& pick, Ks::Selections& chained, Context) override
-    {
-        for (const Ks::Qualifier number : {1, 2, 3})
-            chained.push_back(Rail::make(pathTo(pick), number, kind));
-        return true;
-    }
-
-    bool getSelectionCurve(const Pick& pick, std::shared_ptr<ZaGeCurve3d>& curve, Context) override
-    {
-        const double x = pathTo(pick).leafQualifier();
-        if (pathTo(pick).leafQualifier() == curveless)
-            return true;
-        if (keepsCurves && kept.contains(x)) {
-            curve = kept.at(x);
-            return true;
-        }
-        curve = std::make_shared<ZaGeLineSeg3d>(ZaGePoint3d(x, 0, 0), ZaGePoint3d(x + 1, 0, 0));
-        if (x == 2)
-            curve->reverseParam();
-        if (keepsCurves)
-            kept.emplace(x, curve);
-        return true;
-    }
-};
 
 TEST_F(ChainGrowth, AHandlerOfAnotherModuleChainsItsOwnKind)
 {
