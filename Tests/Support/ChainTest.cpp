@@ -1,6 +1,9 @@
 #include "Tests/Support/ChainTest.h"
 
 #include "Client/Components/Geometry/CurveChainUtil.h"
+#include "Platform/Design/BodySelections.h"
+#include "Platform/Design/SketchSelections.h"
+#include "Platform/Geometry/ZaGeLineSeg3d.h"
 #include "Tests/Support/Matchers.h"
 
 #include <set>
@@ -8,6 +11,64 @@
 namespace Kv::Test {
 
 using namespace Components;
+
+Ks::StrongRef<Ks::Selection> Rail::make(Ks::ObjectPath path, Ks::Qualifier number, const void* kind)
+{
+    path.leafQualifier(number);
+    return Ks::StrongRef<Rail>(new Rail(std::move(path), kind))->existingEquivalentSelection();
+}
+
+bool RailHandler::handles(const Pick& pick) const
+{
+    const auto* rail = dynamic_cast<Rail*>(pick.get());
+    return rail && rail->kind() == kind;
+}
+
+void RailHandler::asked(std::string_view question) const
+{
+    if (whenAsked)
+        whenAsked(question);
+}
+
+bool RailHandler::canHandleSelection(Pick pick, Context)
+{
+    asked("whether it handles a selection");
+    return handles(pick);
+}
+
+bool RailHandler::isInterestedInSelection(const Pick& pick, Ks::StrongRef<ChainConnectivityBehavior>, Context)
+{
+    ++timesAskedForInterest;
+    asked("whether a pick interests it");
+    return interested && handles(pick);
+}
+
+bool RailHandler::getChainedSelections(const Pick& pick, Ks::Selections& chained, Context)
+{
+    asked("for the chain of a rail");
+    const Ks::ObjectPath& path = static_cast<Rail&>(*pick).logicalPath();
+    for (const Ks::Qualifier number : {1, 2, 3})
+        chained.push_back(Rail::make(path, number, kind));
+    return true;
+}
+
+bool RailHandler::getSelectionCurve(const Pick& pick, std::shared_ptr<ZaGeCurve3d>& curve, Context)
+{
+    asked("for the curve of a rail");
+    const double x = static_cast<double>(static_cast<Rail&>(*pick).logicalPath().leafQualifier());
+    if (x == static_cast<double>(curveless))
+        return true;
+    if (keepsCurves && kept.contains(x)) {
+        curve = kept.at(x);
+        return true;
+    }
+    curve = std::make_shared<ZaGeLineSeg3d>(ZaGePoint3d(x, 0, 0), ZaGePoint3d(x + 1, 0, 0));
+    if (x == 2)
+        curve->reverseParam();
+    if (keepsCurves)
+        kept.emplace(x, curve);
+    return true;
+}
 
 Ks::Geometry::Sketch& ChainTest::openSketch(const Points& points, bool closed)
 {
@@ -83,7 +144,10 @@ std::string outline(const Chain& chain)
         const std::string path = pathOf(entry.selection);
         text += text.empty() ? "" : " ";
         text += entry.reversed ? "-" : "";
-        text += path.substr(path.find_last_not_of("0123456789") + 1);
+        if (const auto* rail = dynamic_cast<const Rail*>(entry.selection.get()))
+            text += "r" + std::to_string(rail->logicalPath().leafQualifier());
+        else
+            text += path.substr(path.find_last_not_of("0123456789") + 1);
     }
     return chain->isClosed() ? text + " closed" : text;
 }
@@ -117,7 +181,9 @@ void expectSound(const Chain& chain)
         reached = entry.end;
         ++curve;
     }
-    EXPECT_THAT(chain->getSuitablePtfromLastEntry(), IsNear(reached)) << outline(chain);
+    const auto& last = entries.back().selection;
+    const bool isEntity = Ks::isA<Ks::BREP::EdgeSelection>(last) || Ks::isA<Ks::Geometry::SketchCurveSelection>(last);
+    EXPECT_THAT(chain->getSuitablePtfromLastEntry(), IsNear(isEntity ? reached : ZaGePoint3d())) << outline(chain);
     EXPECT_EQ(chain->isClosed(), reached.distanceTo(entries.front().start) <= kResolution) << outline(chain);
 }
 

@@ -1,6 +1,5 @@
 #include "Client/Components/CommandInputs/ChainPick.h"
 
-#include "Platform/Framework/AssetSession.h"
 #include "Platform/Framework/SelectionMgr.h"
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Framework/TranscriptUtil.h"
@@ -148,7 +147,7 @@ bool ChainPick::isLeftToAnother(const Chain& chain)
 {
     const Chain& last = m_candidates.back();
     return !chain->equals(last.get()) &&
-           (last->contains(m_pick) || analyze(last) == EChainingPossibility::JoinsAtFreeEnd);
+           (analyze(last) == EChainingPossibility::JoinsAtFreeEnd || last->contains(m_pick));
 }
 
 ChainPick::Course ChainPick::extend(const Chain& chain)
@@ -170,7 +169,10 @@ ChainPick::Course ChainPick::shorten(const Chain& chain)
 
     noteChangeInBulk();
     const Chain shortened = ownChain(chain);
+    // What shows the entries that the chain loses may end the command.
     const ChainSelections tails = shortened->removeSelection(m_analyzed->existingEquivalentSelection());
+    if (isGone())
+        return leave();
     m_input.throwChainSelectionModifiedEvent(EventContext::Shortened, shortened);
     if (isGone())
         return leave();
@@ -259,7 +261,7 @@ void ChainPick::selectNewChain(const Chain& chain)
         std::ranges::copy(chain->chainedSelections(), std::back_inserter(*m_input.m_listMembers));
         refuse();
     } else {
-        m_input.addSelections(chain->chainedSelections());
+        m_input.changeSelections(chain->chainedSelections(), {});
         refuse();
     }
 }
@@ -316,7 +318,7 @@ ChainPick::Course ChainPick::giveUp()
 void ChainPick::announceGrowth(const Chain& chain)
 {
     m_input.throwChainSelectionModifiedEvent(EventContext::Extended, chain);
-    if (SelectionMgr* manager = SelectionMgr::activeSessionSelectionMgr())
+    if (SelectionMgr* manager = isGone() ? nullptr : SelectionMgr::activeSessionSelectionMgr())
         manager->selectionBegin(chain);
 }
 
@@ -355,26 +357,8 @@ void ChainPick::changeInput(const ChainSelections& toAdd, const ChainSelections&
 
     if (added.empty() && removed.empty())
         m_input.changed();
-    else if (removed.empty())
-        m_input.addSelections(added);
-    else if (added.empty())
-        m_input.removeSelections(removed);
     else
-        replaceInInput(added, removed);
-}
-
-void ChainPick::replaceInInput(const Ks::Selections& toAdd, const Ks::Selections& toRemove)
-{
-    // The enabled input mirrors the selection set of its session, where both lists make one change.
-    AssetSession* session = m_input.enabled() ? m_input.assetSession() : nullptr;
-    SelectionMgr* manager = session ? session->selectionManager() : nullptr;
-    if (Ks::SelectionSet* selected = manager ? manager->selectionSet() : nullptr) {
-        selected->batchChange(toAdd, toRemove);
-        return;
-    }
-    m_input.removeSelections(toRemove);
-    if (!isGone())
-        m_input.addSelections(toAdd);
+        m_input.changeSelections(added, removed);
 }
 
 IChainingValidator* ChainPick::validator() const

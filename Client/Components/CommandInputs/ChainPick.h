@@ -60,7 +60,6 @@ private:
 
     /// Announces one change of the input, also when only a chain within it has changed.
     void changeInput(const ChainSelections& toAdd, const ChainSelections& toRemove);
-    void replaceInInput(const Ks::Selections& toAdd, const Ks::Selections& toRemove);
 
     IChainingValidator* validator() const;
 

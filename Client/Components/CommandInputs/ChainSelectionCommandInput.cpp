@@ -8,7 +8,9 @@
 #include "Platform/Data/OnkMgr.h"
 #include "Platform/Design/BodySelections.h"
 #include "Platform/Design/SketchSelections.h"
+#include "Platform/Framework/AssetSession.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
+#include "Platform/Framework/SelectionMgr.h"
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Framework/TranscriptUtil.h"
 #include "Platform/Geometry/PointText.h"
@@ -17,6 +19,7 @@
 #include <boost/algorithm/string/join.hpp>
 #include <boost/format.hpp>
 
+#include <functional>
 #include <span>
 #include <unordered_set>
 
@@ -100,11 +103,62 @@ void ChainSelectionCommandInput::needClosedChain(bool needed)
 
 void ChainSelectionCommandInput::updateSelectionFilters(const std::set<Ks::SelectionFilter*>& filters)
 {
-    clearSelections();
+    // Whoever hears that the input is empty may end the command, and with it this input.
+    if (!value().empty() && !makeLasting([this] { clearSelections(); }))
+        return;
     requiredFilter()->clear();
     for (Ks::SelectionFilter* filter : filters)
         requiredFilter()->add(filter, /*onResult=*/false);
     requireChains();
+}
+
+void ChainSelectionCommandInput::changeSelections(const Ks::Selections& toAdd, const Ks::Selections& toRemove)
+{
+    Ks::SelectionSet wanted = value();
+    wanted.batchChange(toAdd, toRemove);
+    if (wanted.selections() == value().selections())
+        return;
+    makeLasting([&] {
+        if (toRemove.empty())
+            addSelections(toAdd);
+        else if (toAdd.empty())
+            removeSelections(toRemove);
+        else
+            replaceSelections(toAdd, toRemove);
+    });
+}
+
+/// The enabled input changes through the selection set of its session, which it mirrors. A listener of the set that
+/// disables the input meanwhile ends the mirroring before the input has heard of the change, and so does one that
+/// enables it again, which mirrors the input's old value: the change is then made again, and so reaches the input.
+bool ChainSelectionCommandInput::makeLasting(const std::function<void()>& change)
+{
+    const Ks::Selections before = value().selections();
+    const Lifeline::Watch life = m_lifeline.watch();
+    for (int attempt = 0; attempt < kAttemptsAtAChange; ++attempt) {
+        change();
+        // Unless the input is gone, whatever else has changed it since has heard of this change.
+        if (life.expired())
+            return false;
+        if (value().selections() != before)
+            break;
+    }
+    return true;
+}
+
+void ChainSelectionCommandInput::replaceSelections(const Ks::Selections& toAdd, const Ks::Selections& toRemove)
+{
+    // The enabled input mirrors the selection set of its session, where both lists make one change.
+    AssetSession* session = enabled() ? assetSession() : nullptr;
+    SelectionMgr* manager = session ? session->selectionManager() : nullptr;
+    if (Ks::SelectionSet* selected = manager ? manager->selectionSet() : nullptr) {
+        selected->batchChange(toAdd, toRemove);
+        return;
+    }
+    const Lifeline::Watch life = m_lifeline.watch();
+    removeSelections(toRemove);
+    if (!life.expired())
+        addSelections(toAdd);
 }
 
 void ChainSelectionCommandInput::requireChains()
@@ -183,17 +237,20 @@ bool ChainSelectionCommandInput::canChainSelectionEntry(StrongRef<Selection> sel
     return isSelectionAllowed(selection);
 }
 
-bool ChainSelectionCommandInput::isChainInterestedSelection(const StrongRef<Selection>& selection) const
+bool ChainSelectionCommandInput::isChainInterestedSelection(const StrongRef<Selection>& selection,
+                                                            const InputPresence& presence) const
 {
     if (Kv::isA<ChainSelection>(selection))
         return true;
     if (const std::optional<EChainConnectivityBehavior> bits = bitsThatChain(selection))
         return hasAny(chainConnectivityBehavior(), *bits);
 
-    // A copy, since a handler that is asked may register another.
+    // Copies, since a handler that is asked may register another, or end the command and with it this input: the
+    // handlers after it are then asked nothing.
     const auto handlers = ChainingManager::getOnlyInstance().getChainingHandlers();
+    const StrongRef<ChainConnectivityBehavior> behavior = m_behavior;
     return std::ranges::any_of(handlers, [&](const auto& handler) {
-        return handler->isInterestedInSelection(selection, m_behavior, /*context=*/{});
+        return !presence.isGone() && handler->isInterestedInSelection(selection, behavior, /*context=*/{});
     });
 }
 
@@ -230,7 +287,10 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
         m_newBulkChains.clear();
         m_bulkChangedAChain = false;
     }
-    if (isChainInterestedSelection(query->selection()))
+    const bool interested = isChainInterestedSelection(query->selection(), presence);
+    if (presence.isGone())
+        query->permitted(false);
+    else if (interested)
         ChainPick(*this, *query, pick).handle();
     else
         m_lastPickOnkText.clear();

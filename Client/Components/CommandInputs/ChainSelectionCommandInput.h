@@ -7,6 +7,7 @@
 #include "Client/Components/Selections/ChainSelection.h"
 #include "Platform/Framework/SelectionCommandInput.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -104,8 +105,9 @@ protected:
 private:
     friend class ChainPick;
 
-    /// Tells whether a listener has ended the command, disabled the input or destroyed its set since it was made.
-    /// Whatever the input announces may bring that about, and the input is then touched no more.
+    /// Tells whether a callee has ended the command or destroyed the input's set since it was made, after which the
+    /// input is touched no more. Whatever the input announces or asks may bring that about. An input that a callee
+    /// only disabled finishes the pick that it is in.
     class Presence : public InputPresence {
     public:
         explicit Presence(const ChainSelectionCommandInput& input) : InputPresence(&input, input.m_lifeline.watch()) {}
@@ -117,6 +119,17 @@ private:
     static Ks::StrongRef<T> nearestSelectionOfType(Ks::StrongRef<Ks::Selection> selection);
 
     ChainSelections chains() const { return collectSelectionsOfType<ChainSelection>(); }
+
+    /// Adds and removes as one change, which reaches the input however its listeners and those of the selection set
+    /// disable or enable it meanwhile.
+    void changeSelections(const Ks::Selections& toAdd, const Ks::Selections& toRemove);
+    void replaceSelections(const Ks::Selections& toAdd, const Ks::Selections& toRemove);
+
+    /// Makes a change of the selections, once more when it did not reach them. False when the input went meanwhile.
+    bool makeLasting(const std::function<void()>& change);
+
+    /// A change that the mirroring lost is made once more, and no more often.
+    static constexpr int kAttemptsAtAChange = 2;
     bool isHeldByAnotherInput(const Ks::StrongRef<ChainSelection>& chain) const;
     void requireChains();
     std::wstring takeLinesOfLastPicks();
@@ -142,7 +155,7 @@ private:
     bool listsNewChainsAgain(const ChainSelections& made, ListOfChains& list) const;
     Ks::StrongRef<ChainSelection> chainThatAListMakes(const Ks::StrongRef<Ks::Selection>& pick,
                                                       EntriesWhilePresent& entries) const;
-    bool isChainInterestedSelection(const Ks::StrongRef<Ks::Selection>& selection) const;
+    bool isChainInterestedSelection(const Ks::StrongRef<Ks::Selection>& selection, const InputPresence& presence) const;
     void throwChainSelectionModifiedEvent(ChainSlectionModifiedEvent::EventContext context,
                                           const Ks::StrongRef<Ks::Selection>& chain) const;
 

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <set>
 #include <source_location>
 #include <unordered_set>
 
@@ -147,41 +148,36 @@ std::vector<EDGE*> tangentRuns(const EDGE* edge, FreeEnds ends)
     return edges;
 }
 
-/// The curve that goes on from `curve` at `joint`. Null unless exactly these two of their kind meet there.
-Curve3D* continuation(const Curve3D& curve, const Point3D& joint)
-{
-    Curve3D* next = nullptr;
-    for (Curve3D* other : joint.curveUses().curves()) {
-        if (other == &curve || other->isConstruction() != curve.isConstruction())
-            continue;
-        if (next)
-            return nullptr;
-        next = other;
-    }
-    return next;
-}
-
-/// Walks away from one sketch curve, and takes no curve twice.
+/// Walks away from one sketch curve from joint to joint, and takes no curve twice.
 class SketchWalk {
 public:
-    SketchWalk(const SketchCurveSelection& pick, IChainingValidator* validator)
-        : m_pick(pick), m_validator(validator), m_seen{pick.curveOrNull()}
+    SketchWalk(const SketchCurveSelection& pick, bool construction, IChainingValidator* validator)
+        : m_pick(pick), m_picked(*pick.curveOrNull()), m_construction(construction), m_validator(validator)
     {}
 
-    void walkSketchCurves(const Point3D* joint, Ks::Selections& found)
+    /// The validator is asked about every curve at a plain joint before anything else is, so that one that keeps state
+    /// hears each question. Whoever hears it may end the command, which leaves the curves as they are.
+    void walkSketchCurves(const Point3D* from, std::vector<Curve3D*>& found)
     {
-        for (Curve3D* curve = continuation(*m_pick.curveOrNull(), *joint); curve && !m_seen.contains(curve);
-             curve = continuation(*curve, *joint)) {
-            const Ks::StrongRef<Ks::Selection> selection = selectionOf(*curve);
-            if (m_validator && !m_validator->canChainSelectionEntry(selection))
-                return;
-            m_seen.insert(curve);
-            found.push_back(selection);
-            joint = curve->startPoint() == joint ? curve->endPoint() : curve->startPoint();
+        // In the order of the points' identity.
+        std::set<const Point3D*> frontier{from};
+        while (!frontier.empty()) {
+            const Point3D* joint = *frontier.begin();
+            const std::vector<Curve3D*> curves = joint->curveUses().curves();
+            const auto isOfPickedKind = [this](const Curve3D* curve) { return counts(*curve); };
+            if (std::ranges::count_if(curves, isOfPickedKind) == kPlainJoint) {
+                for (Curve3D* curve : curves) {
+                    if (!takes(*curve))
+                        continue;
+                    found.push_back(curve);
+                    m_found.insert(curve);
+                    frontier.insert(curve->startPoint() == joint ? curve->endPoint() : curve->startPoint());
+                }
+            }
+            frontier.erase(joint);
         }
     }
 
-private:
     Ks::StrongRef<Ks::Selection> selectionOf(Curve3D& curve) const
     {
         Ks::ObjectPath path = m_pick.logicalPath();
@@ -191,9 +187,29 @@ private:
         return SketchCurveSelection::make(std::move(path), &curve)->existingEquivalentSelection();
     }
 
+private:
+    /// Two curves of the kind that the walk follows meet there: no open end, and no branch.
+    static constexpr std::ptrdiff_t kPlainJoint = 2;
+
+    bool counts(const Curve3D& curve) const
+    {
+        return m_construction ? curve.isConstruction() == m_picked.isConstruction() : !curve.isConstruction();
+    }
+
+    bool takes(Curve3D& curve) const
+    {
+        if (m_validator && !m_validator->canChainSelectionEntry(selectionOf(curve)))
+            return false;
+        if (!m_construction && curve.isConstruction())
+            return false;
+        return curve.isConstruction() == m_picked.isConstruction() && &curve != &m_picked && !m_found.contains(&curve);
+    }
+
     const SketchCurveSelection& m_pick;
+    const Curve3D& m_picked;
+    bool m_construction;
     IChainingValidator* m_validator;
-    std::unordered_set<const Curve3D*> m_seen;
+    std::unordered_set<const Curve3D*> m_found;
 };
 
 /// A face that is reached over two tangent edges is listed twice.
@@ -256,16 +272,20 @@ Ks::Selections getConnectedSketchCurves(const SketchCurveSelection& pick, FreeEn
                                         IChainingValidator* validator)
 {
     const Curve3D* curve = pick.curveOrNull();
-    if (!curve || !curve->hasEndPoints() || (curve->isConstruction() && !construction))
+    if (!curve || !curve->hasEndPoints())
         return {};
 
-    Ks::Selections found;
-    SketchWalk walk(pick, validator);
+    std::vector<Curve3D*> found;
+    SketchWalk walk(pick, construction, validator);
     if (ends.atStart)
         walk.walkSketchCurves(curve->startPoint(), found);
     if (ends.atEnd)
         walk.walkSketchCurves(curve->endPoint(), found);
-    return found;
+
+    Ks::Selections selections;
+    for (Curve3D* each : found)
+        selections.push_back(walk.selectionOf(*each));
+    return selections;
 }
 
 bool isLiveFaceOrAlert(const Ks::BREP::FaceSelection& face)

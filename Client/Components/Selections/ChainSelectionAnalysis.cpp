@@ -161,7 +161,7 @@ void ChainSelection::membersChanged()
 
 ChainSelections ChainSelection::removeSelection(const StrongRef<Selection>& selection)
 {
-    if (SelectionMgr* manager = SelectionMgr::activeSessionSelectionMgr())
+    if (SelectionMgr* manager = activeAssetSelectionMgr(); manager && manager->highlightSet()->contains(selection))
         manager->highlightSet()->remove(selection, /*orEquivalent=*/false);
 
     ChainSelections tails;

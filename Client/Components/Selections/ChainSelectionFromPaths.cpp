@@ -66,15 +66,32 @@ Ends boundPointsOf(const ZaGeCurve3d& curve)
     return {curve.evalPoint(interval.lowerBound()), curve.evalPoint(interval.upperBound())};
 }
 
+/// The first two different entities that `entityOf` finds on the paths. A path that repeats one of them tells nothing
+/// of the way the chain goes.
+template <class Entity>
+std::vector<const Entity*> firstTwo(const std::vector<ObjectPath>& paths, Entity* (*entityOf)(const ObjectPath&))
+{
+    std::vector<const Entity*> entities;
+    for (auto path = paths.begin(); path != paths.end() && entities.size() < 2; ++path) {
+        const Entity* entity = entityOf(*path);
+        if (entity && std::ranges::find(entities, entity) == entities.end())
+            entities.push_back(entity);
+    }
+    return entities;
+}
+
+Ks::Geometry::Curve3D* curveOfPath(const ObjectPath& path)
+{
+    return Kv::interfaceCast<Ks::Geometry::Curve3D>(path.leaf());
+}
+
 /// Whether the first of the first two sketch curves starts where the second, turned unless the two start or end
 /// alike, ends. Copies of the curves are evaluated in the coordinates of their sketches.
 bool firstCurveRunsAway(const std::vector<ObjectPath>& paths)
 {
     std::vector<std::unique_ptr<ZaGeCurve3d>> curves;
-    for (auto path = paths.begin(); path != paths.end() && curves.size() < 2; ++path) {
-        if (const auto* curve = Kv::interfaceCast<Ks::Geometry::Curve3D>(path->leaf()))
-            curves.push_back(curve->geometry().copy());
-    }
+    for (const Ks::Geometry::Curve3D* curve : firstTwo(paths, curveOfPath))
+        curves.push_back(curve->geometry().copy());
     if (curves.size() < 2)
         return false;
 
@@ -89,11 +106,7 @@ bool firstCurveRunsAway(const std::vector<ObjectPath>& paths)
 bool firstEdgeRunsAway(const std::vector<ObjectPath>& paths)
 {
     using namespace Ks::GMKInterface;
-    std::vector<const EDGE*> edges;
-    for (auto path = paths.begin(); path != paths.end() && edges.size() < 2; ++path) {
-        if (const EDGE* edge = edgeOfPath(*path))
-            edges.push_back(edge);
-    }
+    const std::vector<const EDGE*> edges = firstTwo(paths, edgeOfPath);
     if (edges.size() < 2)
         return false;
 
@@ -179,15 +192,19 @@ StrongRefCreator<ChainSelection> ChainSelection::makeFromSelection(const std::ve
     StrongRef<ChainSelection> result;
     for (const ObjectPath& path : paths) {
         StrongRef<LogicalSelection> entity;
-        if (auto* curve = Kv::interfaceCast<Ks::Geometry::Curve3D>(path.leaf()))
+        if (auto* curve = curveOfPath(path)) {
             entity = Ks::Geometry::SketchCurveSelection::make(path, curve);
-        else if (bodyOfEdgePath(path))
-            entity = Ks::BREP::EdgeSelection::make(path, edgeOfPath(path));
-        else
+        } else if (bodyOfEdgePath(path)) {
+            // An edge that the body lacks is passed over.
+            EDGE* edge = edgeOfPath(path);
+            if (!edge)
+                continue;
+            entity = Ks::BREP::EdgeSelection::make(path, edge);
+        } else {
             break;
-        // An edge that the body lacks is passed over.
+        }
         if (!entity)
-            continue;
+            break;
 
         // A path that is listed again names an entity that the chain holds already.
         if (!result) {

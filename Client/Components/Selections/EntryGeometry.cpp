@@ -39,7 +39,7 @@ EntityEnds edgeEnds(const EdgeSelection& selection)
     if (isEdgeClosedCurve(edge))
         return kClosedEntity;
     const ZaGeMatrix3d toModel = componentToModel(selection);
-    return {toModel * getEdgeStartPos(edge), toModel * getEdgeEndPos(edge)};
+    return {toModel * getPosFromVertex(getEdgeStartVertex(edge)), toModel * getPosFromVertex(getEdgeEndVertex(edge))};
 }
 
 EntityEnds sketchCurveEnds(const SketchCurveSelection& selection)
@@ -80,12 +80,19 @@ std::optional<EntityEnds> entityEnds(const Ks::Selection& selection)
     return std::nullopt;
 }
 
-std::optional<EntityEnds> curveEnds(const std::shared_ptr<ZaGeCurve3d>& curve)
+std::optional<EntityEnds> handlerCurveEnds(const Ks::Selection& selection, const std::shared_ptr<ZaGeCurve3d>& curve)
 {
     EntityEnds ends;
     if (!CurveUtil::getCurveStartAndEndPoint(curve, ends.start, ends.end))
         return std::nullopt;
-    return CurveUtil::isClosed(curve) ? kClosedEntity : ends;
+    if (CurveUtil::isClosed(curve))
+        return kClosedEntity;
+    if (const auto* logical = Kv::interfaceCast<Ks::LogicalSelection>(&selection)) {
+        const ZaGeMatrix3d toModel = componentToModel(*logical);
+        ends.start = toModel * ends.start;
+        ends.end = toModel * ends.end;
+    }
+    return ends;
 }
 
 std::shared_ptr<ZaGeCurve3d> entityCurve(const Ks::Selection& selection)
@@ -97,15 +104,12 @@ std::shared_ptr<ZaGeCurve3d> entityCurve(const Ks::Selection& selection)
     return nullptr;
 }
 
-std::optional<std::shared_ptr<ZaGeCurve3d>> handlerCurve(const Ks::StrongRef<Ks::Selection>& selection)
+std::optional<std::shared_ptr<ZaGeCurve3d>> handlerCurve(IChainingHandler* handler,
+                                                         const Ks::StrongRef<Ks::Selection>& selection)
 {
-    const auto handler = ChainingManager::getOnlyInstance().getHandlerForSelection(selection);
     std::shared_ptr<ZaGeCurve3d> curve;
     if (!handler || !handler->getSelectionCurve(selection, curve, /*context=*/{}))
         return std::nullopt;
-    const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(selection);
-    if (curve && logical)
-        curve->transformBy(componentToModel(*logical));
     return curve;
 }
 
@@ -115,8 +119,14 @@ std::shared_ptr<ZaGeCurve3d> entryCurve(const ChainEntry& entry)
     std::shared_ptr<ZaGeCurve3d> curve;
     if (Kv::isA<EdgeSelection>(selection) || Kv::isA<SketchCurveSelection>(selection))
         curve = entityCurve(*selection);
-    else if (Kv::isA<Ks::LogicalSelection>(selection) && !Kv::isA<Ks::BREP::FaceSelection>(selection))
-        curve = handlerCurve(selection).value_or(nullptr);
+    else if (const auto logical = Kv::interfaceCast<Ks::LogicalSelection>(selection);
+             logical && !Kv::isA<Ks::BREP::FaceSelection>(selection)) {
+        // The handler hands out a curve of its own each time, which is changed in place.
+        curve = handlerCurve(ChainingManager::getOnlyInstance().getHandlerForSelection(selection).get(), selection)
+                    .value_or(nullptr);
+        if (curve)
+            curve->transformBy(componentToModel(*logical));
+    }
 
     if (curve && entry.reversed)
         curve->reverseParam();

@@ -185,7 +185,7 @@ bool xChain::isCoPlanarWith(const StrongRef<Selection>& selection) const
     ZaGePlane plane;
     if (ZaGeLine3d line; curve->isLinear(line, kCoplanarTolerance)) {
         return m_plane ? line.isOn(*m_plane, kCoplanarTolerance)
-                       : m_line->isCoplanarWith(line, plane, kCoplanarTolerance);
+                       : m_line->isCoplanarWith(*curve, plane, kCoplanarTolerance);
     }
     if (!curve->isPlanar(plane, kCoplanarTolerance))
         return false;

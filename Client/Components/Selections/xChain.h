@@ -15,9 +15,17 @@ namespace Ks::BREP {
 class EdgeSelection;
 }
 
+namespace Kv {
+class SelectionMgr;
+}
+
 namespace Kv::Components {
 
 struct EntityEnds;
+
+/// The selection manager of the host's active asset session, which shows the entries of the chains that are selected
+/// or highlighted; null while there is none.
+SelectionMgr* activeAssetSelectionMgr();
 
 /// How another chain touches this one.
 enum class InterChainConnectionType : std::int32_t {

@@ -103,15 +103,16 @@ void xChain::addHandlerChain(const StrongRef<Selection>& selection)
 
 void xChain::addHandlerEntry(const StrongRef<Selection>& selection, bool seed)
 {
-    if (!selection || !ChainingManager::getOnlyInstance().getHandlerForSelection(selection))
+    const auto handler = selection ? ChainingManager::getOnlyInstance().getHandlerForSelection(selection) : nullptr;
+    if (!handler)
         return;
 
     // A handler that claims a curve and gives none, or one without ends, has the selection left out.
     const StrongRef<Selection> shared = selection->existingEquivalentSelection();
-    const std::optional<std::shared_ptr<ZaGeCurve3d>> curve = handlerCurve(shared);
+    const std::optional<std::shared_ptr<ZaGeCurve3d>> curve = handlerCurve(handler.get(), shared);
     if (!curve)
         m_entries.pushBack({.selection = shared});
-    else if (const std::optional<EntityEnds> ends = curveEnds(*curve))
+    else if (const std::optional<EntityEnds> ends = handlerCurveEnds(*shared, *curve))
         appendEntry(shared, *ends, seed);
 }
 

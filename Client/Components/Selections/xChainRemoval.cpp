@@ -2,7 +2,9 @@
 #include "Client/Components/Selections/ChainSelection.h"
 #include "Client/Components/Selections/xChain.h"
 #include "Platform/Framework/SelectionMgr.h"
+#include "Platform/Framework/SessionMgr.h"
 
+#include <map>
 #include <unordered_set>
 
 namespace Kv::Components {
@@ -21,9 +23,10 @@ Ks::Selections membersOf(const StrongRef<Selection>& selection)
 
 void stopShowing(const StrongRef<Selection>& member)
 {
-    if (SelectionMgr* manager = SelectionMgr::activeSessionSelectionMgr()) {
+    if (SelectionMgr* manager = activeAssetSelectionMgr()) {
         manager->selectionEnd(member);
-        manager->highlightSet()->remove(member, /*orEquivalent=*/false);
+        if (manager->highlightSet()->contains(member))
+            manager->highlightSet()->remove(member, /*orEquivalent=*/false);
     }
 }
 
@@ -32,33 +35,45 @@ bool leavesGap(const ChainEntry& before, const ChainEntry& after)
     return before.hasEnds() != after.hasEnds() || before.end != after.start;
 }
 
-/// Whether both are faces of one body within one occurrence. The first must still exist.
-bool shareBody(const ChainEntry& a, const ChainEntry& b)
-{
-    const auto first = Kv::interfaceCast<FaceSelection>(a.selection);
-    const auto second = Kv::interfaceCast<FaceSelection>(b.selection);
-    return first && second && first->isValid() && first->logicalPath().stack() == second->logicalPath().stack();
-}
+/// The neighbours of the faces of a chain, as the chain's rules give them. All faces of a body are the neighbours of
+/// each of them, so those are listed once for each body in each occurrence, which keeps a removal from a chain of all
+/// of them linear.
+class NeighboursOfFaces {
+public:
+    explicit NeighboursOfFaces(EChainConnectivityBehavior bits) : m_bits(bits) {}
 
-/// Whether the face of the entry is one of all the faces of the body of one that follows it.
-bool hasBodyMateAfter(const ChainEntry& entry, UniqueChainEntryList::const_iterator next,
-                      UniqueChainEntryList::const_iterator end)
-{
-    const auto face = Kv::interfaceCast<FaceSelection>(entry.selection);
-    if (!face || !isLiveFaceOrAlert(*face))
-        return false;
-    return std::any_of(next, end, [&](const ChainEntry& other) { return shareBody(entry, other); });
-}
+    /// None for a face that no longer exists, which raises a bug alert.
+    const Ks::Selections& of(const FaceSelection& face)
+    {
+        if (!isLiveFaceOrAlert(face))
+            return m_none;
+        if (!hasAny(m_bits, EChainConnectivityBehavior::AllFaces))
+            return m_last = computeFaceNeighbours(m_bits, face, /*recursive=*/false);
 
-bool hasNeighbourAmong(const std::unordered_set<StrongRef<Selection>>& faces, const ChainEntry& entry,
-                       EChainConnectivityBehavior bits)
-{
-    const auto face = Kv::interfaceCast<FaceSelection>(entry.selection);
-    return face && std::ranges::any_of(computeFaceNeighbours(bits, *face, /*recursive=*/false),
-                                       [&](const auto& neighbour) { return faces.contains(neighbour); });
-}
+        Ks::ObjectPath body = face.logicalPath();
+        body.leafQualifier({});
+        body.leafClientType({});
+        const auto [known, isNew] = m_ofBodies.try_emplace(std::move(body));
+        if (isNew)
+            known->second = computeFaceNeighbours(m_bits, face, /*recursive=*/false);
+        return known->second;
+    }
+
+private:
+    EChainConnectivityBehavior m_bits;
+    std::map<Ks::ObjectPath, Ks::Selections> m_ofBodies;
+    Ks::Selections m_last;
+    const Ks::Selections m_none;
+};
 
 } // namespace
+
+SelectionMgr* activeAssetSelectionMgr()
+{
+    SessionMgr* sessions = SessionMgr::get(SessionMgr::kCurrentUser, /*create=*/true);
+    AssetSession* session = sessions ? sessions->activeAssetSession() : nullptr;
+    return session ? session->selectionManager() : nullptr;
+}
 
 std::vector<std::unique_ptr<xChain>> xChain::removeAChainEntry(const StrongRef<Selection>& selection)
 {
@@ -143,19 +158,18 @@ std::vector<std::unique_ptr<xChain>> xChain::splitFaces()
 /// The position after the first face that has no neighbour further down the chain.
 UniqueChainEntryList::iterator xChain::endOfConnectedFaces()
 {
-    std::unordered_set<StrongRef<Selection>> later;
+    // A join can bring one face twice: each of its entries counts.
+    std::unordered_multiset<const Selection*> later;
     for (const ChainEntry& entry : m_entries)
-        later.insert(entry.selection);
+        later.insert(entry.selection.get());
 
+    NeighboursOfFaces neighbours(bits());
+    const auto isLater = [&](const StrongRef<Selection>& neighbour) { return later.contains(neighbour.get()); };
     for (auto next = m_entries.begin();;) {
         const ChainEntry& entry = *next++;
-        later.erase(entry.selection);
-
-        // Listing all faces of the body for each of them would take quadratic time.
-        const bool connected = hasAny(bits(), EChainConnectivityBehavior::AllFaces)
-                                   ? hasBodyMateAfter(entry, next, m_entries.end())
-                                   : hasNeighbourAmong(later, entry, bits());
-        if (!connected)
+        later.erase(later.find(entry.selection.get()));
+        const auto face = Kv::interfaceCast<FaceSelection>(entry.selection);
+        if (!face || !std::ranges::any_of(neighbours.of(*face), isLater))
             return next;
     }
 }

@@ -1,4 +1,8 @@
+#include "Platform/Core/Strings.h"
+#include "Platform/Design/SketchSelections.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
+#include "Platform/Framework/SelectionEvent.h"
+#include "Platform/Framework/SelectionSession.h"
 #include "Platform/Framework/TranscriptMgr.h"
 #include "Platform/Geometry/ZaGeLineSeg3d.h"
 #include "Tests/Support/ChainTest.h"
@@ -190,73 +194,6 @@ TEST_F(ChainInput, APickChangesTheChainOfItsOwnInputAloneThoughAnotherInputHolds
     }
 }
 
-TEST_F(ChainInput, APickTouchesTheInputNoMoreOnceAListenerEndsTheCommand)
-{
-    const struct {
-        std::string story;
-        std::vector<int> before;
-        int pick;
-        bool grows;
-    } picks[] = {
-        {"new", {}, 4, false},
-        {"extended", {3, 6}, 4, false},
-        {"extended, both meet it", {3, 5}, 4, false},
-        {"shortened", {2, 3, 4}, 3, false},
-        {"swallowed", {2, 4, 6}, 1, true},
-    };
-    const auto isAnnouncement = [](CommandInputEvent& e) { return Ks::isA<ChainSlectionModifiedEvent>(&e); };
-    const auto isQuestion = [](CommandInputEvent& e) { return Ks::isA<SelectionInputQuerySelectPermittedEvent>(&e); };
-    const struct {
-        std::string story;
-        bool (*isHeard)(CommandInputEvent&);
-        int time = 1; ///< the event of that kind that is listened to
-    } moments[] = {
-        {"when the chain is announced", isAnnouncement},
-        {"when the command is asked about the pick", isQuestion},
-        {"when the command is asked about an entry", isQuestion, 2},
-        {"when the command is asked about a later entry", isQuestion, 3},
-    };
-    for (const auto& p : picks) {
-        for (const auto& m : moments) {
-            // An input that a listener only disabled finishes the pick that it is in.
-            for (const bool ends : {true}) {
-                SCOPED_TRACE(p.story + ", " + m.story + (ends ? ", ending" : ", disabling"));
-                bool listening = false;
-                bool acting = false;
-                bool heard = false;
-                int heardAfterwards = 0;
-                int times = 0;
-                chains = &startChainInput(Bits::ConnectedSketchCurves, [&, isHeard = m.isHeard](auto& event) {
-                    if (acting)
-                        return;
-                    heardAfterwards += heard;
-                    if (!listening || heard || !isHeard(event) || ++times < m.time)
-                        return;
-                    acting = true;
-                    if (ends)
-                        endCommand();
-                    else
-                        chains->disable();
-                    acting = false;
-                    heard = true;
-                });
-                chains->needChainBehavior(false);
-                chains->needCommandLevelFiltering(true);
-                chains->needValidationBeforeChainingEntries(true);
-                for (const int number : p.before)
-                    selections().click(curve(number));
-                chains->needChainBehavior(p.grows);
-
-                listening = true;
-                selections().click(curve(p.pick));
-                EXPECT_TRUE(heard || (m.isHeard == isAnnouncement && p.before.empty()) || m.time > 1);
-                EXPECT_EQ(heardAfterwards, 0) << "nothing more of the input";
-                EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand() == nullptr, heard && ends);
-            }
-        }
-    }
-}
-
 TEST_F(ChainInput, PicksThatGoAgainstTheSettingsAreRefused)
 {
     chains->needClosedChain(true);
@@ -406,6 +343,271 @@ TEST_F(ChainInput, AHoverWithNoPickToWriteLeavesTheEntryAsItIs)
     selections().hover(curve(4));
     EXPECT_EQ(entry, L"Commands.EnableSelectionInput Chains \nCommands.Select \"Sketch1/Curve3\" ")
         << "a remembered pick is written during a hover too";
+}
+
+/// A chain input beside another selection input, on a zigzag of seven sketch curves and a track of rails that another
+/// module chains. Each gesture of the input runs code of others at its call-outs, where a callee may act back on it.
+class ChainInputCallOuts : public ChainTest {
+protected:
+    /// What the input holds before a gesture, and after it when nothing gets in its way.
+    struct Gesture {
+        std::string story;
+        std::vector<int> clicked = {}; ///< curves clicked beforehand, without growth
+        bool grows = false;
+        std::function<void()> make;
+        std::string before = {};
+        std::string after = {};
+        bool offered = false; ///< the input offers the outcome to the platform, which gives it to an enabled input only
+        std::vector<Ks::Qualifier> railsClicked = {}; ///< clicked after the curves
+        bool selectsWholeChains = true;
+    };
+
+    struct Act {
+        std::string name;
+        std::function<void()> act;
+        bool inputLivesOn = true;
+    };
+
+    ChainInputCallOuts()
+    {
+        handler->whenAsked = [this](std::string_view question) {
+            callOut("a handler is asked " + std::string(question));
+        };
+        ChainingManager::getOnlyInstance().registerHandler(handler);
+        SelectionEventSource::get()->subscribe(&selectionSet);
+    }
+
+    ~ChainInputCallOuts() override
+    {
+        listening = false;
+        handler->whenAsked = {};
+        close(); // while the sessions can still tell this
+    }
+
+    Ks::StrongRef<Ks::Selection> rail(Ks::Qualifier number)
+    {
+        return Rail::make(selectionOf(Ks::ToHString(track->name()))->logicalPath(), number, handler.get());
+    }
+
+    /// Starts a command afresh, makes the clicks of the gesture's story, and then makes the gesture.
+    void run(const Gesture& gesture)
+    {
+        // Afresh, since what a gesture leaves selected would be offered to the next input, and what a callee does
+        // within the selection manager may leave it showing what is no longer selected.
+        listening = false;
+        openSketch(zigzag(7));
+        track = rootComponent().addOccurrence(Ks::Comp::Component::make(L"Track"),
+                                              ZaGeMatrix3d().setToTranslation({0, 5, 0}));
+        startCommand({.createInputs =
+                          [&](CommandInputSet& inputs) {
+                              ChainSelectionCommandInput::make(&inputs, /*id=*/0, info(L"Chains"),
+                                                               gesture.selectsWholeChains)
+                                  ->connectedBehavior(ChainConnectivityBehavior::make(Bits::ConnectedSketchCurves));
+                              SelectionCommandInput::make(&inputs, /*id=*/0, info(L"Other"),
+                                                          /*needCommandLevelFiltering=*/false);
+                          },
+                      .hear = [this](CommandInputEvent& event) { hear(event); }});
+        chains = &input<ChainSelectionCommandInput>(L"Chains");
+        chains->needChainBehavior(false);
+        chains->needCommandLevelFiltering(true);
+        chains->needValidationBeforeChainingEntries(true);
+        for (const int number : gesture.clicked)
+            selections().click(curve(number));
+        for (const Ks::Qualifier number : gesture.railsClicked)
+            selections().click(rail(number));
+        chains->needChainBehavior(gesture.grows);
+        EXPECT_EQ(state(), gesture.before);
+
+        times.clear();
+        acted = false;
+        heardAfterwards = 0;
+        // Recorded, so that writing the input's entry asks what it asks.
+        listening = true;
+        record(gesture.make);
+        listening = false;
+    }
+
+    /// The input's chains, and its other selections by their numbers after "m".
+    std::string state()
+    {
+        std::string text;
+        for (const Ks::StrongRef<Ks::Selection>& selection : chains->value().selections()) {
+            const std::string path = pathOf(selection);
+            const auto chain = Ks::interfaceCast<ChainSelection>(selection);
+            if (chain)
+                expectSound(chain);
+            text += (text.empty() ? "" : " | ") +
+                    (chain ? outline(chain) : "m" + path.substr(path.find_last_not_of("0123456789") + 1));
+        }
+        return text;
+    }
+
+    /// At the `time`th call-out of this kind, `act` is taken.
+    std::string kind;
+    int time = 0;
+    std::function<void()> act;
+
+    std::map<std::string, int> times; ///< of each kind of call-out, in the last gesture
+    bool acted = false;
+    int heardAfterwards = 0; ///< events of the input after the act
+
+    ChainSelectionCommandInput* chains = nullptr;
+    const Ks::StrongRef<RailHandler> handler = new RailHandler;
+
+private:
+    /// Shows sketch curves and rails, as a module of another kind of object would.
+    class SessionOfAnotherModule final : public AdornedSelectionSession {
+    public:
+        SessionOfAnotherModule(ChainInputCallOuts& test, SelectionMgr* manager, Ks::LogicalSelection* selection)
+            : AdornedSelectionSession(manager, selection), m_test(test)
+        {}
+
+        void refreshAdorners() override {}
+        void detachFromAdorners() override { m_test.callOut("a session of another module is left"); }
+
+    private:
+        void onSessionStateChanged() override { m_test.callOut("a session of another module changes its state"); }
+
+        ChainInputCallOuts& m_test;
+    };
+
+    struct SessionsOfAnotherModule final : AdornedSelectionSessionFactoryBase {
+        explicit SessionsOfAnotherModule(ChainInputCallOuts& test)
+            : AdornedSelectionSessionFactoryBase(/*registerWhileAlive=*/true), m_test(test)
+        {}
+
+        std::unique_ptr<AdornedSelectionSession> createSession(SelectionMgr* manager,
+                                                               const Ks::StrongRef<Ks::Selection>& selection) override
+        {
+            auto* shown = Ks::interfaceCast<Ks::LogicalSelection>(selection.get());
+            if (!Ks::isA<Ks::Geometry::SketchCurveSelection>(selection) && !dynamic_cast<Rail*>(shown))
+                return nullptr;
+            return std::make_unique<SessionOfAnotherModule>(m_test, manager, shown);
+        }
+
+        ChainInputCallOuts& m_test;
+    };
+
+    struct SelectionSetListener final : SelectionEventSite {
+        explicit SelectionSetListener(ChainInputCallOuts& test) : m_test(test) {}
+        void selectionSelected(SelectionEvent*) override { m_test.callOut("a selection enters the selection set"); }
+        void selectionUnselected(SelectionEvent*) override { m_test.callOut("a selection leaves the selection set"); }
+        ChainInputCallOuts& m_test;
+    };
+
+    void hear(CommandInputEvent& event)
+    {
+        if (acted && static_cast<const void*>(event.commandInput()) == chains)
+            ++heardAfterwards;
+        if (Ks::isA<SelectionInputQuerySelectPermittedEvent>(&event))
+            callOut("the command is asked about a selection");
+        else if (Ks::isA<ChainSlectionModifiedEvent>(&event))
+            callOut("a chain is announced");
+        else if (CommandInputValueChangeEvent::changedInput(&event) == chains)
+            callOut("the input's change is announced");
+    }
+
+    void callOut(const std::string& what)
+    {
+        if (!listening || acting)
+            return;
+        const int now = ++times[what];
+        if (acted || what != kind || now != time || !act)
+            return;
+        acted = true;
+        acting = true;
+        act();
+        acting = false;
+    }
+
+    Ks::Comp::ComponentInstance* track = nullptr;
+    SelectionSetListener selectionSet{*this};
+    SessionsOfAnotherModule sessions{*this};
+    bool listening = false;
+    bool acting = false;
+};
+
+TEST_F(ChainInputCallOuts, AGestureTouchesAnInputThatACalleeTookAwayNoMoreAndFinishesForOneThatItOnlyDisabled)
+{
+    const auto clickCurve = [this](int number) { return [=, this] { selections().click(curve(number)); }; };
+    const auto clickRail = [this](Ks::Qualifier number) { return [=, this] { selections().click(rail(number)); }; };
+    const auto box = [this](std::vector<int> numbers) {
+        return [=, this] {
+            Ks::Selections picks;
+            for (const int number : numbers)
+                picks.push_back(curve(number));
+            selections().selectArea(picks);
+        };
+    };
+    const Gesture gestures[] = {
+        {"a new chain", {}, false, clickCurve(4), "", "4", /*offered=*/true},
+        {"an extended chain", {3, 6}, false, clickCurve(4), "3 | 6", "3 4 | 6"},
+        {"an extended chain, where both meet the pick", {3, 5}, false, clickCurve(4), "3 | 5", "3 | 4 5"},
+        {"a pick moved to an earlier chain", {1, 3, 2, 7}, false, clickCurve(2), "1 | 2 3 | 7", "1 2 | 3 | 7"},
+        {"a split chain", {2, 3, 4}, false, clickCurve(3), "2 3 4", "2 | 4"},
+        {"a shortened chain", {2, 3, 4}, false, clickCurve(4), "2 3 4", "2 3"},
+        {"swallowed chains", {2, 4, 6}, true, clickCurve(1), "2 | 4 | 6", "1 2 3 4 5 6 7"},
+        {"an unselected chain", {3}, false, clickCurve(3), "3", "", /*offered=*/true},
+        {"a box", {5}, false, box({1, 3, 2, 4}), "5", "5 | 1 | 2 3 4", /*offered=*/true},
+        {"a box that only adds chains", {7}, false, box({1, 3}), "7", "7 | 1 | 3", /*offered=*/true},
+        {"a hover", {2, 3}, false, [this] { selections().hover(curve(4)); }, "2 3", "2 3"},
+        {"rails grown from a pick", {}, true, clickRail(2), "", "r1 -r2 r3", /*offered=*/true},
+        {.story = "an extended run of rails",
+         .make = clickRail(2),
+         .before = "r1",
+         .after = "r1 -r2",
+         .railsClicked = {1}},
+        {"a point that chains nothing", {2}, false, [this] { click("Sketch1/Point1"); }, "2", "2"},
+        {"new filters", {2, 5}, false, [this] { chains->updateSelectionFilters({}); }, "2 | 5", ""},
+        {.story = "the members of a new chain",
+         .grows = true,
+         .make = clickCurve(3),
+         .after = "m1 | m2 | m3 | m4 | m5 | m6 | m7",
+         .selectsWholeChains = false},
+    };
+    const Act acts[] = {
+        {"ends the command", [this] { endCommand(); }, /*inputLivesOn=*/false},
+        {"destroys the set", [this] { chains->commandInputSet()->destroy(); }, false},
+        {"disables the input", [this] { chains->disable(); }},
+        {"enables the other input", [this] { input<SelectionCommandInput>(L"Other").enable(); }},
+        {"disables the input and enables it again",
+         [this] {
+             chains->disable();
+             chains->enable();
+         }},
+    };
+
+    for (const Gesture& gesture : gestures) {
+        SCOPED_TRACE(gesture.story);
+        act = {};
+        run(gesture);
+        EXPECT_EQ(state(), gesture.after) << "undisturbed";
+        const std::map<std::string, int> callOuts = times;
+        EXPECT_FALSE(callOuts.empty());
+
+        for (const auto& [callOut, count] : callOuts) {
+            for (int at = 1; at <= count; ++at) {
+                for (const Act& way : acts) {
+                    SCOPED_TRACE(testing::Message() << "a callee that " << way.name << " when " << callOut << ", time "
+                                                    << at << " of " << count);
+                    kind = callOut;
+                    time = at;
+                    act = way.act;
+                    run(gesture);
+                    ASSERT_TRUE(acted);
+                    if (!way.inputLivesOn) {
+                        EXPECT_EQ(heardAfterwards, 0) << "nothing more of the input";
+                        continue;
+                    }
+                    const std::string outcome = state();
+                    if (gesture.offered)
+                        EXPECT_THAT(outcome, testing::AnyOf(gesture.before, gesture.after)) << "nothing half done";
+                    else
+                        EXPECT_EQ(outcome, gesture.after) << "the gesture is finished";
+                }
+            }
+        }
+    }
 }
 
 /// A command of another module that picks while a transcript is replayed.

@@ -115,6 +115,29 @@ TEST_F(ChainGrowth, ASketchWalkStopsAtBranchesAndKeepsConstructionCurvesApart)
     EXPECT_EQ(grown(7, /*construction=*/true), "7 8");
 }
 
+TEST_F(ChainGrowth, ASketchWalkAsksTheValidatorAboutEveryCurveAtEachPlainJoint)
+{
+    const Points p = zigzag(6);
+    openSketch(p).addCurve(ZaGeLineSeg3d(p[4], {5, 9, 0}), /*construction=*/true); // 7, at the joint of 4 and 5
+
+    struct : IChainingValidator {
+        std::vector<std::string> asked;
+        bool canChainSelectionEntry(Ks::StrongRef<Ks::Selection> selection) override
+        {
+            const std::string path = pathOf(selection);
+            asked.push_back(path.substr(path.find_last_not_of("0123456789") + 1));
+            return true;
+        }
+    } validator;
+    const Chain chain =
+        ChainSelection::makeFromSelection(curve(3), ChainConnectivityBehavior::make(Bits::ConnectedSketchCurves),
+                                          /*grow=*/true, /*coplanar=*/false, /*construction=*/false, &validator);
+    EXPECT_EQ(outline(chain), "1 2 3 4 5 6");
+    // The pick; the joints before it, then those after it, each curve there in turn; last each curve that was found.
+    EXPECT_THAT(validator.asked,
+                ElementsAre("3", "2", "3", "1", "2", "3", "4", "4", "5", "7", "5", "6", "2", "1", "4", "5", "6"));
+}
+
 TEST_F(ChainGrowth, ACoplanarChainGoesBothWaysRoundUpToWhereTheRimLeavesThePlane)
 {
     const std::shared_ptr<BODY> wall = wallBody({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, /*height=*/1);
@@ -175,74 +198,6 @@ TEST_F(ChainGrowth, ADeadPickRaisesAnAlertAndDoesNotGrow)
                             testing::Field(&Ks::BugAlert::message, testing::HasSubstr(L"outdated selection"))));
 }
 
-/// Another module's kind of selection: one of three rails of length 1 along X, of which the second runs backwards.
-/// Handlers stay registered while the library is loaded, so each rail names the kind of handler that handles it.
-class Rail final : public Ks::LogicalSelection {
-public:
-    static Ks::StrongRef<Ks::Selection> make(Ks::ObjectPath path, Ks::Qualifier number, const void* kind)
-    {
-        path.leafQualifier(number);
-        return Ks::StrongRef<Rail>(new Rail(std::move(path), kind))->existingEquivalentSelection();
-    }
-
-    const void* kind() const { return m_kind; }
-
-private:
-    Rail(Ks::ObjectPath path, const void* kind) : LogicalSelection(std::move(path)), m_kind(kind) {}
-
-    std::wstring onTypeName() const override { return L"Rail"; }
-
-    const void* m_kind;
-};
-
-class RailHandler final : public IChainingHandler {
-public:
-    /// The rails that it handles.
-    const void* kind = this;
-
-    /// Claims to give a curve for this rail, and gives none.
-    Ks::Qualifier curveless = 0;
-
-    bool interested = true;
-    int timesAskedForInterest = 0;
-
-private:
-    using Pick = Ks::StrongRef<Ks::Selection>;
-    using Context = Ks::StrongRef<ChainingContext>;
-
-    static const Ks::ObjectPath& pathTo(const Pick& rail) { return static_cast<Rail&>(*rail).logicalPath(); }
-
-    bool canHandleSelection(Pick pick, Context) override
-    {
-        const auto* rail = dynamic_cast<Rail*>(pick.get());
-        return rail && rail->kind() == kind;
-    }
-
-    bool isInterestedInSelection(const Pick& pick, Ks::StrongRef<ChainConnectivityBehavior>, Context context) override
-    {
-        ++timesAskedForInterest;
-        return interested && canHandleSelection(pick, context);
-    }
-
-    bool getChainedSelections(const Pick& pick, Ks::Selections& chained, Context) override
-    {
-        for (const Ks::Qualifier number : {1, 2, 3})
-            chained.push_back(Rail::make(pathTo(pick), number, kind));
-        return true;
-    }
-
-    bool getSelectionCurve(const Pick& pick, std::shared_ptr<ZaGeCurve3d>& curve, Context) override
-    {
-        const double x = pathTo(pick).leafQualifier();
-        if (pathTo(pick).leafQualifier() == curveless)
-            return true;
-        curve = std::make_shared<ZaGeLineSeg3d>(ZaGePoint3d(x, 0, 0), ZaGePoint3d(x + 1, 0, 0));
-        if (x == 2)
-            curve->reverseParam();
-        return true;
-    }
-};
-
 TEST_F(ChainGrowth, AHandlerOfAnotherModuleChainsItsOwnKind)
 {
     const Ks::StrongRef<RailHandler> handler = new RailHandler;
@@ -263,6 +218,34 @@ TEST_F(ChainGrowth, AHandlerOfAnotherModuleChainsItsOwnKind)
     for (const auto& curve : curves.at(0))
         curve->hasEndPoint(ends.emplace_back());
     EXPECT_THAT(ends, ElementsAre(IsNear({2, 5, 0}), IsNear({3, 5, 0}), IsNear({4, 5, 0})));
+}
+
+TEST_F(ChainGrowth, AChainInAnOccurrenceLeavesTheCurveOfAHandlerAsItWasGiven)
+{
+    const Ks::StrongRef<RailHandler> handler = new RailHandler;
+    handler->keepsCurves = true;
+    ChainingManager::getOnlyInstance().registerHandler(handler);
+    const auto* track =
+        rootComponent().addOccurrence(Ks::Comp::Component::make(L"Track"), ZaGeMatrix3d().setToTranslation({0, 5, 0}));
+    const auto pick = Rail::make(selectionOf(Ks::ToHString(track->name()))->logicalPath(), 2, handler.get());
+
+    for (const int growth : {1, 2}) {
+        SCOPED_TRACE(growth);
+        const Chain chain = ChainSelection::makeFromSelection(pick, ChainConnectivityBehavior::make(Bits::None),
+                                                              /*grow=*/true, /*coplanar=*/false,
+                                                              /*construction=*/false, /*validator=*/nullptr);
+        Points ends;
+        for (const ChainEntry& entry : chain->getChainEntryList())
+            ends.insert(ends.end(), {entry.start, entry.end});
+        EXPECT_THAT(ends, ElementsAre(IsNear({1, 5, 0}), IsNear({2, 5, 0}), IsNear({2, 5, 0}), IsNear({3, 5, 0}),
+                                      IsNear({3, 5, 0}), IsNear({4, 5, 0})));
+        for (const auto& [x, curve] : handler->kept) {
+            ZaGePoint3d start;
+            ZaGePoint3d end;
+            ASSERT_TRUE(curve->hasStartPoint(start) && curve->hasEndPoint(end));
+            EXPECT_THAT((Points{start, end}), testing::UnorderedElementsAre(IsNear({x, 0, 0}), IsNear({x + 1, 0, 0})));
+        }
+    }
 }
 
 TEST_F(ChainGrowth, AHandlerThatClaimsACurveAndGivesNoneHasTheSelectionLeftOut)

@@ -387,6 +387,8 @@ TEST_F(Chains, AreRebuiltFromPathsInTheirOrder)
         return path;
     };
     EXPECT_EQ(rebuilt({edge(99), edge(2), edge(99), edge(1)}), "-2 -1");
+    EXPECT_EQ(rebuilt({edge(1), edge(2)}), "1 2");
+    EXPECT_EQ(rebuilt({edge(1), edge(1), edge(2)}), "1 2") << "a repeat decides nothing";
     EXPECT_EQ(rebuilt({edge(1), edge(2, "Sketch1"), edge(2)}), "1");
     EXPECT_EQ(rebuilt({edge(1, "Sketch1"), edge(1)}), "null");
 }
@@ -423,7 +425,8 @@ TEST_F(Chains, AreRebuiltFromPathsWithTheFirstEntityTurnedTowardsAClosedSecondTo
 TEST_F(Chains, TakeAnEntityOnceHoweverOftenItsPathIsListed)
 {
     openSketch(zigzag(3));
-    for (const auto& [numbers, chain] : {std::pair(std::vector{1, 2, 2}, "1 2"), {{1, 2, 1, 3, 2}, "1 2 3"}}) {
+    for (const auto& [numbers, chain] :
+         {std::pair(std::vector{1, 2, 2}, "1 2"), {{1, 1, 2}, "1 2"}, {{1, 2, 1, 3, 2}, "1 2 3"}}) {
         const Chain rebuilt =
             ChainSelection::makeFromSelection(curvePaths(numbers), /*keepFirstDirection=*/false, /*appendOnly=*/false);
         EXPECT_EQ(outline(rebuilt), chain);
