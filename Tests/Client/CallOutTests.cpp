@@ -48,7 +48,7 @@ enum class Act {
     EndsTheCommand,
     DisablesTheInput,
     EnablesAnotherInput,
-    DestroysTheSet, ///< the one that its command made
+    DestroysTheSet,   ///< the one that its command made
     RemovesTheCaller, ///< from its manager, letting go of the last reference outside it
     DeactivatesTheCaller,
     ReAddsTheCaller,
@@ -59,16 +59,26 @@ enum class Act {
 const char* nameOf(Act act)
 {
     switch (act) {
-    case Act::None: return "TakesNoAct";
-    case Act::EndsTheCommand: return "EndsTheCommand";
-    case Act::DisablesTheInput: return "DisablesTheInput";
-    case Act::EnablesAnotherInput: return "EnablesAnotherInput";
-    case Act::DestroysTheSet: return "DestroysTheSet";
-    case Act::RemovesTheCaller: return "RemovesTheCaller";
-    case Act::DeactivatesTheCaller: return "DeactivatesTheCaller";
-    case Act::ReAddsTheCaller: return "ReAddsTheCaller";
-    case Act::RemovesItsSelection: return "RemovesItsSelection";
-    case Act::RemovesAnotherSelection: return "RemovesAnotherSelection";
+    case Act::None:
+        return "TakesNoAct";
+    case Act::EndsTheCommand:
+        return "EndsTheCommand";
+    case Act::DisablesTheInput:
+        return "DisablesTheInput";
+    case Act::EnablesAnotherInput:
+        return "EnablesAnotherInput";
+    case Act::DestroysTheSet:
+        return "DestroysTheSet";
+    case Act::RemovesTheCaller:
+        return "RemovesTheCaller";
+    case Act::DeactivatesTheCaller:
+        return "DeactivatesTheCaller";
+    case Act::ReAddsTheCaller:
+        return "ReAddsTheCaller";
+    case Act::RemovesItsSelection:
+        return "RemovesItsSelection";
+    case Act::RemovesAnotherSelection:
+        return "RemovesAnotherSelection";
     }
     return "";
 }
@@ -121,9 +131,10 @@ struct Row {
     std::vector<Act> acts;
     /// Sets the scene up, installs the callee, makes the gesture, and answers what results.
     std::function<std::string(CallOuts&)> play;
-    std::string undisturbed; ///< what results where the callee takes no act
+    std::string undisturbed;                  ///< what results where the callee takes no act
     std::optional<std::string> whenLeft = {}; ///< where it only disabled an input or enabled another, if not the same
-    std::optional<std::string> whenGone = kGone; ///< where it ended the command or destroyed the set
+    std::optional<std::string> whenDisabled = {}; ///< where it only disabled the input, if not as `whenLeft`
+    std::optional<std::string> whenGone = kGone;  ///< where it ended the command or destroyed the set
     std::map<Act, std::string> knownFaults = {};
 };
 
@@ -161,8 +172,8 @@ public:
         return answers("canHandleSelection", selection);
     }
 
-    bool isInterestedInSelection(const Ks::StrongRef<Ks::Selection>& selection, Ks::StrongRef<ChainConnectivityBehavior>,
-                                 Ks::StrongRef<ChainingContext>) override
+    bool isInterestedInSelection(const Ks::StrongRef<Ks::Selection>& selection,
+                                 Ks::StrongRef<ChainConnectivityBehavior>, Ks::StrongRef<ChainingContext>) override
     {
         return answers("isInterestedInSelection", selection);
     }
@@ -416,14 +427,16 @@ public:
                               other = SelectionCommandInput::make(&set, 99, info(L"Other"),
                                                                   /*needCommandLevelFiltering=*/false);
                           },
-                      .place = [this](CommandInputBase& input, ManipulatorPlacementData& record) {
-                          if (place)
-                              place(input, record);
-                      },
-                      .hear = [this](CommandInputEvent& event) {
-                          if (hear)
-                              hear(event);
-                      }});
+                      .place =
+                          [this](CommandInputBase& input, ManipulatorPlacementData& record) {
+                              if (place)
+                                  place(input, record);
+                          },
+                      .hear =
+                          [this](CommandInputEvent& event) {
+                              if (hear)
+                                  hear(event);
+                          }});
         other->disable();
     }
 
@@ -449,7 +462,8 @@ public:
         if (!find(L"Chains"))
             return kGone;
         std::multiset<std::string> members;
-        for (const Chain& chain : input<ChainSelectionCommandInput>(L"Chains").collectSelectionsOfType<ChainSelection>())
+        for (const Chain& chain :
+             input<ChainSelectionCommandInput>(L"Chains").collectSelectionsOfType<ChainSelection>())
             std::ranges::transform(chain->chainedSelections(), std::inserter(members, members.end()), pathOf);
         const std::string text = held();
         const bool twice = std::ranges::any_of(members, [&](const auto& m) { return members.count(m) > 1; });
@@ -473,6 +487,15 @@ public:
         auto& point = input<Input>(L"Point");
         target = &point;
         return point;
+    }
+
+    void listenToPlacementQueriesOf(CommandInputBase& input)
+    {
+        CommandInputEventSource::get()->subscribe(&listener, &input);
+        listener.onInput = [this](CommandInputEvent& event) {
+            if (Ks::isA<CommandInputManipulatorPlacementQueryEvent>(&event))
+                callee();
+        };
     }
 
     std::string pointState()
@@ -552,7 +575,9 @@ public:
 
     /// Whether the adorner agrees with the scene and did what its hook asked; then lets go of its edges, which it must
     /// let go of as well. "consistent" when all is well.
-    std::string verdictOnAdorner(bool activeWithoutAct, const std::function<void()>& beforeTheyDie = {})
+    /// With `goesFirst` the adorner is let go of before its selections die, which it must no longer observe.
+    std::string verdictOnAdorner(bool activeWithoutAct, const std::function<void()>& beforeTheyDie = {},
+                                 bool goesFirst = false)
     {
         if (!callerAlive || !caller)
             return "consistent";
@@ -560,7 +585,7 @@ public:
         adorner.hook = nullptr;
         const Act act = GetParam().act;
         const bool active = act == Act::RemovesTheCaller || act == Act::DeactivatesTheCaller ? false
-                            : act == Act::ReAddsTheCaller                                   ? true
+                            : act == Act::ReAddsTheCaller                                    ? true
                                                                                              : activeWithoutAct;
         std::vector<std::string> problems;
         if (adorner.isActive() != active)
@@ -589,16 +614,24 @@ public:
         if (act == Act::RemovesAnotherSelection && m_another && adorner.contains(m_another.get()))
             problems.push_back("keeps the other selection that it was to remove");
 
+        if (goesFirst) {
+            manager().remove(caller);
+            caller = nullptr;
+        }
+
         // Its selections die: it must let go of each.
         if (beforeTheyDie)
             beforeTheyDie();
         hooked = nullptr;
         m_another = nullptr;
         edges.clear();
-        if (adorner.size() != 0 || !adorner.adornedSelections().empty() || !adorner.adornedUniqueSelections().empty())
-            problems.push_back("holds selections that died");
-        manager().remove(caller);
-        caller = nullptr;
+        if (caller) {
+            if (adorner.size() != 0 || !adorner.adornedSelections().empty() ||
+                !adorner.adornedUniqueSelections().empty())
+                problems.push_back("holds selections that died");
+            manager().remove(caller);
+            caller = nullptr;
+        }
 
         std::string text;
         for (const std::string& problem : problems)
@@ -611,7 +644,7 @@ public:
     {
         const Act act = GetParam().act;
         const bool active = act == Act::RemovesTheCaller || act == Act::DeactivatesTheCaller ? false
-                            : act == Act::ReAddsTheCaller                                   ? true
+                            : act == Act::ReAddsTheCaller                                    ? true
                                                                                              : activeWithoutAct;
         std::vector<std::string> problems;
         const auto shownTimes = [] {
@@ -758,7 +791,7 @@ std::vector<Row> chainRows()
             if (!moment.isHeard && !gesture.changesTheSet)
                 continue;
             // A new chain is offered to the selection set, which only an enabled input mirrors.
-            const bool offers = gesture.before.empty();
+            const bool offers = gesture.before.empty() && moment.isHeard != isChange;
             rows.push_back({
                 .kind = "listener",
                 .callOut = moment.callOut,
@@ -893,11 +926,12 @@ std::vector<Row> pointRows()
         .kind = "listener",
         .callOut = "PointOnPathManipulator::requeryPlacementData: ManipulatorPlacementQueryEvent",
         .gesture = "an activation: the input is ended and enabled again",
-        .installed = "the command's answer to the placement query",
+        .installed = "a subscriber of the input's placement query",
         .acts = kInputActs,
         .play =
             [makePoint](CallOuts& t) {
-                PathInput& point = t.startPoint<PathInput>(makePoint, /*answerCallsOut=*/true);
+                PathInput& point = t.startPoint<PathInput>(makePoint);
+                t.listenToPlacementQueriesOf(point);
                 point.value(0.5, /*silent=*/true);
                 t.callee.armed = true;
                 point.end();
@@ -935,7 +969,8 @@ std::vector<Row> pointRows()
     }
     rows.push_back({
         .kind = "listener",
-        .callOut = "PointOnPathCommandInput: PointOnPathManipulatorSelectEvent and PointOnPathManipulatorDoubleClickEvent",
+        .callOut =
+            "PointOnPathCommandInput: PointOnPathManipulatorSelectEvent and PointOnPathManipulatorDoubleClickEvent",
         .gesture = "a double click on the handle",
         .installed = "a listener of the command",
         .acts = kInputActs,
@@ -1038,7 +1073,8 @@ std::vector<Row> pointRows()
     });
     rows.push_back({
         .kind = "listener",
-        .callOut = "BoundedPointOnPathCommandInput::onCreateCustomTranscriptEntry: BoundedPOPCustomTranscriptEntryEvent",
+        .callOut =
+            "BoundedPointOnPathCommandInput::onCreateCustomTranscriptEntry: BoundedPOPCustomTranscriptEntryEvent",
         .gesture = "a drag, recorded",
         .installed = "a listener of the command",
         .acts = kInputActs,
@@ -1049,7 +1085,8 @@ std::vector<Row> pointRows()
                                                          PointOnPathCommandInput::ImageType::Default, 0u);
                 });
                 point.setDefaultTranscriptEntryPermission(false);
-                listenFor(t, [](const CommandInputEvent& e) { return Ks::isA<BoundedPOPCustomTranscriptEntryEvent>(&e); });
+                listenFor(t,
+                          [](const CommandInputEvent& e) { return Ks::isA<BoundedPOPCustomTranscriptEntryEvent>(&e); });
                 t.callee.armed = true;
                 CallOuts::record([&] { t.drag({{7, 2, 0}}); });
                 return t.pointState();
@@ -1121,7 +1158,9 @@ std::vector<Row> extentRows()
                 t.callee();
         };
     };
-    const auto isTypeChange = [](const CommandInputEvent& e) { return Ks::isA<CommandInputExtentTypeChangedEvent>(&e); };
+    const auto isTypeChange = [](const CommandInputEvent& e) {
+        return Ks::isA<CommandInputExtentTypeChangedEvent>(&e);
+    };
 
     std::vector<Row> rows;
     rows.push_back({
@@ -1230,9 +1269,8 @@ std::vector<Row> extentRows()
         .play =
             [](CallOuts& t) {
                 Extrusion extrusion(t);
-                extrusion.handle->placementQuerySubscribers()->add(&t, [&t](ManipulatorPlacementQueryEvent&) {
-                    t.callee();
-                });
+                extrusion.handle->placementQuerySubscribers()->add(
+                    &t, [&t](ManipulatorPlacementQueryEvent&) { t.callee(); });
                 t.callee.armed = true;
                 extrusion.distance->requeryManipulatorPlacementData();
                 return extrusion.state();
@@ -1350,10 +1388,9 @@ struct Loft {
         std::vector<CommandInputBase*> profiles;
         mapping->childCommandInputs(profiles, /*visibleOnly=*/false);
         const auto* handler = dynamic_cast<LoftProfilesHandler*>(mapping);
-        const std::size_t points = handler ? handler->getLoftPOPOutputData().size()
-                                           : dynamic_cast<LoftPointOnPathCommandInput*>(mapping)
-                                                 ->getLoftPOPOutputData()
-                                                 .size();
+        const std::size_t points =
+            handler ? handler->getLoftPOPOutputData().size()
+                    : dynamic_cast<LoftPointOnPathCommandInput*>(mapping)->getLoftPOPOutputData().size();
         return str(boost::format("value %1%, %2% profiles, %3% points") % mapping->value() % profiles.size() % points);
     }
 
@@ -1362,6 +1399,9 @@ struct Loft {
     LoftPOPManipulatorPlacementData placement;
 };
 
+/// Disabling a loft's input ends its handle or its handler, which forgets the profiles until the next enabling.
+constexpr const char* kDisabledLoft = "value 0, 0 profiles, 0 points";
+
 std::vector<Row> loftRows()
 {
     std::vector<Row> rows;
@@ -1369,11 +1409,12 @@ std::vector<Row> loftRows()
         .kind = "listener",
         .callOut = "LoftPointOnPathManipulator::requeryPlacementData: ManipulatorPlacementQueryEvent",
         .gesture = "an activation: the loft's input is ended and enabled again",
-        .installed = "the command's answer to the placement query",
+        .installed = "a subscriber of the input's placement query",
         .acts = kInputActs,
         .play =
             [](CallOuts& t) {
-                Loft loft(t, Loft::Handle, 3, /*answerCallsOut=*/true);
+                Loft loft(t, Loft::Handle);
+                t.listenToPlacementQueriesOf(*t.target);
                 t.callee.armed = true;
                 t.target->end();
                 if (t.find(L"Mapping") == t.target)
@@ -1381,10 +1422,12 @@ std::vector<Row> loftRows()
                 return loft.state();
             },
         .undisturbed = "value 0, 3 profiles, 12 points",
+        .whenDisabled = kDisabledLoft,
     });
     rows.push_back({
         .kind = "listener",
-        .callOut = "LoftProfilePOPManipulator::onPointValueChange, LoftMapping: CommandInputValueChangeEvent of the loft",
+        .callOut =
+            "LoftProfilePOPManipulator::onPointValueChange, LoftMapping: CommandInputValueChangeEvent of the loft",
         .gesture = "a drag of a point of the second profile",
         .installed = "a listener of the command",
         .acts = kInputActs,
@@ -1407,6 +1450,7 @@ std::vector<Row> loftRows()
                 return loft.state();
             },
         .undisturbed = "value 1, 3 profiles, 12 points",
+        .whenDisabled = "value 1, 0 profiles, 0 points",
     });
     rows.push_back({
         .kind = "query inside a loop",
@@ -1434,6 +1478,7 @@ std::vector<Row> loftRows()
                 return loft.state();
             },
         .undisturbed = "value 0, 3 profiles, 12 points",
+        .whenDisabled = kDisabledLoft,
     });
     rows.push_back({
         .kind = "query inside a loop",
@@ -1463,6 +1508,7 @@ std::vector<Row> loftRows()
                 return loft.state();
             },
         .undisturbed = "value 0, 3 profiles, 12 points",
+        .whenDisabled = kDisabledLoft,
     });
     rows.push_back({
         .kind = "listener",
@@ -1480,10 +1526,12 @@ std::vector<Row> loftRows()
                         t.callee();
                 };
                 t.callee.armed = true;
-                const std::string answer = CallOuts::answerOf("Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0");
+                const std::string answer =
+                    CallOuts::answerOf("Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0");
                 return answer + " | " + loft.state();
             },
         .undisturbed = "0: | value 0, 3 profiles, 12 points",
+        .whenDisabled = std::string("0: | ") + kDisabledLoft,
         .whenGone = "0: | gone",
     });
     return rows;
@@ -1518,8 +1566,8 @@ std::vector<Row> creatorRows()
                     PathInput* input =
                         PathInput::make(set, 7, t.info(L"Made"), nullptr, false, PathInput::ImageType::Default);
                     const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
-                    const bool inItsSet = command && command->commandInputSet() == set &&
-                                          std::ranges::count(set->inputs(), input) > 0;
+                    const bool inItsSet =
+                        command && command->commandInputSet() == set && std::ranges::count(set->inputs(), input) > 0;
                     made = inItsSet ? "made, with a badge" : input ? "answered an input that is gone" : "made nothing";
                     if (inItsSet && Badge::worn != 1)
                         made = "made, without its badge";
@@ -1592,7 +1640,7 @@ std::vector<Row> adornerRows()
                         t.edges[number]->existingEquivalentSelection();
                     t.callee.armed = true;
                     adorner.add(t.edges[number].get());
-                    return t.verdictOnAdorner(/*activeWithoutAct=*/true);
+                    return t.verdictOnAdorner(/*activeWithoutAct=*/true, {}, /*goesFirst=*/unique);
                 },
             .undisturbed = "consistent",
         });
@@ -1667,13 +1715,15 @@ std::vector<Row> adornerRows()
     for (const bool body : {true, false}) {
         rows.push_back({
             .kind = "hook",
-            .callOut = body ? "BodyPreview::onActivate: onCustomizeBodyEffect" : "BodyPreview::onActivate: onCustomizeEdgeEffect",
+            .callOut = body ? "BodyPreview::onActivate: onCustomizeBodyEffect"
+                            : "BodyPreview::onActivate: onCustomizeEdgeEffect",
             .gesture = "an activation: the manager adds the preview",
             .installed = "a subclass of the body preview",
             .acts = kPreviewActs,
             .play =
                 [body](CallOuts& t) {
-                    static const std::shared_ptr<BODY> box = prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0);
+                    static const std::shared_ptr<BODY> box =
+                        prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0);
                     Ks::StrongRef<HookedPreview> preview = HookedPreview::make(box.get());
                     preview->alive = &t.callerAlive;
                     (body ? preview->onBody : preview->onEdges) = [&t] { t.callee(); };
@@ -1827,7 +1877,9 @@ std::vector<Row> textRows()
          "a subscriber of the selection events", true, Via::SelectionEvents, nullptr},
         {"Commands.SetSelections, resolve: SelectionInputTranscriptSelectionExtractionDelegateEvent",
          "a listener of the command", false, Via::Listener,
-         [](const CommandInputEvent& e) { return Ks::isA<SelectionInputTranscriptSelectionExtractionDelegateEvent>(&e); }},
+         [](const CommandInputEvent& e) {
+             return Ks::isA<SelectionInputTranscriptSelectionExtractionDelegateEvent>(&e);
+         }},
         {"Commands.SetSelections, ListOfPicks::filter: SelectionInputQuerySelectPermittedEvent",
          "a listener of the command", false, Via::Listener, isQuestion},
         {"Commands.SetSelections, replaceSelections: CommandInputValueChangeEvent of the list's change",
@@ -1838,8 +1890,9 @@ std::vector<Row> textRows()
         rows.push_back({
             .kind = via == Via::Listener ? "listener" : "platform call",
             .callOut = callOut,
-            .gesture = std::string("a text-command line: Commands.SetSelections Chains Sketch1/Curve2 .. Sketch1/Curve5 ..") +
-                       (otherEnabledFirst ? ", while another input is enabled" : ""),
+            .gesture =
+                std::string("a text-command line: Commands.SetSelections Chains Sketch1/Curve2 .. Sketch1/Curve5 ..") +
+                (otherEnabledFirst ? ", while another input is enabled" : ""),
             .installed = installed,
             .acts = kInputActs,
             .play =
@@ -1911,6 +1964,144 @@ std::vector<Row> textRows()
     return rows;
 }
 
+/// What the rows show of faults that are still to be mended: the rows whose call-out and gesture hold these texts, and
+/// the acts. "KV_CALL_OUT_FAULTS=run" runs them all the same.
+struct KnownFault {
+    const char* callOut;
+    const char* gesture;
+    std::vector<Act> acts;
+    const char* shows;
+};
+
+const KnownFault kKnownFaults[] = {
+    {"selection events",
+     "swallows",
+     {Act::DisablesTheInput, Act::EnablesAnotherInput},
+     "the input misses the pick's change of the selection set: \"1 2 3 4 5 6 7 | 4 | 6\", an entity in two chains"},
+    {"selection events",
+     "splits",
+     {Act::DisablesTheInput, Act::EnablesAnotherInput},
+     "the input misses the tail that the pick split off: \"2\" in place of \"2 | 4\""},
+    {"isInterestedInSelection",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in ChainPick::ChainPick, which selectionFilterEvent makes after the interest test"},
+    {"inferedSelection",
+     "snaps",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in the sample's ExtrudeDrag::relay after the handle's selection notification"},
+    {"ExtrudeCommand::onInputChanged",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in the sample's ExtrudeCommand::onInputChanged after the extent-type event"},
+    {"SetInferSelection1",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in the sample's snapHandle, which goes on to the freed companion"},
+    {"addSingleLoftProfile",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in LoftProfilesHandler::addSingleLoftProfile, whose loop reads the deleted handler"},
+    {"createCompanions of PointOnPathCommandInput",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in CompanionRegistry::createCompanions, which attaches companions to the freed input"},
+    {"createCompanions of PointOnPathManipulator",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in PointOnPathCommandInput::addHandle, which puts the new handle in the freed input's list"},
+    {"SelectionAdorner::onActivate",
+     "",
+     {Act::DeactivatesTheCaller},
+     "inactive with 3 applied entries that size() does not see, and holding selections that died"},
+    {"SelectionAdorner::onActivate",
+     "",
+     {Act::ReAddsTheCaller},
+     "use of freed memory in SelectionAdorner::onActivate: the nested activation changed the pending map under its "
+     "walk"},
+    {"SelectionAdorner::onActivate",
+     "",
+     {Act::RemovesItsSelection},
+     "the remove is lost: the adorner keeps the selection"},
+    {"SelectionAdorner::onActivate",
+     "",
+     {Act::RemovesTheCaller},
+     "use of freed memory in SelectionAdorner::onActivate, which goes on with the freed adorner"},
+    {"SelectionAdorner::add",
+     "unique",
+     {Act::RemovesItsSelection},
+     "use of freed memory in Selection::onPreDelete: add subscribed the adorner to the selection that its hook "
+     "removed"},
+    {"SelectionAdorner::add",
+     "while the adorner is active",
+     {Act::RemovesTheCaller},
+     "use of freed memory in SelectionAdorner::add, which goes on with the freed adorner"},
+    {"SelectionAdorner::add",
+     "ordered",
+     {Act::DeactivatesTheCaller},
+     "inactive with an applied entry, and holding a selection that died"},
+    {"SelectionAdorner::add",
+     "ordered",
+     {Act::RemovesItsSelection},
+     "the remove is lost: the adorner holds the selection"},
+    {"SelectionAdorner::remove",
+     "",
+     {Act::ReAddsTheCaller},
+     "the removed edge's overlay stays in the scene, though the adorner holds it no more"},
+    {"SelectionAdorner::remove",
+     "",
+     {Act::RemovesTheCaller},
+     "use of freed memory in SelectionAdorner::remove, which goes on with the freed adorner"},
+    {"SelectionAdorner::onDeactivate",
+     "",
+     {Act::ReAddsTheCaller},
+     "use of freed memory in ~SelectionAdorner: it still held a selection that had died"},
+    {"SelectionAdorner::onDeactivate",
+     "",
+     {Act::RemovesItsSelection},
+     "the remove is lost: the adorner keeps the selection"},
+    {"reactivate", "", {Act::DeactivatesTheCaller}, "inactive with 2 applied entries that size() does not see"},
+    {"reactivate",
+     "",
+     {Act::ReAddsTheCaller},
+     "use of freed memory in SelectionAdorner::onActivate: the nested activation changed the pending map under its "
+     "walk"},
+    {"reactivate", "", {Act::RemovesItsSelection}, "the remove is lost: the adorner keeps the selection"},
+    {"reactivate",
+     "",
+     {Act::RemovesTheCaller},
+     "use of freed memory in SelectionAdorner::onActivate, which goes on with the freed adorner"},
+    {"BodyPreview::onActivate",
+     "",
+     {Act::DeactivatesTheCaller},
+     "the activation goes on after the removal: the preview stays in the scene, and removeAll cannot reach it"},
+    {"BodyPreview::onActivate",
+     "",
+     {Act::RemovesTheCaller},
+     "use of freed memory in BodyPreview::onActivate, which goes on with the freed preview"},
+    {"carryOut: CommandInputValueChangeEvent of each step",
+     "SetIntValues",
+     {Act::DisablesTheInput},
+     "answers \"0:\" and leaves \"3 0\": the disabled input's line stops half way"},
+    {"under a checking policy",
+     "",
+     {Act::DisablesTheInput},
+     "answers \"0:\" with 99 held, where the check reports the difference"},
+    {"enableAlone", "", {Act::DisablesTheInput}, "the line stops and leaves \"7\": a disabled input counts as gone"},
+    {"resolve:",
+     "",
+     {Act::DisablesTheInput, Act::EnablesAnotherInput},
+     "the line stops and leaves \"7\": a disabled input counts as gone"},
+    {"ListOfPicks::filter",
+     "",
+     {Act::DisablesTheInput, Act::EnablesAnotherInput},
+     "the line stops and leaves \"7\": a disabled input counts as gone"},
+    {"SetSelections: the pending tasks",
+     "",
+     {Act::DisablesTheInput, Act::EnablesAnotherInput},
+     "the line stops and leaves \"7\": a disabled input counts as gone"},
+};
+
 const std::vector<Row>& allRows()
 {
     static const std::vector<Row> rows = [] {
@@ -1918,6 +2109,17 @@ const std::vector<Row>& allRows()
         for (auto&& part : {chainRows(), handlerRows(), selectionRows(), pointRows(), extentRows(), loftRows(),
                             creatorRows(), adornerRows(), textRows()})
             all.insert(all.end(), part.begin(), part.end());
+        for (Row& row : all) {
+            for (const KnownFault& fault : kKnownFaults) {
+                if (row.callOut.find(fault.callOut) == row.callOut.npos ||
+                    row.gesture.find(fault.gesture) == row.gesture.npos)
+                    continue;
+                for (const Act act : fault.acts) {
+                    if (std::ranges::count(row.acts, act) > 0)
+                        row.knownFaults.try_emplace(act, fault.shows);
+                }
+            }
+        }
         return all;
     }();
     return rows;
@@ -1956,6 +2158,8 @@ TEST_P(CallOuts, LeaveNothingFreedReadAndNothingHalfDone)
     }
     if (takesTheInputAway(act)) {
         EXPECT_EQ(seen, row->whenGone.value_or(seen));
+    } else if (act == Act::DisablesTheInput && row->whenDisabled) {
+        EXPECT_EQ(seen, *row->whenDisabled);
     } else if (leavesTheInput(act)) {
         EXPECT_EQ(seen, row->whenLeft.value_or(row->undisturbed));
     } else {
