@@ -1,0 +1,2173 @@
+// Walks the library's call-outs, as Docs/Architecture.md lists them: for each, a callee of another module takes every
+// act that the contract allows it, and what is left afterwards must be whole.
+
+#include "Client/Components/Adorners/EdgeAdorner.h"
+#include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
+#include "Client/Components/CommandInputs/CommandInputExtentTypeChangedEvent.h"
+#include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
+#include "Client/Components/CommandInputs/LoftPointOnPathCommandInput.h"
+#include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
+#include "Client/Components/CommandInputs/LoftProfilesHandler.h"
+#include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
+#include "Client/Components/CommandInputs/RevolveAngleCommandInput.h"
+#include "Client/Components/Geometry/CurveChainUtil.h"
+#include "Client/Components/Manipulators/Creation.h"
+#include "Client/Components/Manipulators/ExtrudeDistancemanipulator.h"
+#include "Client/Components/Previews/BodyPreview.h"
+#include "Client/Components/Selections/ChainingManager.h"
+#include "Client/Components/TextCommands/ValueCheckPolicy.h"
+#include "Platform/Core/Application.h"
+#include "Platform/Core/Strings.h"
+#include "Platform/Design/SketchSelections.h"
+#include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/RangeCommandInputs.h"
+#include "Platform/Framework/RealValueCommandInput.h"
+#include "Platform/Framework/SelectionEvent.h"
+#include "Platform/Framework/TranscriptUtil.h"
+#include "Platform/Geometry/ZaGeLineSeg3d.h"
+#include "Samples/ExtentDrags.h"
+#include "Tests/Support/ChainTest.h"
+#include "Tests/Support/PathTest.h"
+
+#include <boost/format.hpp>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace Kv::Test {
+namespace {
+
+using namespace Components;
+using Ks::BREP::EdgeSelection;
+
+/// What the contract allows a callee to do.
+enum class Act {
+    None,
+    EndsTheCommand,
+    DisablesTheInput,
+    EnablesAnotherInput,
+    DestroysTheSet,   ///< the one that its command made
+    RemovesTheCaller, ///< from its manager, letting go of the last reference outside it
+    DeactivatesTheCaller,
+    ReAddsTheCaller,
+    RemovesItsSelection, ///< the one that the hook is about
+    RemovesAnotherSelection,
+};
+
+const char* nameOf(Act act)
+{
+    switch (act) {
+    case Act::None:
+        return "TakesNoAct";
+    case Act::EndsTheCommand:
+        return "EndsTheCommand";
+    case Act::DisablesTheInput:
+        return "DisablesTheInput";
+    case Act::EnablesAnotherInput:
+        return "EnablesAnotherInput";
+    case Act::DestroysTheSet:
+        return "DestroysTheSet";
+    case Act::RemovesTheCaller:
+        return "RemovesTheCaller";
+    case Act::DeactivatesTheCaller:
+        return "DeactivatesTheCaller";
+    case Act::ReAddsTheCaller:
+        return "ReAddsTheCaller";
+    case Act::RemovesItsSelection:
+        return "RemovesItsSelection";
+    case Act::RemovesAnotherSelection:
+        return "RemovesAnotherSelection";
+    }
+    return "";
+}
+
+bool takesTheInputAway(Act act)
+{
+    return act == Act::EndsTheCommand || act == Act::DestroysTheSet;
+}
+
+bool leavesTheInput(Act act)
+{
+    return act == Act::DisablesTheInput || act == Act::EnablesAnotherInput;
+}
+
+const std::vector<Act> kInputActs{Act::EndsTheCommand, Act::DisablesTheInput, Act::EnablesAnotherInput,
+                                  Act::DestroysTheSet};
+const std::vector<Act> kAdornerActs{Act::RemovesTheCaller, Act::DeactivatesTheCaller, Act::ReAddsTheCaller,
+                                    Act::RemovesItsSelection, Act::RemovesAnotherSelection};
+const std::vector<Act> kPreviewActs{Act::RemovesTheCaller, Act::DeactivatesTheCaller, Act::ReAddsTheCaller};
+
+/// Answers the input whose state a row shows, as "gone" once a callee has taken it away.
+constexpr const char* kGone = "gone";
+
+/// Stands for the code of another module. Each of its calls counts; at the one that the row names, it takes its act.
+struct Callee {
+    Act act = Act::None;
+    int at = 1;
+    bool armed = false; ///< calls before the gesture do not count
+    int calls = 0;
+    bool acted = false;
+    std::function<void(Act)> takeAct;
+
+    void operator()()
+    {
+        if (!armed || acted || ++calls < at)
+            return;
+        acted = true;
+        takeAct(act);
+    }
+};
+
+class CallOuts;
+
+/// One call-out, or those of one kind that one gesture makes.
+struct Row {
+    const char* kind;
+    std::string callOut;
+    std::string gesture;
+    const char* installed;
+    std::vector<Act> acts;
+    /// Sets the scene up, installs the callee, makes the gesture, and answers what results.
+    std::function<std::string(CallOuts&)> play;
+    std::string undisturbed;                  ///< what results where the callee takes no act
+    std::optional<std::string> whenLeft = {}; ///< where it only disabled an input or enabled another, if not the same
+    std::optional<std::string> whenDisabled = {}; ///< where it only disabled the input, if not as `whenLeft`
+    std::optional<std::string> whenGone = kGone;  ///< where it ended the command or destroyed the set
+    std::map<Act, std::string> knownFaults = {};
+};
+
+struct Case {
+    const Row* row;
+    Act act;
+};
+
+const char* nameOf(Act act);
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.row->callOut << "; " << c.row->gesture << "; " << nameOf(c.act);
+}
+
+/// Makes another module's kind of selection chainable: a sketch point, whose chain is itself and which has no curve.
+/// Asleep unless a test
+/// wakes it, for a handler cannot be withdrawn.
+class PointHandler final : public IChainingHandler {
+public:
+    static PointHandler& get()
+    {
+        static const Ks::StrongRef<PointHandler> handler = [] {
+            Ks::StrongRef<PointHandler> made(new PointHandler);
+            ChainingManager::getOnlyInstance().registerHandler(made);
+            return made;
+        }();
+        return *handler;
+    }
+
+    std::function<void(const std::string& method)> onCall;
+
+    bool canHandleSelection(Ks::StrongRef<Ks::Selection> selection, Ks::StrongRef<ChainingContext>) override
+    {
+        return answers("canHandleSelection", selection);
+    }
+
+    bool isInterestedInSelection(const Ks::StrongRef<Ks::Selection>& selection,
+                                 Ks::StrongRef<ChainConnectivityBehavior>, Ks::StrongRef<ChainingContext>) override
+    {
+        return answers("isInterestedInSelection", selection);
+    }
+
+    bool getChainedSelections(const Ks::StrongRef<Ks::Selection>& selection, Ks::Selections& chained,
+                              Ks::StrongRef<ChainingContext>) override
+    {
+        if (!answers("getChainedSelections", selection))
+            return false;
+        chained = {selection};
+        return true;
+    }
+
+    bool getSelectionCurve(const Ks::StrongRef<Ks::Selection>& selection, std::shared_ptr<ZaGeCurve3d>& /*curve*/,
+                           Ks::StrongRef<ChainingContext>) override
+    {
+        answers("getSelectionCurve", selection);
+        return false;
+    }
+
+private:
+    PointHandler() = default;
+
+    bool answers(const std::string& method, const Ks::StrongRef<Ks::Selection>& selection)
+    {
+        if (!onCall || !Ks::isA<Ks::Geometry::SketchPointSelection>(selection))
+            return false;
+        onCall(method);
+        return true;
+    }
+};
+
+/// A validator of another module, which lets every entry in.
+class AskingValidator final : public IChainingValidator {
+public:
+    explicit AskingValidator(Callee& callee) : m_callee(callee) {}
+
+    bool canChainSelectionEntry(Ks::StrongRef<Ks::Selection>) override
+    {
+        m_callee();
+        return true;
+    }
+
+private:
+    Callee& m_callee;
+};
+
+/// An edge adorner of another module, which runs its owner's code after each adornment that it applies or takes away.
+class HookedEdges final : public EdgeAdorner {
+public:
+    static Ks::StrongRefCreator<HookedEdges> make(AdornerMgr* manager) { return new HookedEdges(manager); }
+
+    std::function<void(const Ks::StrongRef<EdgeSelection>& edge)> hook;
+    bool* alive = nullptr;
+
+    ~HookedEdges() override
+    {
+        if (alive)
+            *alive = false;
+    }
+
+protected:
+    using EdgeAdorner::EdgeAdorner;
+
+    void* onApplyAdornment(const Ks::StrongRef<EdgeSelection>& edge) override
+    {
+        void* handle = EdgeAdorner::onApplyAdornment(edge);
+        if (hook)
+            hook(edge);
+        return handle;
+    }
+
+    void onUnapplyAdornment(const Ks::StrongRef<EdgeSelection>& edge, void*& handle) override
+    {
+        EdgeAdorner::onUnapplyAdornment(edge, handle);
+        if (hook)
+            hook(edge);
+    }
+};
+
+/// A body preview of another module, which runs its owner's code as it customises its effects.
+class HookedPreview final : public BodyPreview {
+public:
+    static Ks::StrongRefCreator<HookedPreview> make(BODY* body) { return new HookedPreview(body); }
+
+    std::function<void()> onBody;
+    std::function<void()> onEdges;
+    bool* alive = nullptr;
+
+    ~HookedPreview() override
+    {
+        if (alive)
+            *alive = false;
+    }
+
+protected:
+    explicit HookedPreview(BODY* body)
+        : BodyPreview(body, "Hooked", /*transient=*/true, /*twoSided=*/false, /*makePreviewBody=*/false,
+                      /*showGridEntry=*/false, /*qualifierId=*/0, /*usedPoints=*/{})
+    {}
+
+    void onCustomizeBodyEffect(Ks::Scene::NodeChange&) override
+    {
+        if (onBody)
+            onBody();
+    }
+
+    void onCustomizeEdgeEffect(Ks::Scene::NodeChange& change) override
+    {
+        BodyPreview::onCustomizeEdgeEffect(change);
+        if (onEdges)
+            onEdges();
+    }
+};
+
+/// A handle of another module, whose own move runs its owner's code once the base class has carried it out.
+class HookedHandle final : public PointOnPathManipulator {
+public:
+    static HookedHandle* make(InteractiveCommandBase* command) { return Kv::created(new HookedHandle(command)); }
+
+    static inline std::function<void()> hook;
+
+protected:
+    explicit HookedHandle(InteractiveCommandBase* command) : PointOnPathManipulator(command) {}
+
+    bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex) override
+    {
+        const bool moved = PointOnPathManipulator::onUpdateCurrentPointPosition(point, curveIndex);
+        if (hook)
+            hook();
+        return moved;
+    }
+};
+
+/// A point input of another module, with that handle, whose taking over of the handle's position runs its owner's code.
+class HookedPointInput final : public PointOnPathCommandInput {
+public:
+    static HookedPointInput* make(CommandInputSet* set, unsigned char id, Info* info)
+    {
+        return Kv::created(new HookedPointInput(set, id, info));
+    }
+
+    static inline std::function<void()> hook;
+
+protected:
+    HookedPointInput(CommandInputSet* set, unsigned char id, Info* info)
+        : PointOnPathCommandInput(set, id, info, /*record=*/nullptr, /*allowDraggingBeyondEnd=*/false,
+                                  ImageType::Default)
+    {}
+
+    void createManipulators(ManipulatorList& list) override { addHandle<HookedHandle>(list); }
+
+    void updateInputValue() override
+    {
+        PointOnPathCommandInput::updateInputValue();
+        if (hook)
+            hook();
+    }
+};
+
+/// A companion that another module's creator attaches.
+struct Badge : ScCompanionBase {
+    Badge() { ++worn; }
+    ~Badge() override { --worn; }
+    static inline int worn = 0;
+};
+
+/// Hears the events of the inputs that it is subscribed to.
+class Listener final : public CommandInputEventSite, public SelectionEventSite {
+public:
+    std::function<void(CommandInputEvent&)> onInput;
+    std::function<void(SelectionEvent&)> onSelection;
+
+    void onCommandInputEvent(CommandInputEvent* event) override
+    {
+        if (onInput)
+            onInput(*event);
+    }
+    void selectionSelected(SelectionEvent* event) override
+    {
+        if (onSelection)
+            onSelection(*event);
+    }
+    void selectionUnselected(SelectionEvent* event) override
+    {
+        if (onSelection)
+            onSelection(*event);
+    }
+};
+
+bool runsKnownFaults()
+{
+    const char* value = std::getenv("KV_CALL_OUT_FAULTS");
+    return value && std::string(value) == "run";
+}
+
+std::string pointText(const ZaGePoint3d& point)
+{
+    return str(boost::format("(%.4g %.4g %.4g)") % point.x % point.y % point.z);
+}
+
+std::string numberText(double number)
+{
+    return str(boost::format("%.4g") % number);
+}
+
+class CallOuts : public ChainTest, public testing::WithParamInterface<Case> {
+public:
+    using ChainTest::curve;
+    using ChainTest::held;
+    using ChainTest::openSketch;
+    using SessionTest::click;
+    using SessionTest::endCommand;
+    using SessionTest::info;
+    using SessionTest::input;
+    using SessionTest::record;
+    using SessionTest::replay;
+    using SessionTest::run;
+    using SessionTest::selectionOf;
+    using SessionTest::selections;
+    using SessionTest::session;
+
+    CallOuts()
+    {
+        callee.takeAct = [this](Act act) { takeAct(act); };
+    }
+
+    ~CallOuts() override
+    {
+        callee.armed = false;
+        hear = nullptr;
+        place = nullptr;
+        listener.onInput = nullptr;
+        listener.onSelection = nullptr;
+        PointHandler::get().onCall = nullptr;
+        HookedHandle::hook = nullptr;
+        HookedPointInput::hook = nullptr;
+        valueCheckPolicy = m_policy;
+        endCommand();
+        manager().removeAll();
+    }
+
+    // The scene
+
+    /// Starts a command with the inputs that `make` makes and, after them, another selection input, disabled.
+    void startWith(std::function<void(CommandInputSet&)> make)
+    {
+        startCommand({.createInputs =
+                          [this, make](CommandInputSet& set) {
+                              make(set);
+                              other = SelectionCommandInput::make(&set, 99, info(L"Other"),
+                                                                  /*needCommandLevelFiltering=*/false);
+                          },
+                      .place =
+                          [this](CommandInputBase& input, ManipulatorPlacementData& record) {
+                              if (place)
+                                  place(input, record);
+                          },
+                      .hear =
+                          [this](CommandInputEvent& event) {
+                              if (hear)
+                                  hear(event);
+                          }});
+        other->disable();
+    }
+
+    /// A zigzag of seven sketch curves, and a chain input that asks its command about every pick and entry.
+    ChainSelectionCommandInput& startChains(Bits bits = Bits::ConnectedSketchCurves)
+    {
+        openSketch(zigzag(7));
+        startWith([this, bits](CommandInputSet& set) {
+            ChainSelectionCommandInput::make(&set, 1, info(L"Chains"), /*selectWholeChain=*/true)
+                ->connectedBehavior(ChainConnectivityBehavior::make(bits));
+        });
+        auto& chains = input<ChainSelectionCommandInput>(L"Chains");
+        chains.needChainBehavior(false);
+        chains.needCommandLevelFiltering(true);
+        chains.needValidationBeforeChainingEntries(true);
+        target = &chains;
+        return chains;
+    }
+
+    /// The chains of the chain input, each checked to be sound and no entity in two of them.
+    std::string chainsHeld()
+    {
+        if (!find(L"Chains"))
+            return kGone;
+        std::multiset<std::string> members;
+        for (const Chain& chain :
+             input<ChainSelectionCommandInput>(L"Chains").collectSelectionsOfType<ChainSelection>())
+            std::ranges::transform(chain->chainedSelections(), std::inserter(members, members.end()), pathOf);
+        const std::string text = held();
+        const bool twice = std::ranges::any_of(members, [&](const auto& m) { return members.count(m) > 1; });
+        return twice ? text + " (an entity in two chains)" : text;
+    }
+
+    /// A point input "Point" of type Input on a corner, placed at a quarter of it.
+    template <class Input, class Make>
+    Input& startPoint(const Make& make, bool answerCallsOut = false)
+    {
+        placement.setCurveChain(corner());
+        placement.setIntialPositionParameterValue(0.25);
+        placement.markAnswered();
+        place = [this, answerCallsOut](CommandInputBase&, ManipulatorPlacementData& record) {
+            if (auto* point = dynamic_cast<PointOnPathManipulatorPlacementData*>(&record))
+                *point = placement;
+            if (answerCallsOut)
+                callee();
+        };
+        startWith([make, this](CommandInputSet& set) { make(set, info(L"Point")); });
+        auto& point = input<Input>(L"Point");
+        target = &point;
+        return point;
+    }
+
+    void listenToPlacementQueriesOf(CommandInputBase& input)
+    {
+        CommandInputEventSource::get()->subscribe(&listener, &input);
+        listener.onInput = [this](CommandInputEvent& event) {
+            if (Ks::isA<CommandInputManipulatorPlacementQueryEvent>(&event))
+                callee();
+        };
+    }
+
+    std::string pointState()
+    {
+        auto* point = find<PointOnPathCommandInput>(L"Point");
+        if (!point)
+            return kGone;
+        return numberText(point->value()) + " at " + pointText(point->getCurrentPointPosition());
+    }
+
+    Samples::PathHandleDragger& mouse()
+    {
+        return *Samples::PathHandleDragger::of(input<PointOnPathCommandInput>(L"Point"));
+    }
+
+    /// One whole drag. The dragger goes with its handle, which a callee may end at any step.
+    void drag(const Points& cursors)
+    {
+        auto* point = find<PointOnPathCommandInput>(L"Point");
+        if (!point || !Samples::PathHandleDragger::of(*point))
+            return;
+        const Ks::Lifetime::Watch handle = point->getPointOnPathManipulator()->watch();
+        mouse().beginDrag();
+        for (const ZaGePoint3d& cursor : cursors) {
+            if (handle.expired())
+                return;
+            mouse().dragTo(cursor);
+        }
+        if (!handle.expired())
+            mouse().endDrag();
+    }
+
+    /// What a line answers, and then `state`.
+    static std::string answerOf(const std::string& line)
+    {
+        const Ks::TextCommandResult result = run(line);
+        return std::to_string(result.code) + ":" + Ks::ToHString(result.message);
+    }
+
+    /// The active command's input with this key, or null.
+    template <class Input = CommandInputBase>
+    Input* find(const std::wstring& key)
+    {
+        const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
+        const CommandInputSet* set = command ? command->commandInputSet() : nullptr;
+        return set ? dynamic_cast<Input*>(set->getInputMatchingKey(key, /*topLevelOnly=*/false)) : nullptr;
+    }
+
+    AdornerMgr& manager() { return *session().adornerManager(); }
+
+    // The adorners
+
+    Ks::StrongRef<EdgeSelection> edge(int number)
+    {
+        return Ks::interfaceCast<EdgeSelection>(selectionOf("Body1/Edge" + std::to_string(number)));
+    }
+
+    /// A hooked edge adorner that holds these edges, the ones marked unique as shared instances.
+    HookedEdges& makeAdorner(const std::vector<int>& numbers, const std::set<int>& unique = {})
+    {
+        const Ks::StrongRef<HookedEdges> adorner = HookedEdges::make(&manager());
+        adorner->adornmentStyle(EdgeAdorner::kSelected);
+        adorner->alive = &callerAlive;
+        for (const int number : numbers) {
+            edges[number] = edge(number);
+            if (unique.contains(number))
+                edges[number]->existingEquivalentSelection();
+            adorner->add(edges[number].get());
+        }
+        caller = adorner;
+        adorner->hook = [this](const Ks::StrongRef<EdgeSelection>& adorned) {
+            hooked = adorned;
+            callee();
+        };
+        return *adorner;
+    }
+
+    /// Whether the adorner agrees with the scene and did what its hook asked; then lets go of its edges, which it must
+    /// let go of as well. "consistent" when all is well.
+    /// With `goesFirst` the adorner is let go of before its selections die, which it must no longer observe.
+    std::string verdictOnAdorner(bool activeWithoutAct, const std::function<void()>& beforeTheyDie = {},
+                                 bool goesFirst = false)
+    {
+        if (!callerAlive || !caller)
+            return "consistent";
+        auto& adorner = static_cast<HookedEdges&>(*caller);
+        adorner.hook = nullptr;
+        const Act act = GetParam().act;
+        const bool active = act == Act::RemovesTheCaller || act == Act::DeactivatesTheCaller ? false
+                            : act == Act::ReAddsTheCaller                                    ? true
+                                                                                             : activeWithoutAct;
+        std::vector<std::string> problems;
+        if (adorner.isActive() != active)
+            problems.push_back(active ? "inactive" : "active");
+
+        std::map<std::string, int> adorned;
+        for (const auto& [selection, handle] : adorner.adornedSelections())
+            ++adorned[pathOf(Ks::StrongRef<Ks::Selection>(selection))];
+        for (const auto& [selection, handle] : adorner.adornedUniqueSelections())
+            ++adorned[pathOf(Ks::StrongRef<Ks::Selection>(selection))];
+        const std::size_t adornedCount = adorner.adornedSelections().size() + adorner.adornedUniqueSelections().size();
+        if (adorner.isActive() ? adornedCount != adorner.size() : adornedCount != 0)
+            problems.push_back(str(boost::format("holds %1% with %2% adorned") % adorner.size() % adornedCount));
+
+        const std::string shown = replay("Sample.Scene");
+        for (const auto& [number, selection] : edges) {
+            const std::string path = "Body1/Edge" + std::to_string(number);
+            std::size_t times = 0;
+            for (std::size_t at = shown.find(path + " as "); at != shown.npos; at = shown.find(path + " as ", at + 1))
+                ++times;
+            if (times != static_cast<std::size_t>(adorned[path]))
+                problems.push_back(path + (times ? " shown, not adorned" : " adorned, not shown"));
+        }
+        if (hooked && act == Act::RemovesItsSelection && adorner.contains(hooked.get()))
+            problems.push_back("keeps the selection that it was to remove");
+        if (act == Act::RemovesAnotherSelection && m_another && adorner.contains(m_another.get()))
+            problems.push_back("keeps the other selection that it was to remove");
+
+        if (goesFirst) {
+            manager().remove(caller);
+            caller = nullptr;
+        }
+
+        // Its selections die: it must let go of each.
+        if (beforeTheyDie)
+            beforeTheyDie();
+        hooked = nullptr;
+        m_another = nullptr;
+        edges.clear();
+        if (caller) {
+            if (adorner.size() != 0 || !adorner.adornedSelections().empty() ||
+                !adorner.adornedUniqueSelections().empty())
+                problems.push_back("holds selections that died");
+            manager().remove(caller);
+            caller = nullptr;
+        }
+
+        std::string text;
+        for (const std::string& problem : problems)
+            text += (text.empty() ? "" : ", ") + problem;
+        return text.empty() ? "consistent" : text;
+    }
+
+    /// Whether the preview is in the scene exactly while it is active, and leaves it for good.
+    std::string verdictOnPreview(bool activeWithoutAct)
+    {
+        const Act act = GetParam().act;
+        const bool active = act == Act::RemovesTheCaller || act == Act::DeactivatesTheCaller ? false
+                            : act == Act::ReAddsTheCaller                                    ? true
+                                                                                             : activeWithoutAct;
+        std::vector<std::string> problems;
+        const auto shownTimes = [] {
+            const std::string shown = replay("Sample.Scene");
+            std::size_t times = 0;
+            for (std::size_t at = shown.find("Hooked:"); at != shown.npos; at = shown.find("Hooked:", at + 1))
+                ++times;
+            return times;
+        };
+        const bool isActive = callerAlive && caller && caller->isActive();
+        if (callerAlive && caller && isActive != active)
+            problems.push_back(active ? "inactive" : "active");
+        if (shownTimes() != (isActive ? 1u : 0u))
+            problems.push_back(str(boost::format("shown %1% times") % shownTimes()));
+        manager().removeAll();
+        caller = nullptr;
+        if (shownTimes() != 0)
+            problems.push_back("stays in the scene");
+
+        std::string text;
+        for (const std::string& problem : problems)
+            text += (text.empty() ? "" : ", ") + problem;
+        return text.empty() ? "consistent" : text;
+    }
+
+    // The state
+
+    Callee callee;
+    CommandInputBase* target = nullptr; ///< the input that the call-out is about
+    SelectionCommandInput* other = nullptr;
+    Ks::StrongRef<Adorner> caller; ///< the adorner or preview whose hook calls out
+    std::map<int, Ks::StrongRef<EdgeSelection>> edges;
+    Ks::StrongRef<EdgeSelection> hooked;
+    std::function<void(CommandInputBase&, ManipulatorPlacementData&)> place;
+    std::function<void(CommandInputEvent&)> hear;
+    Listener listener;
+    PointOnPathManipulatorPlacementData placement;
+    bool callerAlive = true;
+
+private:
+    void takeAct(Act act)
+    {
+        InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
+        switch (act) {
+        case Act::None:
+            return;
+        case Act::EndsTheCommand:
+            return endCommand();
+        case Act::DisablesTheInput:
+            return target->disable();
+        case Act::EnablesAnotherInput:
+            return other->enable();
+        case Act::DestroysTheSet:
+            if (command && command->commandInputSet())
+                command->commandInputSet()->destroy();
+            return;
+        case Act::RemovesTheCaller:
+            manager().remove(caller);
+            caller = nullptr;
+            return;
+        case Act::DeactivatesTheCaller:
+            return manager().remove(caller);
+        case Act::ReAddsTheCaller:
+            manager().remove(caller);
+            return manager().add(caller);
+        case Act::RemovesItsSelection:
+            return static_cast<HookedEdges&>(*caller).remove(hooked.get());
+        case Act::RemovesAnotherSelection:
+            for (const auto& [number, selection] : edges) {
+                if (selection != hooked && static_cast<HookedEdges&>(*caller).contains(selection.get())) {
+                    m_another = selection;
+                    return static_cast<HookedEdges&>(*caller).remove(selection.get());
+                }
+            }
+            return;
+        }
+    }
+
+    const std::uint64_t m_policy = valueCheckPolicy;
+    Ks::StrongRef<EdgeSelection> m_another;
+};
+
+// The rows
+
+bool isQuestion(const CommandInputEvent& event)
+{
+    return Ks::isA<SelectionInputQuerySelectPermittedEvent>(&event);
+}
+
+bool isAnnouncement(const CommandInputEvent& event)
+{
+    return Ks::isA<ChainSlectionModifiedEvent>(&event);
+}
+
+bool isChange(const CommandInputEvent& event)
+{
+    return CommandInputValueChangeEvent::changedInput(&event) != nullptr;
+}
+
+/// The picks of a chain input that change the chains that it holds, or make one.
+struct ChainGesture {
+    const char* story;
+    std::vector<int> before;
+    bool grows;
+    int pick;
+    std::string outcome;
+    int announcements;
+    bool changesTheSet; ///< the input's change goes through the selection set, whose events go out
+};
+
+const ChainGesture kChainGestures[] = {
+    {"a click that makes a chain", {}, false, 4, "4", 0, true},
+    {"a click that extends a chain", {3}, false, 4, "3 4", 1, false},
+    {"a click that moves an entity to an earlier chain", {1, 3, 2, 7}, false, 2, "1 2 | 3 | 7", 2, false},
+    {"a click that swallows chains", {2, 4, 6}, true, 1, "1 2 3 4 5 6 7", 1, true},
+    {"a click that splits a chain", {2, 3, 4}, false, 3, "2 | 4", 1, true},
+};
+
+struct ChainMoment {
+    std::string callOut;
+    const char* installed;
+    bool (*isHeard)(const CommandInputEvent&); ///< null for the selection events
+    int at;
+};
+
+std::vector<Row> chainRows()
+{
+    const ChainMoment moments[] = {
+        {"ChainSelectionCommandInput::selectionFilterEvent: SelectionInputQuerySelectPermittedEvent of the pick",
+         "a listener of the command", isQuestion, 1},
+        {"ChainSelectionCommandInput::canChainSelectionEntry: SelectionInputQuerySelectPermittedEvent of an entry",
+         "a listener of the command", isQuestion, 2},
+        {"ChainPick: ChainSlectionModifiedEvent", "a listener of the command", isAnnouncement, 1},
+        {"ChainPick: the second ChainSlectionModifiedEvent", "a listener of the command", isAnnouncement, 2},
+        {"ChainPick::changeInput: CommandInputValueChangeEvent", "a listener of the command", isChange, 1},
+        {"ChainPick::changeInput: the selection set's selection events", "a subscriber of the selection events",
+         nullptr, 1},
+    };
+    std::vector<Row> rows;
+    for (const ChainGesture& gesture : kChainGestures) {
+        for (const ChainMoment& moment : moments) {
+            if (moment.isHeard == isAnnouncement && moment.at > gesture.announcements)
+                continue;
+            if (!moment.isHeard && !gesture.changesTheSet)
+                continue;
+            // A new chain is offered to the selection set, which only an enabled input mirrors.
+            const bool offers = gesture.before.empty() && moment.isHeard != isChange;
+            rows.push_back({
+                .kind = "listener",
+                .callOut = moment.callOut,
+                .gesture = gesture.story,
+                .installed = moment.installed,
+                .acts = kInputActs,
+                .play =
+                    [gesture, moment](CallOuts& t) {
+                        ChainSelectionCommandInput& chains = t.startChains();
+                        for (const int number : gesture.before)
+                            t.selections().click(t.curve(number));
+                        chains.needChainBehavior(gesture.grows);
+                        t.callee.at = moment.at;
+                        if (moment.isHeard) {
+                            t.hear = [&t, moment](CommandInputEvent& event) {
+                                if (moment.isHeard(event))
+                                    t.callee();
+                            };
+                        } else {
+                            t.listener.onSelection = [&t](SelectionEvent&) { t.callee(); };
+                            SelectionEventSource::get()->subscribe(&t.listener);
+                        }
+                        t.callee.armed = true;
+                        t.selections().click(t.curve(gesture.pick));
+                        return t.chainsHeld();
+                    },
+                .undisturbed = gesture.outcome,
+                .whenLeft = offers ? std::optional<std::string>("") : std::nullopt,
+            });
+        }
+    }
+    return rows;
+}
+
+std::vector<Row> handlerRows()
+{
+    std::vector<Row> rows;
+    for (const char* method :
+         {"isInterestedInSelection", "canHandleSelection", "getChainedSelections", "getSelectionCurve"}) {
+        rows.push_back({
+            .kind = "chaining handler",
+            .callOut = std::string("IChainingHandler::") + method,
+            .gesture = "a click on a sketch point, which only a handler chains",
+            .installed = "a registered handler",
+            .acts = kInputActs,
+            .play =
+                [method = std::string(method)](CallOuts& t) {
+                    ChainSelectionCommandInput& chains = t.startChains();
+                    chains.needChainBehavior(true);
+                    chains.needCommandLevelFiltering(false);
+                    chains.needValidationBeforeChainingEntries(false);
+                    PointHandler::get().onCall = [&t, method](const std::string& called) {
+                        if (called == method)
+                            t.callee();
+                    };
+                    t.callee.armed = true;
+                    t.click("Sketch1/Point1");
+                    return t.chainsHeld();
+                },
+            .undisturbed = "1",
+            .whenLeft = "",
+        });
+    }
+    return rows;
+}
+
+std::vector<Row> selectionRows()
+{
+    std::vector<Row> rows;
+    rows.push_back({
+        .kind = "entry validator",
+        .callOut = "xChain::addSelection and the sketch walk: IChainingValidator::canChainSelectionEntry",
+        .gesture = "a make of a growing chain with another module's validator",
+        .installed = "a validator",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                t.startChains();
+                AskingValidator validator(t.callee);
+                t.callee.at = 3;
+                t.callee.armed = true;
+                const Chain chain = ChainSelection::makeFromSelection(
+                    t.curve(4), ChainConnectivityBehavior::make(Bits::ConnectedSketchCurves), /*grow=*/true,
+                    /*coplanar=*/false, /*construction=*/false, &validator);
+                expectSound(chain);
+                return outline(chain);
+            },
+        .undisturbed = "1 2 3 4 5 6 7",
+        .whenGone = "1 2 3 4 5 6 7",
+    });
+    rows.push_back({
+        .kind = "query inside a loop",
+        .callOut = "ChainSelectionCommandInput::onCreateTranscriptEntry: the entry questions of the held chains",
+        .gesture = "a box of two curves, recorded",
+        .installed = "a listener of the command",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                t.startChains();
+                bool writing = false;
+                t.hear = [&t, &writing](CommandInputEvent& event) {
+                    writing = writing || isChange(event);
+                    if (writing && isQuestion(event))
+                        t.callee();
+                };
+                t.callee.armed = true;
+                CallOuts::record([&] { t.selections().selectArea({t.curve(2), t.curve(5)}); });
+                t.hear = nullptr;
+                return t.chainsHeld();
+            },
+        .undisturbed = "2 | 5",
+    });
+    return rows;
+}
+
+std::vector<Row> pointRows()
+{
+    using PathInput = PointOnPathCommandInput;
+    const auto makePoint = [](CommandInputSet& set, Info* info) {
+        PathInput::make(&set, 1, info, nullptr, /*allowDraggingBeyondEnd=*/false, PathInput::ImageType::Default);
+    };
+    const auto makeHooked = [](CommandInputSet& set, Info* info) { HookedPointInput::make(&set, 1, info); };
+    const auto listenFor = [](CallOuts& t, bool (*isHeard)(const CommandInputEvent&)) {
+        t.hear = [&t, isHeard](CommandInputEvent& event) {
+            if (event.commandInput() == t.target && isHeard(event))
+                t.callee();
+        };
+    };
+
+    std::vector<Row> rows;
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "PointOnPathManipulator::requeryPlacementData: ManipulatorPlacementQueryEvent",
+        .gesture = "an activation: the input is ended and enabled again",
+        .installed = "a subscriber of the input's placement query",
+        .acts = kInputActs,
+        .play =
+            [makePoint](CallOuts& t) {
+                PathInput& point = t.startPoint<PathInput>(makePoint);
+                t.listenToPlacementQueriesOf(point);
+                point.value(0.5, /*silent=*/true);
+                t.callee.armed = true;
+                point.end();
+                if (t.find(L"Point") == &point)
+                    point.enable();
+                return t.pointState();
+            },
+        .undisturbed = "0.25 at (5 0 0)",
+    });
+    const struct {
+        const char* callOut;
+        bool (*isHeard)(const CommandInputEvent&);
+    } dragEvents[] = {
+        {"PointOnPathCommandInput::updateInputValue: CommandInputValueChangeEvent", isChange},
+        {"PointOnPathCommandInput::onPointOnPathManipulatorChangeEnd: PointOnPathManipulatorChangeEndEvent",
+         [](const CommandInputEvent& e) { return Ks::isA<PointOnPathManipulatorChangeEndEvent>(&e); }},
+    };
+    for (const auto& [callOut, isHeard] : dragEvents) {
+        rows.push_back({
+            .kind = "listener",
+            .callOut = callOut,
+            .gesture = "a drag",
+            .installed = "a listener of the command",
+            .acts = kInputActs,
+            .play =
+                [makePoint, listenFor, isHeard](CallOuts& t) {
+                    t.startPoint<PathInput>(makePoint);
+                    listenFor(t, isHeard);
+                    t.callee.armed = true;
+                    t.drag({{7, 2, 0}});
+                    return t.pointState();
+                },
+            .undisturbed = "0.35 at (7 0 0)",
+        });
+    }
+    rows.push_back({
+        .kind = "listener",
+        .callOut =
+            "PointOnPathCommandInput: PointOnPathManipulatorSelectEvent and PointOnPathManipulatorDoubleClickEvent",
+        .gesture = "a double click on the handle",
+        .installed = "a listener of the command",
+        .acts = kInputActs,
+        .play =
+            [makePoint, listenFor](CallOuts& t) {
+                t.startPoint<PathInput>(makePoint);
+                listenFor(t, [](const CommandInputEvent& e) { return !isChange(e); });
+                t.callee.armed = true;
+                t.mouse().doubleClick();
+                return t.pointState();
+            },
+        .undisturbed = "0.25 at (5 0 0)",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "PointOnPathManipulator::onCommandInputEvent: CommandInputValueChangeEvent of a typed value",
+        .gesture = "a typed value: Commands.SetDouble Point 0.75",
+        .installed = "a listener of the command",
+        .acts = kInputActs,
+        .play =
+            [makePoint, listenFor](CallOuts& t) {
+                t.startPoint<PathInput>(makePoint);
+                listenFor(t, isChange);
+                t.callee.armed = true;
+                const std::string answer = CallOuts::answerOf("Commands.SetDouble Point 0.75");
+                return answer + " | " + t.pointState();
+            },
+        .undisturbed = "0: | 0.75 at (10 5 0)",
+        .whenGone = "0: | gone",
+    });
+    rows.push_back({
+        .kind = "hook",
+        .callOut = "PointOnPathManipulator::onUpdateCurrentPointPosition of another module's handle",
+        .gesture = "a drag",
+        .installed = "a subclass of the handle",
+        .acts = kInputActs,
+        .play =
+            [makeHooked](CallOuts& t) {
+                t.startPoint<HookedPointInput>(makeHooked);
+                HookedHandle::hook = [&t] { t.callee(); };
+                t.callee.armed = true;
+                t.drag({{5, 3, 0}, {10, 2, 0}});
+                return t.pointState();
+            },
+        .undisturbed = "0.6 at (10 2 0)",
+    });
+    rows.push_back({
+        .kind = "hook",
+        .callOut = "PointOnPathManipulator::onUpdateCurrentPointPosition of another module's handle",
+        .gesture = "a typed value: Commands.SetDouble Point 0.75",
+        .installed = "a subclass of the handle",
+        .acts = kInputActs,
+        .play =
+            [makeHooked](CallOuts& t) {
+                t.startPoint<HookedPointInput>(makeHooked);
+                HookedHandle::hook = [&t] { t.callee(); };
+                t.callee.armed = true;
+                const std::string answer = CallOuts::answerOf("Commands.SetDouble Point 0.75");
+                return answer + " | " + t.pointState();
+            },
+        .undisturbed = "0: | 0.75 at (10 5 0)",
+        .whenGone = "0: | gone",
+    });
+    rows.push_back({
+        .kind = "hook",
+        .callOut = "PointOnPathCommandInput::updateInputValue of another module's input",
+        .gesture = "a drag",
+        .installed = "a subclass of the input",
+        .acts = kInputActs,
+        .play =
+            [makeHooked](CallOuts& t) {
+                t.startPoint<HookedPointInput>(makeHooked);
+                HookedPointInput::hook = [&t] { t.callee(); };
+                t.callee.armed = true;
+                t.drag({{5, 3, 0}, {10, 2, 0}});
+                return t.pointState();
+            },
+        .undisturbed = "0.6 at (10 2 0)",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "PatternOnPathDistanceCommandInput::onPathReversedByMove: PointOnPathInputReverseCurveEvent",
+        .gesture = "a move past the flip value",
+        .installed = "a listener of the command",
+        .acts = kInputActs,
+        .play =
+            [listenFor](CallOuts& t) {
+                auto& pattern = t.startPoint<PatternOnPathDistanceCommandInput>([](CommandInputSet& set, Info* info) {
+                    PatternOnPathDistanceCommandInput::make(&set, 1, info, nullptr, /*allowDraggingBeyondEnd=*/true,
+                                                            PointOnPathCommandInput::ImageType::Default);
+                });
+                pattern.setMinimumValueToFlipCurves(0.1);
+                pattern.setCurrentPositionToLength(15.0);
+                listenFor(t, [](const CommandInputEvent& e) { return Ks::isA<PointOnPathInputReverseCurveEvent>(&e); });
+                t.callee.armed = true;
+                pattern.setCurrentPositionToLength(1.0);
+                return t.pointState();
+            },
+        .undisturbed = "0.95 at (1 0 0)",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut =
+            "BoundedPointOnPathCommandInput::onCreateCustomTranscriptEntry: BoundedPOPCustomTranscriptEntryEvent",
+        .gesture = "a drag, recorded",
+        .installed = "a listener of the command",
+        .acts = kInputActs,
+        .play =
+            [listenFor](CallOuts& t) {
+                auto& point = t.startPoint<BoundedPointOnPathCommandInput>([](CommandInputSet& set, Info* info) {
+                    BoundedPointOnPathCommandInput::make(&set, 1, info, nullptr,
+                                                         PointOnPathCommandInput::ImageType::Default, 0u);
+                });
+                point.setDefaultTranscriptEntryPermission(false);
+                listenFor(t,
+                          [](const CommandInputEvent& e) { return Ks::isA<BoundedPOPCustomTranscriptEntryEvent>(&e); });
+                t.callee.armed = true;
+                CallOuts::record([&] { t.drag({{7, 2, 0}}); });
+                return t.pointState();
+            },
+        .undisturbed = "0.35 at (7 0 0)",
+    });
+    rows.push_back({
+        .kind = "notification",
+        .callOut = "PointOnPathCommandInputUIData::setSelectionPriority: its Notification walk",
+        .gesture = "the dialog sets the selection priority",
+        .installed = "a subscriber of the notification",
+        .acts = kInputActs,
+        .play =
+            [makePoint](CallOuts& t) {
+                PathInput& point = t.startPoint<PathInput>(makePoint);
+                const auto dialog = PointOnPathCommandInputUIData::make(&point);
+                dialog->selectionPriorityNotification()->addSubscriber(&t, [&t](int) { t.callee(); });
+                t.callee.armed = true;
+                dialog->setSelectionPriority(2);
+                return t.pointState();
+            },
+        .undisturbed = "0.25 at (5 0 0)",
+    });
+    return rows;
+}
+
+/// The sample's extrude, whose Distance input the test listens to.
+struct Extrusion {
+    explicit Extrusion(CallOuts& t) : test(t)
+    {
+        CallOuts::replay("Sample.Start Extrude");
+        distance = &t.input<ExtrudeDistanceCommandInput>(L"Distance");
+        handle = distance->findManipulator<ExtrudeDistancemanipulator>();
+        drag = handle->findCompanion<Samples::ExtrudeDrag>();
+        t.target = distance;
+        CommandInputEventSource::get()->subscribe(&t.listener, distance);
+    }
+
+    static Ks::StrongRef<Ks::LogicalSelection> hit(CallOuts& t, const std::string& path, const ZaGePoint3d& point)
+    {
+        const auto selection = t.selectionOf(path);
+        selection->hitInfo(point, selection->logicalPath().occurrenceTransform(),
+                           Ks::LogicalSelection::EHitInfoType::Selection);
+        return selection;
+    }
+
+    std::string state()
+    {
+        auto* found = test.find<ExtrudeDistanceCommandInput>(L"Distance");
+        if (!found)
+            return kGone;
+        return numberText(found->value()) + " " + Ks::ToHString(found->text()) + " to '" +
+               pathOf(found->toSelection()) + "'";
+    }
+
+    CallOuts& test;
+    ExtrudeDistanceCommandInput* distance;
+    ExtrudeDistancemanipulator* handle;
+    Samples::ExtrudeDrag* drag;
+};
+
+std::vector<Row> extentRows()
+{
+    // The sample's commands have one input each, so no other to enable.
+    const std::vector<Act> acts{Act::EndsTheCommand, Act::DisablesTheInput, Act::DestroysTheSet};
+    const auto onInput = [](CallOuts& t, bool (*isHeard)(const CommandInputEvent&)) {
+        t.listener.onInput = [&t, isHeard](CommandInputEvent& event) {
+            if (isHeard(event))
+                t.callee();
+        };
+    };
+    const auto isTypeChange = [](const CommandInputEvent& e) {
+        return Ks::isA<CommandInputExtentTypeChangedEvent>(&e);
+    };
+
+    std::vector<Row> rows;
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "ExtentCommandInput::extentType: CommandInputExtentTypeChangedEvent",
+        .gesture = "a drag step that snaps to a face",
+        .installed = "a subscriber of the input",
+        .acts = acts,
+        .play =
+            [onInput, isTypeChange](CallOuts& t) {
+                Extrusion extrusion(t);
+                onInput(t, isTypeChange);
+                t.callee.armed = true;
+                extrusion.drag->snapTo(Extrusion::hit(t, "Body2/Face1", {70, 4, 15}));
+                return extrusion.state();
+            },
+        .undisturbed = "15 (To) to 'Body2/Face1'",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "ExtrudeDistanceCommandInput::onManipulatorEventSink: CommandInputValueChangeEvent",
+        .gesture = "a drag step",
+        .installed = "a subscriber of the input",
+        .acts = acts,
+        .play =
+            [onInput](CallOuts& t) {
+                Extrusion extrusion(t);
+                onInput(t, isChange);
+                t.callee.armed = true;
+                extrusion.drag->moveTo(7.0);
+                return extrusion.state();
+            },
+        .undisturbed = "7 7 mm to ''",
+    });
+    rows.push_back({
+        .kind = "notification",
+        .callOut = "ExtentCommandInput::changeNotification: its Notification walk",
+        .gesture = "a drag step",
+        .installed = "a subscriber of the notification",
+        .acts = acts,
+        .play =
+            [](CallOuts& t) {
+                Extrusion extrusion(t);
+                extrusion.distance->changeNotification()->addSubscriber(&t, [&t](bool) { t.callee(); });
+                t.callee.armed = true;
+                extrusion.drag->moveTo(7.0);
+                return extrusion.state();
+            },
+        .undisturbed = "7 7 mm to ''",
+    });
+    rows.push_back({
+        .kind = "notification",
+        .callOut = "ExtrudeDistancemanipulator::inferedSelection: the selection notification's walk",
+        .gesture = "a drag step that snaps to a face (the sample's ExtrudeDrag)",
+        .installed = "a subscriber of the notification",
+        .acts = acts,
+        .play =
+            [](CallOuts& t) {
+                Extrusion extrusion(t);
+                extrusion.handle->selectionNotification()->addSubscriber(&t, [&t](const auto&) { t.callee(); });
+                t.callee.armed = true;
+                extrusion.drag->snapTo(Extrusion::hit(t, "Body2/Face1", {70, 4, 15}));
+                return extrusion.state();
+            },
+        .undisturbed = "15 (To) to 'Body2/Face1'",
+    });
+    rows.push_back({
+        .kind = "notification",
+        .callOut = "ExtrudeDistanceCommandInput::resetToSelection: the selection notification of each handle",
+        .gesture = "the command resets the object",
+        .installed = "a subscriber of the notification",
+        .acts = acts,
+        .play =
+            [](CallOuts& t) {
+                Extrusion extrusion(t);
+                extrusion.drag->snapTo(Extrusion::hit(t, "Body2/Face1", {70, 4, 15}));
+                extrusion.handle->selectionNotification()->addSubscriber(&t, [&t](const auto&) { t.callee(); });
+                t.callee.armed = true;
+                extrusion.distance->resetToSelection();
+                return extrusion.state();
+            },
+        .undisturbed = "15 (To) to ''",
+    });
+    rows.push_back({
+        .kind = "notification",
+        .callOut = "ExtrudeDistancemanipulator::updateManipulatorPosition: the position notification's walk",
+        .gesture = "the command moves the handle",
+        .installed = "a subscriber of the notification",
+        .acts = acts,
+        .play =
+            [](CallOuts& t) {
+                Extrusion extrusion(t);
+                extrusion.handle->positionNotification()->addSubscriber(&t, [&t](double) { t.callee(); });
+                t.callee.armed = true;
+                extrusion.distance->updateDistanceManipulator(12.0);
+                return extrusion.state();
+            },
+        .undisturbed = "10 10 mm to ''",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "ExtrudeDistancemanipulator::requeryPlacementData: the placement-query subscribers",
+        .gesture = "an activation: the handle asks for its placement",
+        .installed = "a placement-query subscriber",
+        .acts = acts,
+        .play =
+            [](CallOuts& t) {
+                Extrusion extrusion(t);
+                extrusion.handle->placementQuerySubscribers()->add(
+                    &t, [&t](ManipulatorPlacementQueryEvent&) { t.callee(); });
+                t.callee.armed = true;
+                extrusion.distance->requeryManipulatorPlacementData();
+                return extrusion.state();
+            },
+        .undisturbed = "10 10 mm to ''",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "the sample's ExtrudeCommand::onInputChanged: CommandInputExtentTypeChangedEvent",
+        .gesture = "a typed value after a snap: Commands.SetDouble Distance 7",
+        .installed = "a subscriber of the input",
+        .acts = acts,
+        .play =
+            [onInput, isTypeChange](CallOuts& t) {
+                Extrusion extrusion(t);
+                extrusion.drag->snapTo(Extrusion::hit(t, "Body2/Face1", {70, 4, 15}));
+                onInput(t, isTypeChange);
+                t.callee.armed = true;
+                const std::string answer = CallOuts::answerOf("Commands.SetDouble Distance 7");
+                return answer + " | " + extrusion.state();
+            },
+        .undisturbed = "0: | 7 7 mm to 'Body2/Face1'",
+        .whenGone = "0: | gone",
+    });
+    rows.push_back({
+        .kind = "notification",
+        .callOut = "the sample's Commands.SetInferSelection1: the handle's selection notification",
+        .gesture = "a text-command line: Commands.SetInferSelection1 Distance Body2/Face1 70,4,15",
+        .installed = "a subscriber of the notification",
+        .acts = acts,
+        .play =
+            [](CallOuts& t) {
+                Extrusion extrusion(t);
+                extrusion.handle->selectionNotification()->addSubscriber(&t, [&t](const auto&) { t.callee(); });
+                t.callee.armed = true;
+                const std::string answer =
+                    CallOuts::answerOf("Commands.SetInferSelection1 Distance Body2/Face1 70,4,15");
+                return answer + " | " + extrusion.state();
+            },
+        .undisturbed = "0: | 15 (To) to 'Body2/Face1'",
+        .whenGone = "0: | gone",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "RevolveAngleCommandInput::onManipulatorEventSink: CommandInputExtentTypeChangedEvent",
+        .gesture = "a drag step of the sample's revolve that snaps to a face",
+        .installed = "a subscriber of the input",
+        .acts = acts,
+        .play =
+            [onInput, isTypeChange](CallOuts& t) {
+                CallOuts::replay("Sample.Start Revolve");
+                auto& angle = t.input<RevolveAngleCommandInput>(L"Angle");
+                t.target = &angle;
+                CommandInputEventSource::get()->subscribe(&t.listener, &angle);
+                auto* drag = angle.findManipulator<RevolveAngleManipulator>()->findCompanion<Samples::RevolveDrag>();
+                onInput(t, isTypeChange);
+                t.callee.armed = true;
+                drag->snapTo(Extrusion::hit(t, "Body1/Face3", {20, 15, 10}));
+                auto* found = t.find<RevolveAngleCommandInput>(L"Angle");
+                return found ? Ks::ToHString(found->text()) + " to '" + pathOf(found->toSelection()) + "'" : kGone;
+            },
+        .undisturbed = "(To) to 'Body1/Face3'",
+    });
+    return rows;
+}
+
+/// A loft from a circle over a larger one to a point.
+struct Loft {
+    enum Host { Handle, Handler };
+
+    Loft(CallOuts& t, Host host, std::size_t profiles = 3, bool answerCallsOut = false) : test(t)
+    {
+        const ZaGePoint3d low(10, 0, 0);
+        const ZaGePoint3d high(20, 0, 20);
+        chains = {{std::make_shared<ZaGeCircArc3d>(ZaGePoint3d::kOrigin, ZaGeVector3d::kZAxis, low, low)},
+                  {std::make_shared<ZaGeCircArc3d>(ZaGePoint3d(0, 0, 20), ZaGeVector3d::kZAxis, high, high)},
+                  linesThrough({{1, 2, 40}, {1, 2, 40}})};
+        describe(profiles);
+        t.place = [this, answerCallsOut](CommandInputBase& asking, ManipulatorPlacementData& record) {
+            if (auto* mapping = dynamic_cast<LoftPointOnPathCommandInput*>(&asking))
+                mapping->setPointProfileIndices({2});
+            if (auto* loft = dynamic_cast<LoftPOPManipulatorPlacementData*>(&record))
+                *loft = placement;
+            if (answerCallsOut)
+                test.callee();
+        };
+        t.startWith([this, host](CommandInputSet& set) {
+            if (host == Handle) {
+                LoftPointOnPathCommandInput::make(&set, 1, test.info(L"Mapping"));
+                return;
+            }
+            auto* handler = LoftProfilesHandler::make(&set, 1, test.info(L"Mapping"));
+            handler->setPointProfileIndices({2});
+            handler->setPlacementData(placement);
+        });
+        t.target = &t.input<CommandInputBase>(L"Mapping");
+    }
+
+    void describe(std::size_t profiles)
+    {
+        placement = {};
+        placement.markAnswered();
+        placement.profileCurveChains.assign(chains.begin(), chains.begin() + profiles);
+        for (const double param : {0.0, 0.25, 0.5, 0.75}) {
+            for (const CurveChain& chain : placement.profileCurveChains)
+                CurveChainUtil::getPositionFromParamValue(chain, param, placement.allMappedPoints.emplace_back());
+        }
+    }
+
+    std::string state()
+    {
+        auto* mapping = test.find<CommandInput<double>>(L"Mapping");
+        if (!mapping)
+            return kGone;
+        std::vector<CommandInputBase*> profiles;
+        mapping->childCommandInputs(profiles, /*visibleOnly=*/false);
+        const auto* handler = dynamic_cast<LoftProfilesHandler*>(mapping);
+        const std::size_t points =
+            handler ? handler->getLoftPOPOutputData().size()
+                    : dynamic_cast<LoftPointOnPathCommandInput*>(mapping)->getLoftPOPOutputData().size();
+        return str(boost::format("value %1%, %2% profiles, %3% points") % mapping->value() % profiles.size() % points);
+    }
+
+    CallOuts& test;
+    std::vector<CurveChain> chains;
+    LoftPOPManipulatorPlacementData placement;
+};
+
+/// Disabling a loft's input ends its handle or its handler, which forgets the profiles until the next enabling.
+constexpr const char* kDisabledLoft = "value 0, 0 profiles, 0 points";
+
+std::vector<Row> loftRows()
+{
+    std::vector<Row> rows;
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "LoftPointOnPathManipulator::requeryPlacementData: ManipulatorPlacementQueryEvent",
+        .gesture = "an activation: the loft's input is ended and enabled again",
+        .installed = "a subscriber of the input's placement query",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                Loft loft(t, Loft::Handle);
+                t.listenToPlacementQueriesOf(*t.target);
+                t.callee.armed = true;
+                t.target->end();
+                if (t.find(L"Mapping") == t.target)
+                    t.target->enable();
+                return loft.state();
+            },
+        .undisturbed = "value 0, 3 profiles, 12 points",
+        .whenDisabled = kDisabledLoft,
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut =
+            "LoftProfilePOPManipulator::onPointValueChange, LoftMapping: CommandInputValueChangeEvent of the loft",
+        .gesture = "a drag of a point of the second profile",
+        .installed = "a listener of the command",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                Loft loft(t, Loft::Handle);
+                t.hear = [&t](CommandInputEvent& event) {
+                    if (event.commandInput() == t.target && isChange(event))
+                        t.callee();
+                };
+                auto& point = t.input<BoundedPointOnPathCommandInput>(L"LOFT_BOUNDED_POP_INPUT_1_1");
+                Samples::PathHandleDragger& mouse = *Samples::PathHandleDragger::of(point);
+                const Ks::Lifetime::Watch life = point.getPointOnPathManipulator()->watch();
+                t.callee.armed = true;
+                mouse.beginDrag();
+                if (!life.expired())
+                    mouse.dragTo({-20, 0, 20});
+                if (!life.expired())
+                    mouse.endDrag();
+                return loft.state();
+            },
+        .undisturbed = "value 1, 3 profiles, 12 points",
+        .whenDisabled = "value 1, 0 profiles, 0 points",
+    });
+    rows.push_back({
+        .kind = "query inside a loop",
+        .callOut = "LoftProfilesHandler::addSingleLoftProfile: ManipulatorPlacementQueryEvent of each new profile",
+        .gesture = "the command adds a profile",
+        .installed = "a subscriber of the profile inputs, by a companion creator",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                Loft loft(t, Loft::Handler, 2);
+                const CompanionRegistration<CompanionClassFactoryForLoftProfilePOPCommandInput> subscribing(
+                    [&t](LoftProfilePOPCommandInput* input) {
+                        CommandInputEventSource::get()->subscribe(&t.listener, input);
+                        return Ks::StrongRefCreator<ScCompanionBase>();
+                    });
+                t.listener.onInput = [&t](CommandInputEvent& event) {
+                    if (Ks::isA<CommandInputManipulatorPlacementQueryEvent>(&event))
+                        t.callee();
+                };
+                loft.describe(3);
+                auto& handler = t.input<LoftProfilesHandler>(L"Mapping");
+                handler.setPlacementData(loft.placement);
+                t.callee.armed = true;
+                handler.addSingleLoftProfile();
+                return loft.state();
+            },
+        .undisturbed = "value 0, 3 profiles, 12 points",
+        .whenDisabled = kDisabledLoft,
+    });
+    rows.push_back({
+        .kind = "query inside a loop",
+        .callOut = "LoftProfilesHandler::onEnabled: ManipulatorPlacementQueryEvent of each profile",
+        .gesture = "an activation: the handler is disabled and enabled again",
+        .installed = "a subscriber of the profile inputs, by a companion creator",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                Loft loft(t, Loft::Handler);
+                const CompanionRegistration<CompanionClassFactoryForLoftProfilePOPCommandInput> subscribing(
+                    [&t](LoftProfilePOPCommandInput* input) {
+                        CommandInputEventSource::get()->subscribe(&t.listener, input);
+                        return Ks::StrongRefCreator<ScCompanionBase>();
+                    });
+                t.listener.onInput = [&t](CommandInputEvent& event) {
+                    if (Ks::isA<CommandInputManipulatorPlacementQueryEvent>(&event))
+                        t.callee();
+                };
+                auto& handler = t.input<LoftProfilesHandler>(L"Mapping");
+                handler.disable();
+                handler.setPointProfileIndices({2});
+                handler.setPlacementData(loft.placement);
+                t.callee.at = 2;
+                t.callee.armed = true;
+                handler.enable();
+                return loft.state();
+            },
+        .undisturbed = "value 0, 3 profiles, 12 points",
+        .whenDisabled = kDisabledLoft,
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "LoftProfilePOPCommandInput::onDoubleClickToggled: LoftProfileAdornAllEvent",
+        .gesture = "a text-command line: Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0",
+        .installed = "a subscriber of the profile input",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                Loft loft(t, Loft::Handle);
+                CommandInputEventSource::get()->subscribe(&t.listener,
+                                                          &t.input<CommandInputBase>(L"LOFT_PROFILE_POP_INPUT_0"));
+                t.listener.onInput = [&t](CommandInputEvent& event) {
+                    if (Ks::isA<LoftProfileAdornAllEvent>(&event))
+                        t.callee();
+                };
+                t.callee.armed = true;
+                const std::string answer =
+                    CallOuts::answerOf("Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0");
+                return answer + " | " + loft.state();
+            },
+        .undisturbed = "0: | value 0, 3 profiles, 12 points",
+        .whenDisabled = std::string("0: | ") + kDisabledLoft,
+        .whenGone = "0: | gone",
+    });
+    return rows;
+}
+
+std::vector<Row> creatorRows()
+{
+    using PathInput = PointOnPathCommandInput;
+    const auto badge = [](CallOuts& t) {
+        return [&t](auto*) {
+            t.callee();
+            return Ks::StrongRefCreator<ScCompanionBase>(new Badge);
+        };
+    };
+    std::vector<Row> rows;
+    rows.push_back({
+        .kind = "companion creator",
+        .callOut = "CompanionRegistry::createCompanions of PointOnPathCommandInput",
+        .gesture = "a make of an input in the running command's set",
+        .installed = "a creator of the registry",
+        .acts = kInputActs,
+        .play =
+            [badge](CallOuts& t) {
+                auto& point = t.startPoint<PathInput>([](CommandInputSet& set, Info* info) {
+                    PathInput::make(&set, 1, info, nullptr, false, PathInput::ImageType::Default);
+                });
+                CommandInputSet* set = point.commandInputSet();
+                std::string made;
+                {
+                    const CompanionRegistration<CompanionClassFactoryForPointOnPathCommandInput> creator(badge(t));
+                    t.callee.armed = true;
+                    PathInput* input =
+                        PathInput::make(set, 7, t.info(L"Made"), nullptr, false, PathInput::ImageType::Default);
+                    const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
+                    const bool inItsSet =
+                        command && command->commandInputSet() == set && std::ranges::count(set->inputs(), input) > 0;
+                    made = inItsSet ? "made, with a badge" : input ? "answered an input that is gone" : "made nothing";
+                    if (inItsSet && Badge::worn != 1)
+                        made = "made, without its badge";
+                }
+                t.endCommand();
+                return made + (Badge::worn ? ", badges left over" : "");
+            },
+        .undisturbed = "made, with a badge",
+        .whenGone = "made nothing",
+    });
+    rows.push_back({
+        .kind = "companion creator",
+        .callOut = "CompanionRegistry::createCompanions of PointOnPathManipulator",
+        .gesture = "an activation: the input is ended and enabled again, and makes its handle",
+        .installed = "a creator of the registry",
+        .acts = kInputActs,
+        .play =
+            [badge](CallOuts& t) {
+                auto& point = t.startPoint<PathInput>([](CommandInputSet& set, Info* info) {
+                    PathInput::make(&set, 1, info, nullptr, false, PathInput::ImageType::Default);
+                });
+                std::string state;
+                {
+                    const CompanionRegistration<CompanionClassFactoryForPointOnPathManipulator> creator(badge(t));
+                    point.end();
+                    t.callee.armed = true;
+                    point.enable();
+                    state = t.pointState();
+                }
+                t.endCommand();
+                return state + (Badge::worn ? ", badges left over" : "");
+            },
+        .undisturbed = "0.25 at (5 0 0)",
+    });
+    return rows;
+}
+
+std::vector<Row> adornerRows()
+{
+    std::vector<Row> rows;
+    rows.push_back({
+        .kind = "hook",
+        .callOut = "SelectionAdorner::onActivate: onApplyAdornment",
+        .gesture = "an activation: the manager adds the adorner",
+        .installed = "a subclass of the edge adorner",
+        .acts = kAdornerActs,
+        .play =
+            [](CallOuts& t) {
+                t.makeAdorner({1, 2, 3}, {3});
+                t.callee.armed = true;
+                t.manager().add(t.caller);
+                return t.verdictOnAdorner(/*activeWithoutAct=*/true);
+            },
+        .undisturbed = "consistent",
+    });
+    for (const auto& [story, number, unique] : {std::tuple{"an add of a unique selection", 3, true},
+                                                std::tuple{"an add of an ordered selection", 4, false}}) {
+        rows.push_back({
+            .kind = "hook",
+            .callOut = "SelectionAdorner::add: onApplyAdornment",
+            .gesture = std::string(story) + " while the adorner is active",
+            .installed = "a subclass of the edge adorner",
+            .acts = kAdornerActs,
+            .play =
+                [number, unique](CallOuts& t) {
+                    HookedEdges& adorner = t.makeAdorner({1, 2});
+                    t.manager().add(t.caller);
+                    t.edges[number] = t.edge(number);
+                    if (unique)
+                        t.edges[number]->existingEquivalentSelection();
+                    t.callee.armed = true;
+                    adorner.add(t.edges[number].get());
+                    return t.verdictOnAdorner(/*activeWithoutAct=*/true, {}, /*goesFirst=*/unique);
+                },
+            .undisturbed = "consistent",
+        });
+    }
+    rows.push_back({
+        .kind = "hook",
+        .callOut = "SelectionAdorner::remove: onUnapplyAdornment",
+        .gesture = "a remove while the adorner is active",
+        .installed = "a subclass of the edge adorner",
+        .acts = kAdornerActs,
+        .play =
+            [](CallOuts& t) {
+                HookedEdges& adorner = t.makeAdorner({1, 2, 3}, {3});
+                t.manager().add(t.caller);
+                t.callee.armed = true;
+                adorner.remove(t.edge(2).get());
+                return t.verdictOnAdorner(/*activeWithoutAct=*/true);
+            },
+        .undisturbed = "consistent",
+    });
+    rows.push_back({
+        .kind = "hook",
+        .callOut = "SelectionAdorner::onDeactivate: onUnapplyAdornment",
+        .gesture = "a deactivation: the manager removes the adorner",
+        .installed = "a subclass of the edge adorner",
+        .acts = kAdornerActs,
+        .play =
+            [](CallOuts& t) {
+                t.makeAdorner({1, 2, 3}, {3});
+                t.manager().add(t.caller);
+                t.callee.armed = true;
+                t.manager().remove(t.caller);
+                return t.verdictOnAdorner(/*activeWithoutAct=*/false);
+            },
+        .undisturbed = "consistent",
+    });
+    rows.push_back({
+        .kind = "hook",
+        .callOut = "OverlayAdorner::adornmentStyle, reactivate: onUnapplyAdornment and onApplyAdornment",
+        .gesture = "a new style while the adorner is active",
+        .installed = "a subclass of the edge adorner",
+        .acts = kAdornerActs,
+        .play =
+            [](CallOuts& t) {
+                HookedEdges& adorner = t.makeAdorner({1, 2});
+                t.manager().add(t.caller);
+                t.callee.at = 3;
+                t.callee.armed = true;
+                adorner.adornmentStyle(EdgeAdorner::kHighlighted);
+                return t.verdictOnAdorner(/*activeWithoutAct=*/true);
+            },
+        .undisturbed = "consistent",
+    });
+    rows.push_back({
+        .kind = "hook",
+        .callOut = "TemplatizedAdornedSelectionSession: SelectionAdorner::add, onApplyAdornment",
+        .gesture = "a click through the selection set, with another module's adorner of the selected edges",
+        .installed = "a subclass of the edge adorner, under the selected edges' id",
+        .acts = kAdornerActs,
+        .play =
+            [](CallOuts& t) {
+                HookedEdges& adorner = t.makeAdorner({2});
+                adorner.id(Ks::UniqueString::find("SelectedEdges", /*create=*/true));
+                t.manager().add(t.caller);
+                t.edges[1] = t.edge(1);
+                t.callee.armed = true;
+                t.selections().click(t.edges[1]);
+                return t.verdictOnAdorner(/*activeWithoutAct=*/true, [&t] { t.selections().click(t.edge(1)); });
+            },
+        .undisturbed = "consistent",
+    });
+    for (const bool body : {true, false}) {
+        rows.push_back({
+            .kind = "hook",
+            .callOut = body ? "BodyPreview::onActivate: onCustomizeBodyEffect"
+                            : "BodyPreview::onActivate: onCustomizeEdgeEffect",
+            .gesture = "an activation: the manager adds the preview",
+            .installed = "a subclass of the body preview",
+            .acts = kPreviewActs,
+            .play =
+                [body](CallOuts& t) {
+                    static const std::shared_ptr<BODY> box =
+                        prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0);
+                    Ks::StrongRef<HookedPreview> preview = HookedPreview::make(box.get());
+                    preview->alive = &t.callerAlive;
+                    (body ? preview->onBody : preview->onEdges) = [&t] { t.callee(); };
+                    t.caller = preview;
+                    preview = nullptr;
+                    t.callee.armed = true;
+                    t.manager().add(t.caller);
+                    return t.verdictOnPreview(/*activeWithoutAct=*/true);
+                },
+            .undisturbed = "consistent",
+        });
+    }
+    return rows;
+}
+
+/// A command with two numbers and a chain input.
+void startNumbers(CallOuts& t)
+{
+    t.startWith([&t](CommandInputSet& set) {
+        RangeCommandIntInput::make(&set, 1, t.info(L"Ints"));
+        RealValueCommandInput::make(&set, 2, t.info(L"Real"), /*unit=*/nullptr, /*useManipulator=*/false);
+    });
+}
+
+std::string intsState(CallOuts& t)
+{
+    auto* ints = t.find<RangeCommandIntInput>(L"Ints");
+    return ints ? std::to_string(ints->value(0)) + " " + std::to_string(ints->value(1)) : kGone;
+}
+
+std::vector<Row> textRows()
+{
+    const auto listenToChanges = [](CallOuts& t) {
+        t.hear = [&t](CommandInputEvent& event) {
+            if (event.commandInput() == t.target && isChange(event))
+                t.callee();
+        };
+    };
+    std::vector<Row> rows;
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "ValueRequest::carryOut: CommandInputValueChangeEvent of each step",
+        .gesture = "a text-command line: Commands.SetIntValues Ints 3 4",
+        .installed = "a listener of the command",
+        .acts = kInputActs,
+        .play =
+            [listenToChanges](CallOuts& t) {
+                startNumbers(t);
+                t.target = t.find(L"Ints");
+                listenToChanges(t);
+                t.callee.armed = true;
+                const std::string answer = CallOuts::answerOf("Commands.SetIntValues Ints 3 4");
+                return answer + " | " + intsState(t);
+            },
+        .undisturbed = "0: | 3 4",
+        .whenGone = "0: | gone",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "ValueRequest::carryOut under a checking policy: CommandInputValueChangeEvent",
+        .gesture = "a text-command line: Commands.SetIntValue Ints 3, whose listener also writes 99",
+        .installed = "a listener of the command",
+        .acts = {Act::DisablesTheInput},
+        .play =
+            [](CallOuts& t) {
+                startNumbers(t);
+                valueCheckPolicy = 0;
+                auto* ints = t.find<RangeCommandIntInput>(L"Ints");
+                t.target = ints;
+                t.hear = [&t, ints](CommandInputEvent& event) {
+                    if (event.commandInput() != ints || !isChange(event) || t.callee.acted)
+                        return;
+                    t.callee();
+                    if (t.callee.acted && t.callee.act == Act::DisablesTheInput)
+                        ints->value(0, 99);
+                };
+                t.callee.armed = true;
+                const std::string answer = CallOuts::answerOf("Commands.SetIntValue Ints 3");
+                return answer + " | " + intsState(t);
+            },
+        .undisturbed = "0: | 3 0",
+        .whenLeft = "4:The command input is disabled. Unexpected value \"99\" instead of \"3\" | 99 0",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "ValueRequest::carryOut: CommandInputValueChangeEvent of each step",
+        .gesture = "a text-command line: Commands.SetDouble Real 2.5",
+        .installed = "a listener of the command",
+        .acts = kInputActs,
+        .play =
+            [listenToChanges](CallOuts& t) {
+                startNumbers(t);
+                t.target = t.find(L"Real");
+                listenToChanges(t);
+                t.callee.armed = true;
+                const std::string answer = CallOuts::answerOf("Commands.SetDouble Real 2.5");
+                auto* real = t.find<RealValueCommandInput>(L"Real");
+                return answer + " | " + (real ? numberText(real->value()) : kGone);
+            },
+        .undisturbed = "0: | 2.5",
+        .whenGone = "0: | gone",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "Commands.Select: the selection set's add, ChainSlectionModifiedEvent",
+        .gesture = "a text-command line: Commands.Select Sketch1/Curve2",
+        .installed = "a listener of the command",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                t.startChains();
+                for (const int number : {1, 3, 2, 7})
+                    t.selections().click(t.curve(number));
+                t.hear = [&t](CommandInputEvent& event) {
+                    if (isAnnouncement(event))
+                        t.callee();
+                };
+                t.callee.armed = true;
+                const std::string answer = CallOuts::answerOf("Commands.Select Sketch1/Curve2");
+                return answer + " | " + t.chainsHeld();
+            },
+        .undisturbed = "0: | 1 2 | 3 | 7",
+        .whenGone = "0: | gone",
+    });
+    rows.push_back({
+        .kind = "platform call",
+        .callOut = "Commands.Select: the pending tasks",
+        .gesture = "a text-command line: Commands.Select Sketch1/Curve4",
+        .installed = "a pending task",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                t.startChains();
+                Ks::Application::get()->pendingTasks().add([&t] { t.callee(); });
+                t.callee.armed = true;
+                const std::string answer = CallOuts::answerOf("Commands.Select Sketch1/Curve4");
+                return answer + " | " + t.chainsHeld();
+            },
+        .undisturbed = "0: | 4",
+        .whenGone = "0: | gone",
+    });
+    enum class Via { Listener, SelectionEvents, PendingTask };
+    const struct {
+        const char* callOut;
+        const char* installed;
+        bool otherEnabledFirst;
+        Via via;
+        bool (*isHeard)(const CommandInputEvent&);
+    } listMoments[] = {
+        {"Commands.SetSelections, enableAlone: the enabling, and the selection events of the set it fills",
+         "a subscriber of the selection events", true, Via::SelectionEvents, nullptr},
+        {"Commands.SetSelections, resolve: SelectionInputTranscriptSelectionExtractionDelegateEvent",
+         "a listener of the command", false, Via::Listener,
+         [](const CommandInputEvent& e) {
+             return Ks::isA<SelectionInputTranscriptSelectionExtractionDelegateEvent>(&e);
+         }},
+        {"Commands.SetSelections, ListOfPicks::filter: SelectionInputQuerySelectPermittedEvent",
+         "a listener of the command", false, Via::Listener, isQuestion},
+        {"Commands.SetSelections, replaceSelections: CommandInputValueChangeEvent of the list's change",
+         "a listener of the command", false, Via::Listener, isChange},
+        {"Commands.SetSelections: the pending tasks", "a pending task", false, Via::PendingTask, nullptr},
+    };
+    for (const auto& [callOut, installed, otherEnabledFirst, via, isHeard] : listMoments) {
+        rows.push_back({
+            .kind = via == Via::Listener ? "listener" : "platform call",
+            .callOut = callOut,
+            .gesture =
+                std::string("a text-command line: Commands.SetSelections Chains Sketch1/Curve2 .. Sketch1/Curve5 ..") +
+                (otherEnabledFirst ? ", while another input is enabled" : ""),
+            .installed = installed,
+            .acts = kInputActs,
+            .play =
+                [otherEnabledFirst, via, isHeard](CallOuts& t) {
+                    t.startChains();
+                    t.selections().click(t.curve(7));
+                    if (otherEnabledFirst)
+                        t.other->enable();
+                    if (via == Via::Listener) {
+                        t.hear = [&t, isHeard](CommandInputEvent& event) {
+                            if (event.commandInput() == t.target && isHeard(event))
+                                t.callee();
+                        };
+                    } else if (via == Via::SelectionEvents) {
+                        t.listener.onSelection = [&t](SelectionEvent&) { t.callee(); };
+                        SelectionEventSource::get()->subscribe(&t.listener);
+                    } else {
+                        Ks::Application::get()->pendingTasks().add([&t] { t.callee(); });
+                    }
+                    t.callee.armed = true;
+                    const std::string answer =
+                        CallOuts::answerOf("Commands.SetSelections Chains Sketch1/Curve2 2,1,0 Sketch1/Curve5 5,1,0");
+                    return answer + " | " + t.chainsHeld();
+                },
+            .undisturbed = "0: | 2 | 5",
+            .whenGone = "0: | gone",
+        });
+    }
+    rows.push_back({
+        .kind = "presenter",
+        .callOut = "Commands.SetSelections, warnOfFilteredOut: the alert's presenter",
+        .gesture = "a text-command line: Commands.SetSelections Chains Sketch1/Point1 1,1,0, which the filter refuses",
+        .installed = "a presenter of the session's alerts",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                t.startChains();
+                t.session().alerts().presenters().add(&t, [&t](const Ks::Status&) { t.callee(); });
+                t.callee.armed = true;
+                const std::string answer = CallOuts::answerOf("Commands.SetSelections Chains Sketch1/Point1 1,1,0");
+                t.session().alerts().presenters().remove(&t);
+                return answer + " | " + t.chainsHeld();
+            },
+        .undisturbed = "0: | ",
+        .whenGone = "0: | gone",
+    });
+    rows.push_back({
+        .kind = "platform call",
+        .callOut = "Commands.EnableSelectionInput: the enabling, and the selection events of the set it empties",
+        .gesture = "a text-command line: Commands.EnableSelectionInput Other",
+        .installed = "a subscriber of the selection events",
+        .acts = {Act::EndsTheCommand, Act::DisablesTheInput, Act::DestroysTheSet},
+        .play =
+            [](CallOuts& t) {
+                t.startChains();
+                t.selections().click(t.curve(4));
+                t.target = t.other;
+                t.listener.onSelection = [&t](SelectionEvent&) { t.callee(); };
+                SelectionEventSource::get()->subscribe(&t.listener);
+                t.callee.armed = true;
+                const std::string answer = CallOuts::answerOf("Commands.EnableSelectionInput Other");
+                auto* found = t.find(L"Other");
+                return answer + " | " + (found ? (found->enabled() ? "enabled" : "disabled") : kGone);
+            },
+        .undisturbed = "0: | enabled",
+        .whenLeft = "0: | disabled",
+        .whenGone = "0: | gone",
+    });
+    return rows;
+}
+
+/// What the rows show of faults that are still to be mended: the rows whose call-out and gesture hold these texts, and
+/// the acts. "KV_CALL_OUT_FAULTS=run" runs them all the same.
+struct KnownFault {
+    const char* callOut;
+    const char* gesture;
+    std::vector<Act> acts;
+    const char* shows;
+};
+
+const KnownFault kKnownFaults[] = {
+    {"selection events",
+     "swallows",
+     {Act::DisablesTheInput, Act::EnablesAnotherInput},
+     "the input misses the pick's change of the selection set: \"1 2 3 4 5 6 7 | 4 | 6\", an entity in two chains"},
+    {"selection events",
+     "splits",
+     {Act::DisablesTheInput, Act::EnablesAnotherInput},
+     "the input misses the tail that the pick split off: \"2\" in place of \"2 | 4\""},
+    {"isInterestedInSelection",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in ChainPick::ChainPick, which selectionFilterEvent makes after the interest test"},
+    {"inferedSelection",
+     "snaps",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in the sample's ExtrudeDrag::relay after the handle's selection notification"},
+    {"ExtrudeCommand::onInputChanged",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in the sample's ExtrudeCommand::onInputChanged after the extent-type event"},
+    {"SetInferSelection1",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in the sample's snapHandle, which goes on to the freed companion"},
+    {"addSingleLoftProfile",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in LoftProfilesHandler::addSingleLoftProfile, whose loop reads the deleted handler"},
+    {"createCompanions of PointOnPathCommandInput",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in CompanionRegistry::createCompanions, which attaches companions to the freed input"},
+    {"createCompanions of PointOnPathManipulator",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in PointOnPathCommandInput::addHandle, which puts the new handle in the freed input's list"},
+    {"SelectionAdorner::onActivate",
+     "",
+     {Act::DeactivatesTheCaller},
+     "inactive with 3 applied entries that size() does not see, and holding selections that died"},
+    {"SelectionAdorner::onActivate",
+     "",
+     {Act::ReAddsTheCaller},
+     "use of freed memory in SelectionAdorner::onActivate: the nested activation changed the pending map under its "
+     "walk"},
+    {"SelectionAdorner::onActivate",
+     "",
+     {Act::RemovesItsSelection},
+     "the remove is lost: the adorner keeps the selection"},
+    {"SelectionAdorner::onActivate",
+     "",
+     {Act::RemovesTheCaller},
+     "use of freed memory in SelectionAdorner::onActivate, which goes on with the freed adorner"},
+    {"SelectionAdorner::add",
+     "unique",
+     {Act::RemovesItsSelection},
+     "use of freed memory in Selection::onPreDelete: add subscribed the adorner to the selection that its hook "
+     "removed"},
+    {"SelectionAdorner::add",
+     "while the adorner is active",
+     {Act::RemovesTheCaller},
+     "use of freed memory in SelectionAdorner::add, which goes on with the freed adorner"},
+    {"SelectionAdorner::add",
+     "ordered",
+     {Act::DeactivatesTheCaller},
+     "inactive with an applied entry, and holding a selection that died"},
+    {"SelectionAdorner::add",
+     "ordered",
+     {Act::RemovesItsSelection},
+     "the remove is lost: the adorner holds the selection"},
+    {"SelectionAdorner::remove",
+     "",
+     {Act::ReAddsTheCaller},
+     "the removed edge's overlay stays in the scene, though the adorner holds it no more"},
+    {"SelectionAdorner::remove",
+     "",
+     {Act::RemovesTheCaller},
+     "use of freed memory in SelectionAdorner::remove, which goes on with the freed adorner"},
+    {"SelectionAdorner::onDeactivate",
+     "",
+     {Act::ReAddsTheCaller},
+     "use of freed memory in ~SelectionAdorner: it still held a selection that had died"},
+    {"SelectionAdorner::onDeactivate",
+     "",
+     {Act::RemovesItsSelection},
+     "the remove is lost: the adorner keeps the selection"},
+    {"reactivate", "", {Act::DeactivatesTheCaller}, "inactive with 2 applied entries that size() does not see"},
+    {"reactivate",
+     "",
+     {Act::ReAddsTheCaller},
+     "use of freed memory in SelectionAdorner::onActivate: the nested activation changed the pending map under its "
+     "walk"},
+    {"reactivate", "", {Act::RemovesItsSelection}, "the remove is lost: the adorner keeps the selection"},
+    {"reactivate",
+     "",
+     {Act::RemovesTheCaller},
+     "use of freed memory in SelectionAdorner::onActivate, which goes on with the freed adorner"},
+    {"BodyPreview::onActivate",
+     "",
+     {Act::DeactivatesTheCaller},
+     "the activation goes on after the removal: the preview stays in the scene, and removeAll cannot reach it"},
+    {"BodyPreview::onActivate",
+     "",
+     {Act::RemovesTheCaller},
+     "use of freed memory in BodyPreview::onActivate, which goes on with the freed preview"},
+    {"carryOut: CommandInputValueChangeEvent of each step",
+     "SetIntValues",
+     {Act::DisablesTheInput},
+     "answers \"0:\" and leaves \"3 0\": the disabled input's line stops half way"},
+    {"under a checking policy",
+     "",
+     {Act::DisablesTheInput},
+     "answers \"0:\" with 99 held, where the check reports the difference"},
+    {"enableAlone", "", {Act::DisablesTheInput}, "the line stops and leaves \"7\": a disabled input counts as gone"},
+    {"resolve:",
+     "",
+     {Act::DisablesTheInput, Act::EnablesAnotherInput},
+     "the line stops and leaves \"7\": a disabled input counts as gone"},
+    {"ListOfPicks::filter",
+     "",
+     {Act::DisablesTheInput, Act::EnablesAnotherInput},
+     "the line stops and leaves \"7\": a disabled input counts as gone"},
+    {"SetSelections: the pending tasks",
+     "",
+     {Act::DisablesTheInput, Act::EnablesAnotherInput},
+     "the line stops and leaves \"7\": a disabled input counts as gone"},
+};
+
+const std::vector<Row>& allRows()
+{
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> all;
+        for (auto&& part : {chainRows(), handlerRows(), selectionRows(), pointRows(), extentRows(), loftRows(),
+                            creatorRows(), adornerRows(), textRows()})
+            all.insert(all.end(), part.begin(), part.end());
+        for (Row& row : all) {
+            for (const KnownFault& fault : kKnownFaults) {
+                if (row.callOut.find(fault.callOut) == row.callOut.npos ||
+                    row.gesture.find(fault.gesture) == row.gesture.npos)
+                    continue;
+                for (const Act act : fault.acts) {
+                    if (std::ranges::count(row.acts, act) > 0)
+                        row.knownFaults.try_emplace(act, fault.shows);
+                }
+            }
+        }
+        return all;
+    }();
+    return rows;
+}
+
+std::vector<Case> allCases()
+{
+    std::vector<Case> cases;
+    for (const Row& row : allRows()) {
+        cases.push_back({&row, Act::None});
+        for (const Act act : row.acts)
+            cases.push_back({&row, act});
+    }
+    return cases;
+}
+
+/// The row's number and the act, such as "r012_DisablesTheInput".
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    const auto row = static_cast<std::size_t>(info.param.row - allRows().data());
+    return str(boost::format("r%03d_%s") % row % nameOf(info.param.act));
+}
+
+TEST_P(CallOuts, LeaveNothingFreedReadAndNothingHalfDone)
+{
+    const auto& [row, act] = GetParam();
+    SCOPED_TRACE(std::string(row->kind) + ": " + row->callOut + "; " + row->gesture + "; " + row->installed);
+    if (const auto fault = row->knownFaults.find(act); fault != row->knownFaults.end() && !runsKnownFaults())
+        GTEST_SKIP() << "known fault: " << fault->second;
+
+    callee.act = act;
+    const std::string seen = row->play(*this);
+    EXPECT_TRUE(callee.acted) << "the call-out was not reached";
+    if (act == Act::EndsTheCommand) {
+        EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
+    }
+    if (takesTheInputAway(act)) {
+        EXPECT_EQ(seen, row->whenGone.value_or(seen));
+    } else if (act == Act::DisablesTheInput && row->whenDisabled) {
+        EXPECT_EQ(seen, *row->whenDisabled);
+    } else if (leavesTheInput(act)) {
+        EXPECT_EQ(seen, row->whenLeft.value_or(row->undisturbed));
+    } else {
+        EXPECT_EQ(seen, row->undisturbed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, CallOuts, testing::ValuesIn(allCases()), caseName);
+
+} // namespace
+} // namespace Kv::Test
