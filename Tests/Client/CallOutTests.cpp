@@ -650,7 +650,10 @@ public:
         const auto shownTimes = [] {
             const std::string shown = replay("Sample.Scene");
             std::size_t times = 0;
-            for (std::size_t at = shown.find("Hooked:"); at != shown.npos; at = shown.find("Hooked:", at + 1))
+            // Each showing is a root with its own group of edges; the outline names the root after the preview only
+            // when the preview made it while it was being added.
+            const std::string edgesOfARoot = "\n    Edges:";
+            for (std::size_t at = shown.find(edgesOfARoot); at != shown.npos; at = shown.find(edgesOfARoot, at + 1))
                 ++times;
             return times;
         };
