@@ -26,4 +26,12 @@ void AdornerSteps::run(Adorner& adorner, Step step)
     m_running = false;
 }
 
+void AdornerSteps::runAtOnce(Adorner& adorner, const Step& step)
+{
+    if (m_running)
+        step();
+    else
+        run(adorner, step);
+}
+
 } // namespace Kv

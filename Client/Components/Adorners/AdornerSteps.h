@@ -24,6 +24,10 @@ public:
     /// The adorner lives until all have run, though the code that they call lets go of it.
     void run(Adorner& adorner, Step step);
 
+    /// Runs `step` now, even inside another step, for what cannot wait; the steps that it asks for wait all the same,
+    /// and the adorner lives until they have run.
+    void runAtOnce(Adorner& adorner, const Step& step);
+
 private:
     std::deque<Step> m_waiting;
     bool m_running = false;

@@ -77,11 +77,12 @@ protected:
         carryOut([this] { takeAway(); });
     }
 
-    /// At once, even inside a step. It cannot be a selection that the step works on, as the step keeps those alive.
+    /// At once, even inside a step, as the selection will be gone afterwards. It cannot be one that the step works on,
+    /// as the step keeps those alive. What the adornment's code asks meanwhile waits, as in any step.
     void onSelectionObjectDeleted(Ks::Selection* selection) override
     {
         if (T* deleted = dynamic_cast<T*>(selection); deleted && contains(deleted))
-            letGo(deleted);
+            m_steps.runAtOnce(*this, [this, deleted] { letGo(deleted); });
     }
 
     /// Runs a step of the adorner now, or once the step in hand is over.

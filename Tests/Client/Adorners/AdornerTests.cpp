@@ -474,7 +474,7 @@ TEST_F(Adorners, WhatAHookAsksOfItsAdornerIsCarriedOutOnceTheStepInHandIsOver)
         bool activeBefore;
         std::string hookedAt;
         std::string same; ///< the selection that the step is about, or that the hook is called for first
-        int change;       ///< +1 when the step adds `same`, -1 when it removes it
+        int change;       ///< +1 when the step adds `same`, -1 when it removes it or `same` dies
     } steps[] = {
         {"activation", false, "apply Body1/Edge1", "Edge1", 0},
         {"deactivation", true, "unapply Body1/Edge1", "Edge1", 0},
@@ -482,6 +482,8 @@ TEST_F(Adorners, WhatAHookAsksOfItsAdornerIsCarriedOutOnceTheStepInHandIsOver)
         {"adding a unique one", true, "apply Body1/Edge5", "Edge5", +1},
         {"removing", true, "unapply Body1/Edge1", "Edge1", -1},
         {"removing a unique one", true, "unapply Body1/Edge3", "Edge3", -1},
+        {"a selection's deletion", true, "unapply Body1/Edge1", "Edge1", -1},
+        {"a unique selection's deletion", true, "unapply Body1/Edge3", "Edge3", -1},
     };
     const std::pair<Act, std::string> acts[] = {
         {Act::TakesItOut, "takes it out"},         {Act::TakesItOutAndLetsGo, "takes it out and lets go"},
@@ -553,6 +555,10 @@ TEST_F(Adorners, WhatAHookAsksOfItsAdornerIsCarriedOutOnceTheStepInHandIsOver)
                 } else if (step.name == "deactivation") {
                     active = false;
                     manager().remove(hooked);
+                } else if (step.name.ends_with("deletion")) {
+                    // The owner lets go of it; while it goes, the hook finds no reference to hold it again by.
+                    held.erase(step.same);
+                    const Ks::StrongRef<EdgeSelection> dying = std::exchange(edges[step.same], nullptr);
                 } else if (step.change > 0) {
                     held.insert(step.same);
                     hooked->add(edges[step.same].get());
@@ -571,7 +577,8 @@ TEST_F(Adorners, WhatAHookAsksOfItsAdornerIsCarriedOutOnceTheStepInHandIsOver)
                     active = true;
                     break;
                 case Act::HoldsTheSame:
-                    held.insert(step.same);
+                    if (edges[step.same])
+                        held.insert(step.same);
                     break;
                 case Act::DropsTheSame:
                     held.erase(step.same);
