@@ -111,6 +111,8 @@ void BodyPreview::onDeactivate()
 
 void BodyPreview::show()
 {
+    if (takenOut())
+        return;
     NodeChange root;
     m_root = root.createGroupNode(m_previewBody.get(), kOwnWorld, /*cached=*/true, /*pickable=*/true);
     root.clientType(kBodyClientType);
@@ -121,7 +123,11 @@ void BodyPreview::show()
     NodeChange onEditNode(m_shownIn.get());
     createFacesGroup();
     createEdgesGroup();
+    if (takenOut())
+        return;
     onCustomizeBodyEffect(root);
+    if (takenOut())
+        return;
     root.addChild(m_edges);
     root.addChild(m_faces);
 
@@ -138,6 +144,11 @@ void BodyPreview::show()
         facetWithLegacyFaceter();
     else
         facet();
+}
+
+bool BodyPreview::takenOut() const
+{
+    return !isActive();
 }
 
 void BodyPreview::takeAway()

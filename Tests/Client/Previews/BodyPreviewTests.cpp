@@ -138,7 +138,9 @@ protected:
         return functions;
     }
 
-    std::shared_ptr<BODY> box = prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0);
+    static std::shared_ptr<BODY> newBox() { return prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0); }
+
+    std::shared_ptr<BODY> box = newBox();
     const std::shared_ptr<Points> usedPoints = std::make_shared<Points>();
 };
 
@@ -415,20 +417,32 @@ TEST_F(BodyPreviews, WhatAHookAsksOfItsPreviewIsCarriedOutOnceThePreviewIsShown)
     };
     const struct {
         std::string act;
-        std::function<void(Ks::StrongRef<Adorner>& owned)> run;
+        std::function<void(Ks::StrongRef<Adorner>& owned, std::shared_ptr<BODY>& body)> run;
         std::string expected;
+        bool whileFaceting = true;
     } acts[] = {
-        {"takes it out", [this](Ks::StrongRef<Adorner>& owned) { manager().remove(owned); }, ""},
+        {"takes it out", [this](Ks::StrongRef<Adorner>& owned, auto&) { manager().remove(owned); }, ""},
         {"takes it out and lets go",
-         [this](Ks::StrongRef<Adorner>& owned) { manager().remove(std::exchange(owned, nullptr)); }, ""},
+         [this](Ks::StrongRef<Adorner>& owned, auto&) { manager().remove(std::exchange(owned, nullptr)); }, ""},
+        // As a command does that ends: no dead body is reported, nor a grid entry left behind.
+        {"ends its command",
+         [this](Ks::StrongRef<Adorner>& owned, std::shared_ptr<BODY>& body) {
+             manager().remove(std::exchange(owned, nullptr));
+             body.reset();
+         },
+         "",
+         // The faceter works on the body while it asks for nodes, so a body that goes then waits for the pending tasks.
+         /*whileFaceting=*/false},
         {"puts it back",
-         [this](Ks::StrongRef<Adorner>& owned) {
+         [this](Ks::StrongRef<Adorner>& owned, auto&) {
              manager().remove(owned);
              manager().add(owned);
          },
          shownPlainly({})},
         {"moves it",
-         [&](Ks::StrongRef<Adorner>& owned) { Kv::interfaceCast<CommandPreview>(owned.get())->nodeTransform(moved); },
+         [&](Ks::StrongRef<Adorner>& owned, auto&) {
+             Kv::interfaceCast<CommandPreview>(owned.get())->nodeTransform(moved);
+         },
          shownPlainly(moved)},
     };
     const std::pair<Hook, std::string> hooks[] = {
@@ -436,13 +450,17 @@ TEST_F(BodyPreviews, WhatAHookAsksOfItsPreviewIsCarriedOutOnceThePreviewIsShown)
 
     ASSERT_THAT(shownPlainly({}), HasSubstr("Grid entry 1"));
     for (const auto& [hook, hookName] : hooks) {
-        for (const auto& [act, run, expected] : acts) {
+        for (const auto& [act, run, expected, whileFaceting] : acts) {
+            if (hook == Hook::EntityNode && !whileFaceting)
+                continue;
+            std::shared_ptr<BODY> body = newBox();
             // The manager is handed the owner's own reference, which the hook may let go of.
-            Ks::StrongRef<Adorner> owned = HookedPreview::make(box.get());
-            static_cast<HookedPreview*>(owned.get())->actAt(hook, [&run, &owned] { run(owned); });
+            Ks::StrongRef<Adorner> owned = HookedPreview::make(body.get());
+            static_cast<HookedPreview*>(owned.get())->actAt(hook, [&run, &owned, &body] { run(owned, body); });
             manager().add(owned);
 
             EXPECT_EQ(unnamed(scene()), expected) << "at the " << hookName << ", the owner " << act;
+            EXPECT_THAT(bugAlerts.take(), testing::IsEmpty()) << "at the " << hookName << ", the owner " << act;
             EXPECT_EQ(manager().adorners().size(), owned && owned->isActive() ? 1u : 0u);
             manager().removeAll();
             EXPECT_EQ(scene(), "");
