@@ -54,7 +54,7 @@ double enclosedVolume(const GroupNode& faces)
 /// A preview of another module, whose owner acts on it once, from inside one of its hooks.
 class HookedPreview final : public BodyPreview {
 public:
-    enum class Hook { BodyEffect, EdgeEffect, EntityNode };
+    enum class Hook { BodyEffect, EdgeEffect, Body, EntityNode };
 
     static Ks::StrongRefCreator<HookedPreview> make(BODY* body) { return new HookedPreview(body); }
 
@@ -80,6 +80,12 @@ protected:
     {
         BodyPreview::onCustomizeEdgeEffect(change);
         reached(Hook::EdgeEffect);
+    }
+
+    BODY* body() const override
+    {
+        reached(Hook::Body);
+        return BodyPreview::body();
     }
 
     Rhx::Scene::LODGeometryNode* entityNode(ENTITY* entity) const override
@@ -419,7 +425,7 @@ TEST_F(BodyPreviews, WhatAHookAsksOfItsPreviewIsCarriedOutOnceThePreviewIsShown)
         std::string act;
         std::function<void(Ks::StrongRef<Adorner>& owned, std::shared_ptr<BODY>& body)> run;
         std::string expected;
-        bool whileFaceting = true;
+        bool whileFaceting = true; ///< also tried at the hooks that faceting calls
     } acts[] = {
         {"takes it out", [this](Ks::StrongRef<Adorner>& owned, auto&) { manager().remove(owned); }, ""},
         {"takes it out and lets go",
@@ -431,7 +437,8 @@ TEST_F(BodyPreviews, WhatAHookAsksOfItsPreviewIsCarriedOutOnceThePreviewIsShown)
              body.reset();
          },
          "",
-         // The faceter works on the body while it asks for nodes, so a body that goes then waits for the pending tasks.
+         // The faceter works on the body while it asks for it and for nodes: a body that goes then waits for the
+         // pending tasks.
          /*whileFaceting=*/false},
         {"puts it back",
          [this](Ks::StrongRef<Adorner>& owned, auto&) {
@@ -446,12 +453,16 @@ TEST_F(BodyPreviews, WhatAHookAsksOfItsPreviewIsCarriedOutOnceThePreviewIsShown)
          shownPlainly(moved)},
     };
     const std::pair<Hook, std::string> hooks[] = {
-        {Hook::BodyEffect, "body effect"}, {Hook::EdgeEffect, "edge effect"}, {Hook::EntityNode, "entity node"}};
+        {Hook::BodyEffect, "body effect"},
+        {Hook::EdgeEffect, "edge effect"},
+        {Hook::Body, "body"},
+        {Hook::EntityNode, "entity node"},
+    };
 
     ASSERT_THAT(shownPlainly({}), HasSubstr("Grid entry 1"));
     for (const auto& [hook, hookName] : hooks) {
         for (const auto& [act, run, expected, whileFaceting] : acts) {
-            if (hook == Hook::EntityNode && !whileFaceting)
+            if ((hook == Hook::Body || hook == Hook::EntityNode) && !whileFaceting)
                 continue;
             std::shared_ptr<BODY> body = newBox();
             // The manager is handed the owner's own reference, which the hook may let go of.
