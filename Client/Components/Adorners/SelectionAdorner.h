@@ -69,12 +69,12 @@ protected:
 
     void onActivate() override
     {
-        carryOut([this] { draw(); });
+        m_steps.runActivationChange(*this, [this] { draw(); });
     }
 
     void onDeactivate() override
     {
-        carryOut([this] { takeAway(); });
+        m_steps.runActivationChange(*this, [this] { takeAway(); });
     }
 
     /// At once, even inside a step, as the selection will be gone afterwards. It cannot be one that the step works on,

@@ -101,12 +101,12 @@ void BodyPreview::updatePreview(const Ks::StrongRef<Ks::BREP::BodySelection>& se
 
 void BodyPreview::onActivate()
 {
-    m_steps.run(*this, [this] { show(); });
+    m_steps.runActivationChange(*this, [this] { show(); });
 }
 
 void BodyPreview::onDeactivate()
 {
-    m_steps.run(*this, [this] { takeAway(); });
+    m_steps.runActivationChange(*this, [this] { takeAway(); });
 }
 
 void BodyPreview::show()

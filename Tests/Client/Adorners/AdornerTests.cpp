@@ -103,6 +103,35 @@ protected:
     }
 };
 
+/// An edge adorner of another module that is given its look and its edge while it is made, and lets go of the edge
+/// while it is destroyed.
+class SetUpWhileMade final : public EdgeAdorner {
+public:
+    static Ks::StrongRefCreator<SetUpWhileMade> make(AdornerMgr* manager, EdgeSelection* edge, int& destroyed)
+    {
+        return new SetUpWhileMade(manager, edge, destroyed);
+    }
+
+    ~SetUpWhileMade() override
+    {
+        remove(m_edge);
+        ++m_destroyed;
+    }
+
+protected:
+    SetUpWhileMade(AdornerMgr* manager, EdgeSelection* edge, int& destroyed)
+        : EdgeAdorner(manager), m_edge(edge), m_destroyed(destroyed)
+    {
+        adornmentStyle(kHighlighted | kCustomColor);
+        color({0.0f, 1.0f, 0.0f, 1.0f});
+        add(edge);
+    }
+
+private:
+    EdgeSelection* m_edge;
+    int& m_destroyed;
+};
+
 class Adorners : public SessionTest {
 protected:
     ~Adorners() override
@@ -327,6 +356,22 @@ TEST_F(Adorners, TheHighlightsCommandChangesWhatTheNextFaceGets)
     EXPECT_THAT(scene(), HasSubstr("Face1 as Default: depth 2, visible, color"));
     EXPECT_THAT(scene(), HasSubstr("Face2 as Default: depth 2, visible, wireframe (0.1 0.4 0.9)"));
     EXPECT_EQ(replay("Scene.Highlights /nofacets /facets"), normal);
+}
+
+TEST_F(Adorners, AnAdornerCanBeSetUpWhileItIsMadeAndEmptiedWhileItIsDestroyed)
+{
+    const auto shown = edge("Body1/Edge2");
+    int destroyed = 0;
+    Ks::StrongRef<SetUpWhileMade> adorner = SetUpWhileMade::make(&manager(), shown.get(), destroyed);
+    ASSERT_EQ(destroyed, 0);
+    EXPECT_EQ(adorner->size(), 1u);
+
+    manager().add(adorner);
+    EXPECT_EQ(scene(), overlay("Highlighted", "Edge2", "depth 1, visible, color (0 1 0 1) opacity 1/0.4, weight 1.4"));
+    manager().remove(adorner);
+    adorner = nullptr;
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(scene(), "");
 }
 
 TEST_F(Adorners, EqualSelectionsAreHeldOnceWhicheverIsShared)
