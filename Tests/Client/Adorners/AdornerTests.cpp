@@ -1,6 +1,8 @@
 #include "Client/Components/Adorners/EdgeAdorner.h"
 #include "Client/Components/Adorners/FaceAdorner.h"
 #include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/CommandInputSet.h"
+#include "Platform/Framework/SelectionCommandInput.h"
 #include "Platform/Scene/DirecOccurrencetNodeChange.h"
 #include "Tests/Support/Models.h"
 #include "Tests/Support/SessionTest.h"
@@ -726,6 +728,71 @@ TEST_F(Adorners, AnEdgeAdornerActedOnWhileItDrawsEndsAsItWasLeft)
             EXPECT_EQ(adorner->size(), 0u) << act;
             EXPECT_THAT(adorner->adornedSelections(), IsEmpty()) << act;
             manager().remove(owned);
+        }
+    }
+}
+
+TEST_F(Adorners, AnotherModulesAdornerOfTheSelectedEdgesMayActWhileItDrawsTheUsersPick)
+{
+    using Run = std::function<void(Ks::StrongRef<Adorner> & owned, SelectionCommandInput & input)>;
+    const struct {
+        std::string act;
+        Run run;
+        bool stillSelected;
+        bool held;
+        bool drawn;
+        bool inManager;
+    } acts[] = {
+        {"ends the command", [this](auto&, auto&) { endCommand(); }, false, false, false, false},
+        {"destroys the command's set", [](auto&, SelectionCommandInput& input) { input.commandInputSet()->destroy(); },
+         false, false, false, false},
+        {"disables the input", [](auto&, SelectionCommandInput& input) { input.disable(); }, false, false, false,
+         false},
+        {"takes it out", [this](Ks::StrongRef<Adorner>& owned, auto&) { manager().remove(owned); }, true, true, false,
+         false},
+        {"takes it out and lets go",
+         [this](Ks::StrongRef<Adorner>& owned, auto&) { manager().remove(std::exchange(owned, nullptr)); }, true, true,
+         false, false},
+        {"puts it back",
+         [this](Ks::StrongRef<Adorner>& owned, auto&) {
+             manager().remove(owned);
+             manager().add(owned);
+         },
+         true, true, true, true},
+        {"drops the edge",
+         [this](Ks::StrongRef<Adorner>& owned, auto&) {
+             Kv::interfaceCast<EdgeAdorner>(owned.get())->remove(edge("Body1/Edge2").get());
+         },
+         true, false, false, true},
+    };
+    for (const auto& [act, run, stillSelected, held, drawn, inManager] : acts) {
+        // It stands in for the library's own adorner of the selected edges.
+        Ks::StrongRef<Adorner> owned = HookedEdgeAdorner::make(&manager());
+        auto* const adorner = static_cast<HookedEdgeAdorner*>(owned.get());
+        adorner->adornmentStyle(EdgeAdorner::kSelected);
+        adorner->id(Ks::UniqueString::find("SelectedEdges", /*create=*/true));
+        manager().add(owned);
+        SelectionCommandInput* input = nullptr;
+        startCommand({.createInputs = [&](CommandInputSet& set) {
+            input = SelectionCommandInput::make(&set, 1, info(L"Edge"), /*needCommandLevelFiltering=*/false);
+        }});
+        adorner->afterFirstOverlay = [&] { run(owned, *input); };
+
+        click("Body1/Edge2");
+        EXPECT_EQ(selections().selectionSet()->size(), stillSelected ? 1u : 0u) << act;
+        EXPECT_EQ(scene().empty(), !drawn) << act;
+        EXPECT_EQ(manager().adorners().size(), inManager ? 1u : 0u) << act;
+        if (owned) {
+            EXPECT_EQ(adorner->size(), held ? 1u : 0u) << act;
+        }
+
+        // Whatever it did, the edge leaves it once it is no longer selected, and an adorner left empty goes.
+        endCommand();
+        selections().selectionSet()->clear();
+        EXPECT_EQ(scene(), "") << act;
+        EXPECT_THAT(manager().adorners(), IsEmpty()) << act;
+        if (owned) {
+            EXPECT_EQ(adorner->size(), 0u) << act;
         }
     }
 }
