@@ -385,6 +385,75 @@ TEST_F(BodyPreviews, APreviewDroppedByAnotherListenerOfTheSelectionIsNotTouchedA
     }
 }
 
+/// Another module's listener, which acts the first time that anything is selected or unselected.
+class ActsOnASelection final : public SelectionEventSite {
+public:
+    explicit ActsOnASelection(std::function<void()> act) : m_act(std::move(act))
+    {
+        SelectionEventSource::get()->subscribe(this);
+    }
+
+    void selectionSelected(SelectionEvent* /*event*/) override { act(); }
+    void selectionUnselected(SelectionEvent* /*event*/) override { act(); }
+
+private:
+    void act()
+    {
+        if (m_act)
+            std::exchange(m_act, nullptr)();
+    }
+
+    std::function<void()> m_act;
+};
+
+TEST_F(BodyPreviews, AnotherListenerOfTheSelectionMayTakeThePreviewOutOrPutItBack)
+{
+    const struct {
+        std::string act;
+        std::function<void(Ks::StrongRef<BodyPreview>& preview, std::shared_ptr<BODY>& body)> run;
+        bool shown;
+    } acts[] = {
+        {"takes it out", [this](Ks::StrongRef<BodyPreview>& preview, auto&) { manager().remove(preview); }, false},
+        {"ends its command",
+         [this](Ks::StrongRef<BodyPreview>& preview, std::shared_ptr<BODY>& body) {
+             manager().remove(std::exchange(preview, nullptr));
+             body.reset();
+         },
+         false},
+        {"puts it back",
+         [this](Ks::StrongRef<BodyPreview>& preview, auto&) {
+             manager().remove(preview);
+             manager().add(preview);
+         },
+         true},
+    };
+    for (const auto& [act, run, shown] : acts) {
+        for (const bool listensFirst : {true, false}) {
+            SCOPED_TRACE(act + (listensFirst ? ", heard first" : ", heard after the preview"));
+            std::shared_ptr<BODY> body = newBox();
+            Ks::StrongRef<BodyPreview> preview = withGridEntry(body.get(), 1);
+            preview->setSelectionColor({0.0f, 1.0f, 0.0f, 1.0f});
+            const auto pick =
+                preview->getPreviewBody()->onCreateLogicalSelection(selectionOf("Body1/Face3")->logicalPath());
+            std::optional<ActsOnASelection> listener;
+            const auto listen = [&] { listener.emplace([&] { run(preview, body); }); };
+            if (listensFirst)
+                listen();
+            manager().add(preview);
+            if (!listensFirst)
+                listen();
+
+            selections().click(pick);
+            EXPECT_EQ(scene().find("Result") != std::string::npos, shown);
+            selections().selectionSet()->clear();
+            EXPECT_EQ(gridEntries(), shown ? "Grid entry 1: dot at (0 0 0) radius 1, hidden, at (2 0 3)" : "");
+            manager().removeAll();
+            EXPECT_EQ(scene(), "");
+            usedPoints->clear();
+        }
+    }
+}
+
 TEST_F(BodyPreviews, OneShownInAnOccurrenceLeavesItEvenAfterItsPathHasChanged)
 {
     rootComponent().addOccurrence(Ks::Comp::Component::make(L"Arm"), ZaGeMatrix3d());
