@@ -107,7 +107,8 @@ private:
 
             // A group changes while it is held, so its place in the order says nothing.
             if (Kv::isA<Ks::GroupSelection>(selection))
-                return std::ranges::find_if(ordered, [&](const auto& entry) { return entry.first->equals(selection); });
+                return std::ranges::find_if(ordered,
+                                            [&](const auto& entry) { return entry.first->compare(selection) == 0; });
             return ordered.find(selection);
         }
 

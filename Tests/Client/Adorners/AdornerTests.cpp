@@ -4,6 +4,7 @@
 #include "Platform/Framework/CommandInputSet.h"
 #include "Platform/Framework/SelectionCommandInput.h"
 #include "Platform/Scene/DirecOccurrencetNodeChange.h"
+#include "Tests/Support/ChainTest.h"
 #include "Tests/Support/Models.h"
 #include "Tests/Support/SessionTest.h"
 
@@ -795,6 +796,57 @@ TEST_F(Adorners, AnotherModulesAdornerOfTheSelectedEdgesMayActWhileItDrawsTheUse
             EXPECT_EQ(adorner->size(), 0u) << act;
         }
     }
+}
+
+/// An adorner of another module that draws chains, and counts what it draws.
+class ChainAdorner final : public SelectionAdorner<Components::ChainSelection, void*> {
+public:
+    static Ks::StrongRefCreator<ChainAdorner> make(AdornerMgr* manager) { return new ChainAdorner(manager); }
+
+    int drawn = 0;
+
+protected:
+    using SelectionAdorner::SelectionAdorner;
+
+    void* onApplyAdornment(const Ks::StrongRef<Components::ChainSelection>& /*chain*/) override
+    {
+        ++drawn;
+        return nullptr;
+    }
+
+    void onUnapplyAdornment(const Ks::StrongRef<Components::ChainSelection>& /*chain*/, void*& /*handle*/) override
+    {
+        --drawn;
+    }
+};
+
+using ChainAdorners = ChainTest;
+
+TEST_F(ChainAdorners, AChainThatChangedWhileHeldIsFoundByWhatItIsNow)
+{
+    openSketch(zigzag(7));
+    const Ks::StrongRef<ChainAdorner> adorner = ChainAdorner::make(session().adornerManager());
+    session().adornerManager()->add(adorner);
+    const Chain shrinking = chainOfCurves({1, 2, 3, 4});
+    const Chain others[] = {chainOfCurves({2}), chainOfCurves({6})};
+    for (const Chain& chain : {shrinking, others[0], others[1]})
+        adorner->add(chain.get());
+
+    // Now between the others in order, though it was held before them.
+    for (const int gone : {1, 2, 3})
+        EXPECT_THAT(shrinking->removeSelection(curve(gone)), IsEmpty());
+    const Chain equal = chainOfCurves({4});
+    ASSERT_EQ(outline(shrinking), outline(equal));
+    EXPECT_TRUE(adorner->contains(equal.get()));
+    adorner->add(equal.get());
+    EXPECT_EQ(adorner->size(), 3u);
+    EXPECT_EQ(adorner->drawn, 3);
+
+    adorner->remove(equal.get());
+    EXPECT_FALSE(adorner->contains(shrinking.get()));
+    EXPECT_EQ(adorner->size(), 2u);
+    EXPECT_EQ(adorner->drawn, 2);
+    session().adornerManager()->remove(adorner);
 }
 
 } // namespace
