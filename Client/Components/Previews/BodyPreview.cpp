@@ -236,7 +236,7 @@ void BodyPreview::createEdgesGroup()
 
 void BodyPreview::facet()
 {
-    if (BODY* shown = body()) {
+    if (BODY* shown = body(); shown && !takenOut()) {
         const Ks::BBox box = entityBox(shown, kQuickBox);
         Ks::BREP::BodyFaceter2 faceter(*this, kFaceterLevel, kChordHeightOfLevel, /*cached=*/true,
                                        /*onlyVisible=*/false);
