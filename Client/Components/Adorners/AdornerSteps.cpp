@@ -4,12 +4,22 @@ namespace Kv {
 
 void AdornerSteps::run(Adorner& adorner, Step step)
 {
+    run(adorner, std::move(step), /*keepAlive=*/adorner.isActive());
+}
+
+void AdornerSteps::runActivationChange(Adorner& adorner, Step step)
+{
+    run(adorner, std::move(step), /*keepAlive=*/true);
+}
+
+void AdornerSteps::run(Adorner& adorner, Step step, bool keepAlive)
+{
     m_waiting.push_back(std::move(step));
     if (m_running)
         return;
 
     // Declared first, so that it goes last: it may be the adorner's last reference, and this object goes with it.
-    const Ks::StrongRef<Adorner> kept(&adorner);
+    const Ks::StrongRef<Adorner> kept(keepAlive ? &adorner : nullptr);
     m_running = true;
     try {
         while (!m_waiting.empty()) {
@@ -24,6 +34,14 @@ void AdornerSteps::run(Adorner& adorner, Step step)
         throw;
     }
     m_running = false;
+}
+
+void AdornerSteps::runAtOnce(Adorner& adorner, const Step& step)
+{
+    if (m_running)
+        step();
+    else
+        run(adorner, step);
 }
 
 } // namespace Kv

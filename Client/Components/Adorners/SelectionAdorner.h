@@ -69,19 +69,20 @@ protected:
 
     void onActivate() override
     {
-        carryOut([this] { draw(); });
+        m_steps.runActivationChange(*this, [this] { draw(); });
     }
 
     void onDeactivate() override
     {
-        carryOut([this] { takeAway(); });
+        m_steps.runActivationChange(*this, [this] { takeAway(); });
     }
 
-    /// At once, even inside a step. It cannot be a selection that the step works on, as the step keeps those alive.
+    /// At once, even inside a step, as the selection will be gone afterwards. It cannot be one that the step works on,
+    /// as the step keeps those alive. What the adornment's code asks meanwhile waits, as in any step.
     void onSelectionObjectDeleted(Ks::Selection* selection) override
     {
         if (T* deleted = dynamic_cast<T*>(selection); deleted && contains(deleted))
-            letGo(deleted);
+            m_steps.runAtOnce(*this, [this, deleted] { letGo(deleted); });
     }
 
     /// Runs a step of the adorner now, or once the step in hand is over.
@@ -106,7 +107,8 @@ private:
 
             // A group changes while it is held, so its place in the order says nothing.
             if (Kv::isA<Ks::GroupSelection>(selection))
-                return std::ranges::find_if(ordered, [&](const auto& entry) { return entry.first->equals(selection); });
+                return std::ranges::find_if(ordered,
+                                            [&](const auto& entry) { return entry.first->compare(selection) == 0; });
             return ordered.find(selection);
         }
 

@@ -101,16 +101,18 @@ void BodyPreview::updatePreview(const Ks::StrongRef<Ks::BREP::BodySelection>& se
 
 void BodyPreview::onActivate()
 {
-    m_steps.run(*this, [this] { show(); });
+    m_steps.runActivationChange(*this, [this] { show(); });
 }
 
 void BodyPreview::onDeactivate()
 {
-    m_steps.run(*this, [this] { takeAway(); });
+    m_steps.runActivationChange(*this, [this] { takeAway(); });
 }
 
 void BodyPreview::show()
 {
+    if (takenOut())
+        return;
     NodeChange root;
     m_root = root.createGroupNode(m_previewBody.get(), kOwnWorld, /*cached=*/true, /*pickable=*/true);
     root.clientType(kBodyClientType);
@@ -121,7 +123,11 @@ void BodyPreview::show()
     NodeChange onEditNode(m_shownIn.get());
     createFacesGroup();
     createEdgesGroup();
+    if (takenOut())
+        return;
     onCustomizeBodyEffect(root);
+    if (takenOut())
+        return;
     root.addChild(m_edges);
     root.addChild(m_faces);
 
@@ -138,6 +144,11 @@ void BodyPreview::show()
         facetWithLegacyFaceter();
     else
         facet();
+}
+
+bool BodyPreview::takenOut() const
+{
+    return !isActive();
 }
 
 void BodyPreview::takeAway()
@@ -225,7 +236,7 @@ void BodyPreview::createEdgesGroup()
 
 void BodyPreview::facet()
 {
-    if (BODY* shown = body()) {
+    if (BODY* shown = body(); shown && !takenOut()) {
         const Ks::BBox box = entityBox(shown, kQuickBox);
         Ks::BREP::BodyFaceter2 faceter(*this, kFaceterLevel, kChordHeightOfLevel, /*cached=*/true,
                                        /*onlyVisible=*/false);

@@ -76,6 +76,11 @@ private:
 
     void show();
     void takeAway();
+
+    /// Whether a hook took the preview out of its manager, as its command does when it ends. The rest of its showing
+    /// is then left at once: it would be taken away again, and the body may have gone with the command.
+    bool takenOut() const;
+
     Group createEntityGroup(Ks::Scene::NodeChange& change, std::uint64_t clientType) const;
     void createFacesGroup();
     void createEdgesGroup();

@@ -23,7 +23,7 @@ public:
     void fixed(bool isFixed) { m_fixed = isFixed; }
 
     /// Always empty: the symbol belongs to no object.
-    Ks::ObjectPath parentObjectPath() const { return {}; }
+    Ks::ObjectPath parentObjectPath() const { return m_parentObjectPath; }
 
 protected:
     SnapPointPreview(const Ks::SnapPoint& snapPoint, std::string name);
@@ -37,6 +37,7 @@ protected:
 private:
     Ks::StrongRef<Rhx::Scene::LODGeometryNode> m_symbol;
     bool m_fixed = false;
+    Ks::ObjectPath m_parentObjectPath;
     Ks::SnapPoint m_snapPoint;
 
     /// The edit node that the last activation put the symbol in.

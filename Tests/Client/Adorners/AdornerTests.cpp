@@ -1,7 +1,10 @@
 #include "Client/Components/Adorners/EdgeAdorner.h"
 #include "Client/Components/Adorners/FaceAdorner.h"
 #include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/CommandInputSet.h"
+#include "Platform/Framework/SelectionCommandInput.h"
 #include "Platform/Scene/DirecOccurrencetNodeChange.h"
+#include "Tests/Support/ChainTest.h"
 #include "Tests/Support/Models.h"
 #include "Tests/Support/SessionTest.h"
 
@@ -101,6 +104,35 @@ protected:
             std::exchange(afterFirstOverlay, nullptr)();
         return handle;
     }
+};
+
+/// An edge adorner of another module that is given its look and its edge while it is made, and lets go of the edge
+/// while it is destroyed.
+class SetUpWhileMade final : public EdgeAdorner {
+public:
+    static Ks::StrongRefCreator<SetUpWhileMade> make(AdornerMgr* manager, EdgeSelection* edge, int& destroyed)
+    {
+        return new SetUpWhileMade(manager, edge, destroyed);
+    }
+
+    ~SetUpWhileMade() override
+    {
+        remove(m_edge);
+        ++m_destroyed;
+    }
+
+protected:
+    SetUpWhileMade(AdornerMgr* manager, EdgeSelection* edge, int& destroyed)
+        : EdgeAdorner(manager), m_edge(edge), m_destroyed(destroyed)
+    {
+        adornmentStyle(kHighlighted | kCustomColor);
+        color({0.0f, 1.0f, 0.0f, 1.0f});
+        add(edge);
+    }
+
+private:
+    EdgeSelection* m_edge;
+    int& m_destroyed;
 };
 
 class Adorners : public SessionTest {
@@ -329,6 +361,22 @@ TEST_F(Adorners, TheHighlightsCommandChangesWhatTheNextFaceGets)
     EXPECT_EQ(replay("Scene.Highlights /nofacets /facets"), normal);
 }
 
+TEST_F(Adorners, AnAdornerCanBeSetUpWhileItIsMadeAndEmptiedWhileItIsDestroyed)
+{
+    const auto shown = edge("Body1/Edge2");
+    int destroyed = 0;
+    Ks::StrongRef<SetUpWhileMade> adorner = SetUpWhileMade::make(&manager(), shown.get(), destroyed);
+    ASSERT_EQ(destroyed, 0);
+    EXPECT_EQ(adorner->size(), 1u);
+
+    manager().add(adorner);
+    EXPECT_EQ(scene(), overlay("Highlighted", "Edge2", "depth 1, visible, color (0 1 0 1) opacity 1/0.4, weight 1.4"));
+    manager().remove(adorner);
+    adorner = nullptr;
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(scene(), "");
+}
+
 TEST_F(Adorners, EqualSelectionsAreHeldOnceWhicheverIsShared)
 {
     const auto adorner = activeAdorner<EdgeAdorner>(EdgeAdorner::kSelected);
@@ -474,7 +522,7 @@ TEST_F(Adorners, WhatAHookAsksOfItsAdornerIsCarriedOutOnceTheStepInHandIsOver)
         bool activeBefore;
         std::string hookedAt;
         std::string same; ///< the selection that the step is about, or that the hook is called for first
-        int change;       ///< +1 when the step adds `same`, -1 when it removes it
+        int change;       ///< +1 when the step adds `same`, -1 when it removes it or `same` dies
     } steps[] = {
         {"activation", false, "apply Body1/Edge1", "Edge1", 0},
         {"deactivation", true, "unapply Body1/Edge1", "Edge1", 0},
@@ -482,6 +530,8 @@ TEST_F(Adorners, WhatAHookAsksOfItsAdornerIsCarriedOutOnceTheStepInHandIsOver)
         {"adding a unique one", true, "apply Body1/Edge5", "Edge5", +1},
         {"removing", true, "unapply Body1/Edge1", "Edge1", -1},
         {"removing a unique one", true, "unapply Body1/Edge3", "Edge3", -1},
+        {"a selection's deletion", true, "unapply Body1/Edge1", "Edge1", -1},
+        {"a unique selection's deletion", true, "unapply Body1/Edge3", "Edge3", -1},
     };
     const std::pair<Act, std::string> acts[] = {
         {Act::TakesItOut, "takes it out"},         {Act::TakesItOutAndLetsGo, "takes it out and lets go"},
@@ -553,6 +603,10 @@ TEST_F(Adorners, WhatAHookAsksOfItsAdornerIsCarriedOutOnceTheStepInHandIsOver)
                 } else if (step.name == "deactivation") {
                     active = false;
                     manager().remove(hooked);
+                } else if (step.name.ends_with("deletion")) {
+                    // The owner lets go of it; while it goes, the hook finds no reference to hold it again by.
+                    held.erase(step.same);
+                    const Ks::StrongRef<EdgeSelection> dying = std::exchange(edges[step.same], nullptr);
                 } else if (step.change > 0) {
                     held.insert(step.same);
                     hooked->add(edges[step.same].get());
@@ -571,7 +625,8 @@ TEST_F(Adorners, WhatAHookAsksOfItsAdornerIsCarriedOutOnceTheStepInHandIsOver)
                     active = true;
                     break;
                 case Act::HoldsTheSame:
-                    held.insert(step.same);
+                    if (edges[step.same])
+                        held.insert(step.same);
                     break;
                 case Act::DropsTheSame:
                     held.erase(step.same);
@@ -676,6 +731,122 @@ TEST_F(Adorners, AnEdgeAdornerActedOnWhileItDrawsEndsAsItWasLeft)
             manager().remove(owned);
         }
     }
+}
+
+TEST_F(Adorners, AnotherModulesAdornerOfTheSelectedEdgesMayActWhileItDrawsTheUsersPick)
+{
+    using Run = std::function<void(Ks::StrongRef<Adorner> & owned, SelectionCommandInput & input)>;
+    const struct {
+        std::string act;
+        Run run;
+        bool stillSelected;
+        bool held;
+        bool drawn;
+        bool inManager;
+    } acts[] = {
+        {"ends the command", [this](auto&, auto&) { endCommand(); }, false, false, false, false},
+        {"destroys the command's set", [](auto&, SelectionCommandInput& input) { input.commandInputSet()->destroy(); },
+         false, false, false, false},
+        {"disables the input", [](auto&, SelectionCommandInput& input) { input.disable(); }, false, false, false,
+         false},
+        {"takes it out", [this](Ks::StrongRef<Adorner>& owned, auto&) { manager().remove(owned); }, true, true, false,
+         false},
+        {"takes it out and lets go",
+         [this](Ks::StrongRef<Adorner>& owned, auto&) { manager().remove(std::exchange(owned, nullptr)); }, true, true,
+         false, false},
+        {"puts it back",
+         [this](Ks::StrongRef<Adorner>& owned, auto&) {
+             manager().remove(owned);
+             manager().add(owned);
+         },
+         true, true, true, true},
+        {"drops the edge",
+         [this](Ks::StrongRef<Adorner>& owned, auto&) {
+             Kv::interfaceCast<EdgeAdorner>(owned.get())->remove(edge("Body1/Edge2").get());
+         },
+         true, false, false, true},
+    };
+    for (const auto& [act, run, stillSelected, held, drawn, inManager] : acts) {
+        // It stands in for the library's own adorner of the selected edges.
+        Ks::StrongRef<Adorner> owned = HookedEdgeAdorner::make(&manager());
+        auto* const adorner = static_cast<HookedEdgeAdorner*>(owned.get());
+        adorner->adornmentStyle(EdgeAdorner::kSelected);
+        adorner->id(Ks::UniqueString::find("SelectedEdges", /*create=*/true));
+        manager().add(owned);
+        SelectionCommandInput* input = nullptr;
+        startCommand({.createInputs = [&](CommandInputSet& set) {
+            input = SelectionCommandInput::make(&set, 1, info(L"Edge"), /*needCommandLevelFiltering=*/false);
+        }});
+        adorner->afterFirstOverlay = [&] { run(owned, *input); };
+
+        click("Body1/Edge2");
+        EXPECT_EQ(selections().selectionSet()->size(), stillSelected ? 1u : 0u) << act;
+        EXPECT_EQ(scene().empty(), !drawn) << act;
+        EXPECT_EQ(manager().adorners().size(), inManager ? 1u : 0u) << act;
+        if (owned) {
+            EXPECT_EQ(adorner->size(), held ? 1u : 0u) << act;
+        }
+
+        // Whatever it did, the edge leaves it once it is no longer selected, and an adorner left empty goes.
+        endCommand();
+        selections().selectionSet()->clear();
+        EXPECT_EQ(scene(), "") << act;
+        EXPECT_THAT(manager().adorners(), IsEmpty()) << act;
+        if (owned) {
+            EXPECT_EQ(adorner->size(), 0u) << act;
+        }
+    }
+}
+
+/// An adorner of another module that draws chains, and counts what it draws.
+class ChainAdorner final : public SelectionAdorner<Components::ChainSelection, void*> {
+public:
+    static Ks::StrongRefCreator<ChainAdorner> make(AdornerMgr* manager) { return new ChainAdorner(manager); }
+
+    int drawn = 0;
+
+protected:
+    using SelectionAdorner::SelectionAdorner;
+
+    void* onApplyAdornment(const Ks::StrongRef<Components::ChainSelection>& /*chain*/) override
+    {
+        ++drawn;
+        return nullptr;
+    }
+
+    void onUnapplyAdornment(const Ks::StrongRef<Components::ChainSelection>& /*chain*/, void*& /*handle*/) override
+    {
+        --drawn;
+    }
+};
+
+using ChainAdorners = ChainTest;
+
+TEST_F(ChainAdorners, AChainThatChangedWhileHeldIsFoundByWhatItIsNow)
+{
+    openSketch(zigzag(7));
+    const Ks::StrongRef<ChainAdorner> adorner = ChainAdorner::make(session().adornerManager());
+    session().adornerManager()->add(adorner);
+    const Chain shrinking = chainOfCurves({1, 2, 3, 4});
+    const Chain others[] = {chainOfCurves({2}), chainOfCurves({6})};
+    for (const Chain& chain : {shrinking, others[0], others[1]})
+        adorner->add(chain.get());
+
+    // Now between the others in order, though it was held before them.
+    for (const int gone : {1, 2, 3})
+        EXPECT_THAT(shrinking->removeSelection(curve(gone)), IsEmpty());
+    const Chain equal = chainOfCurves({4});
+    ASSERT_EQ(outline(shrinking), outline(equal));
+    EXPECT_TRUE(adorner->contains(equal.get()));
+    adorner->add(equal.get());
+    EXPECT_EQ(adorner->size(), 3u);
+    EXPECT_EQ(adorner->drawn, 3);
+
+    adorner->remove(equal.get());
+    EXPECT_FALSE(adorner->contains(shrinking.get()));
+    EXPECT_EQ(adorner->size(), 2u);
+    EXPECT_EQ(adorner->drawn, 2);
+    session().adornerManager()->remove(adorner);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ double enclosedVolume(const GroupNode& faces)
 /// A preview of another module, whose owner acts on it once, from inside one of its hooks.
 class HookedPreview final : public BodyPreview {
 public:
-    enum class Hook { BodyEffect, EdgeEffect, EntityNode };
+    enum class Hook { BodyEffect, EdgeEffect, Body, EntityNode };
 
     static Ks::StrongRefCreator<HookedPreview> make(BODY* body) { return new HookedPreview(body); }
 
@@ -80,6 +80,12 @@ protected:
     {
         BodyPreview::onCustomizeEdgeEffect(change);
         reached(Hook::EdgeEffect);
+    }
+
+    BODY* body() const override
+    {
+        reached(Hook::Body);
+        return BodyPreview::body();
     }
 
     Rhx::Scene::LODGeometryNode* entityNode(ENTITY* entity) const override
@@ -138,7 +144,9 @@ protected:
         return functions;
     }
 
-    std::shared_ptr<BODY> box = prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0);
+    static std::shared_ptr<BODY> newBox() { return prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0); }
+
+    std::shared_ptr<BODY> box = newBox();
     const std::shared_ptr<Points> usedPoints = std::make_shared<Points>();
 };
 
@@ -377,6 +385,75 @@ TEST_F(BodyPreviews, APreviewDroppedByAnotherListenerOfTheSelectionIsNotTouchedA
     }
 }
 
+/// Another module's listener, which acts the first time that anything is selected or unselected.
+class ActsOnASelection final : public SelectionEventSite {
+public:
+    explicit ActsOnASelection(std::function<void()> act) : m_act(std::move(act))
+    {
+        SelectionEventSource::get()->subscribe(this);
+    }
+
+    void selectionSelected(SelectionEvent* /*event*/) override { act(); }
+    void selectionUnselected(SelectionEvent* /*event*/) override { act(); }
+
+private:
+    void act()
+    {
+        if (m_act)
+            std::exchange(m_act, nullptr)();
+    }
+
+    std::function<void()> m_act;
+};
+
+TEST_F(BodyPreviews, AnotherListenerOfTheSelectionMayTakeThePreviewOutOrPutItBack)
+{
+    const struct {
+        std::string act;
+        std::function<void(Ks::StrongRef<BodyPreview>& preview, std::shared_ptr<BODY>& body)> run;
+        bool shown;
+    } acts[] = {
+        {"takes it out", [this](Ks::StrongRef<BodyPreview>& preview, auto&) { manager().remove(preview); }, false},
+        {"ends its command",
+         [this](Ks::StrongRef<BodyPreview>& preview, std::shared_ptr<BODY>& body) {
+             manager().remove(std::exchange(preview, nullptr));
+             body.reset();
+         },
+         false},
+        {"puts it back",
+         [this](Ks::StrongRef<BodyPreview>& preview, auto&) {
+             manager().remove(preview);
+             manager().add(preview);
+         },
+         true},
+    };
+    for (const auto& [act, run, shown] : acts) {
+        for (const bool listensFirst : {true, false}) {
+            SCOPED_TRACE(act + (listensFirst ? ", heard first" : ", heard after the preview"));
+            std::shared_ptr<BODY> body = newBox();
+            Ks::StrongRef<BodyPreview> preview = withGridEntry(body.get(), 1);
+            preview->setSelectionColor({0.0f, 1.0f, 0.0f, 1.0f});
+            const auto pick =
+                preview->getPreviewBody()->onCreateLogicalSelection(selectionOf("Body1/Face3")->logicalPath());
+            std::optional<ActsOnASelection> listener;
+            const auto listen = [&] { listener.emplace([&] { run(preview, body); }); };
+            if (listensFirst)
+                listen();
+            manager().add(preview);
+            if (!listensFirst)
+                listen();
+
+            selections().click(pick);
+            EXPECT_EQ(scene().find("Result") != std::string::npos, shown);
+            selections().selectionSet()->clear();
+            EXPECT_EQ(gridEntries(), shown ? "Grid entry 1: dot at (0 0 0) radius 1, hidden, at (2 0 3)" : "");
+            manager().removeAll();
+            EXPECT_EQ(scene(), "");
+            usedPoints->clear();
+        }
+    }
+}
+
 TEST_F(BodyPreviews, OneShownInAnOccurrenceLeavesItEvenAfterItsPathHasChanged)
 {
     rootComponent().addOccurrence(Ks::Comp::Component::make(L"Arm"), ZaGeMatrix3d());
@@ -415,34 +492,55 @@ TEST_F(BodyPreviews, WhatAHookAsksOfItsPreviewIsCarriedOutOnceThePreviewIsShown)
     };
     const struct {
         std::string act;
-        std::function<void(Ks::StrongRef<Adorner>& owned)> run;
+        std::function<void(Ks::StrongRef<Adorner>& owned, std::shared_ptr<BODY>& body)> run;
         std::string expected;
+        bool whileFaceting = true; ///< also tried at the hooks that faceting calls
     } acts[] = {
-        {"takes it out", [this](Ks::StrongRef<Adorner>& owned) { manager().remove(owned); }, ""},
+        {"takes it out", [this](Ks::StrongRef<Adorner>& owned, auto&) { manager().remove(owned); }, ""},
         {"takes it out and lets go",
-         [this](Ks::StrongRef<Adorner>& owned) { manager().remove(std::exchange(owned, nullptr)); }, ""},
+         [this](Ks::StrongRef<Adorner>& owned, auto&) { manager().remove(std::exchange(owned, nullptr)); }, ""},
+        // As a command does that ends: no dead body is reported, nor a grid entry left behind.
+        {"ends its command",
+         [this](Ks::StrongRef<Adorner>& owned, std::shared_ptr<BODY>& body) {
+             manager().remove(std::exchange(owned, nullptr));
+             body.reset();
+         },
+         "",
+         // The faceter works on the body while it asks for it and for nodes: a body that goes then waits for the
+         // pending tasks.
+         /*whileFaceting=*/false},
         {"puts it back",
-         [this](Ks::StrongRef<Adorner>& owned) {
+         [this](Ks::StrongRef<Adorner>& owned, auto&) {
              manager().remove(owned);
              manager().add(owned);
          },
          shownPlainly({})},
         {"moves it",
-         [&](Ks::StrongRef<Adorner>& owned) { Kv::interfaceCast<CommandPreview>(owned.get())->nodeTransform(moved); },
+         [&](Ks::StrongRef<Adorner>& owned, auto&) {
+             Kv::interfaceCast<CommandPreview>(owned.get())->nodeTransform(moved);
+         },
          shownPlainly(moved)},
     };
     const std::pair<Hook, std::string> hooks[] = {
-        {Hook::BodyEffect, "body effect"}, {Hook::EdgeEffect, "edge effect"}, {Hook::EntityNode, "entity node"}};
+        {Hook::BodyEffect, "body effect"},
+        {Hook::EdgeEffect, "edge effect"},
+        {Hook::Body, "body"},
+        {Hook::EntityNode, "entity node"},
+    };
 
     ASSERT_THAT(shownPlainly({}), HasSubstr("Grid entry 1"));
     for (const auto& [hook, hookName] : hooks) {
-        for (const auto& [act, run, expected] : acts) {
+        for (const auto& [act, run, expected, whileFaceting] : acts) {
+            if ((hook == Hook::Body || hook == Hook::EntityNode) && !whileFaceting)
+                continue;
+            std::shared_ptr<BODY> body = newBox();
             // The manager is handed the owner's own reference, which the hook may let go of.
-            Ks::StrongRef<Adorner> owned = HookedPreview::make(box.get());
-            static_cast<HookedPreview*>(owned.get())->actAt(hook, [&run, &owned] { run(owned); });
+            Ks::StrongRef<Adorner> owned = HookedPreview::make(body.get());
+            static_cast<HookedPreview*>(owned.get())->actAt(hook, [&run, &owned, &body] { run(owned, body); });
             manager().add(owned);
 
             EXPECT_EQ(unnamed(scene()), expected) << "at the " << hookName << ", the owner " << act;
+            EXPECT_THAT(bugAlerts.take(), testing::IsEmpty()) << "at the " << hookName << ", the owner " << act;
             EXPECT_EQ(manager().adorners().size(), owned && owned->isActive() ? 1u : 0u);
             manager().removeAll();
             EXPECT_EQ(scene(), "");
