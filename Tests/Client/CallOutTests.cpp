@@ -567,7 +567,9 @@ public:
         }
         caller = adorner;
         adorner->hook = [this](const Ks::StrongRef<EdgeSelection>& adorned) {
-            hooked = adorned;
+            // The selection that the act was about, not the last one that a hook was called for.
+            if (!callee.acted)
+                hooked = adorned;
             callee();
         };
         return *adorner;
@@ -1981,10 +1983,6 @@ const KnownFault kKnownFaults[] = {
      "",
      {Act::EndsTheCommand, Act::DestroysTheSet},
      "use of freed memory in PointOnPathCommandInput::addHandle, which puts the new handle in the freed input's list"},
-    {"SelectionAdorner::onDeactivate",
-     "",
-     {Act::RemovesItsSelection},
-     "the remove is lost: the adorner keeps the selection"},
     {"enableAlone", "", {Act::DisablesTheInput}, "the line stops and leaves \"7\": a disabled input counts as gone"},
     {"resolve:",
      "",
