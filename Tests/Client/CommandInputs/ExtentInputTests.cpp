@@ -833,7 +833,6 @@ class MeasuringHandle final : public ExtrudeDistancemanipulator {
 public:
     static MeasuringHandle* make(InteractiveCommandBase* command) { return Kv::created(new MeasuringHandle(command)); }
 
-    using ExtrudeDistancemanipulator::distance;
     double distance() const override
     {
         const double held = ExtrudeDistancemanipulator::distance();
@@ -842,7 +841,15 @@ public:
         return held;
     }
 
+    void distance(double newDistance) override
+    {
+        ExtrudeDistancemanipulator::distance(newDistance);
+        if (const auto move = std::exchange(onNextMove, nullptr))
+            move();
+    }
+
     mutable std::function<void()> onNextMeasure;
+    std::function<void()> onNextMove;
 
 private:
     explicit MeasuringHandle(InteractiveCommandBase* command) : ExtrudeDistancemanipulator(command, 0, 0) {}
@@ -883,6 +890,9 @@ TEST_F(Extrude, TheHooksOfAnInputAndAHandleOfAnotherModuleMayTakeTheInputAway)
     const auto atMeasure = [&](const std::function<void()>& takeAway) {
         dynamic_cast<MeasuringHandle&>(*handle).onNextMeasure = takeAway;
     };
+    const auto atMove = [&](const std::function<void()>& takeAway) {
+        dynamic_cast<MeasuringHandle&>(*handle).onNextMove = takeAway;
+    };
     const auto begin = [&] { handle->beginChange(); };
     const auto snap = [&] { drag->snapTo(hit("WorkPlane1", {3, 4, 15})); };
     const auto move = [&] { drag->moveTo(7.5); };
@@ -905,6 +915,8 @@ TEST_F(Extrude, TheHooksOfAnInputAndAHandleOfAnotherModuleMayTakeTheInputAway)
         {"the input's visibility, as a drag ends", atVisibility, end, heardOf("end ")},
         {"the handle's distance, as it moves onto an object", atMeasure, snap, restsOnThePlane},
         {"the handle's distance, as it moves", atMeasure, move, isAt7_5},
+        {"the handle's new distance, as the sample's drag moves it onto an object", atMove, snap, restsOnThePlane},
+        {"the handle's new distance, as the sample's drag moves it", atMove, move, isAt7_5},
     };
     for (const auto& [story, arm, gesture, expectFinished] : cases) {
         for (const TakingAway& way : kWaysOfTakingAnInputAway) {
