@@ -35,14 +35,20 @@ ExtrudeDrag::~ExtrudeDrag()
 
 void ExtrudeDrag::moveTo(double distance)
 {
+    // A handle of another module may react to its new distance, which may end the command, and with it the handle and
+    // this companion.
+    const Ks::Lifetime::Watch life = m_handle.watch();
     m_handle.distance(distance);
-    relay(ExtrudeExtentType::Distance, /*target=*/nullptr);
+    if (!life.expired())
+        relay(ExtrudeExtentType::Distance, /*target=*/nullptr);
 }
 
 void ExtrudeDrag::snapTo(const Ks::StrongRef<Ks::LogicalSelection>& target)
 {
+    const Ks::Lifetime::Watch life = m_handle.watch(); // as for a move
     m_handle.distance(m_handle.distanceAt(worldHitPoint(*target)));
-    relay(ExtrudeExtentType::To, target);
+    if (!life.expired())
+        relay(ExtrudeExtentType::To, target);
 }
 
 void ExtrudeDrag::relay(ExtrudeExtentType type, Ks::StrongRef<Ks::Selection> target)

@@ -21,11 +21,14 @@ private:
     void onCreateInputs(CommandInputSet& inputs) override
     {
         static Info info(L"Distance", L"Distance");
-        // None when a creator of its companions destroyed the set.
-        m_distance = ExtrudeDistanceCommandInput::make(&inputs, kDistanceId, &info, ActiveAssetUtils::makeLengthUnit(),
-                                                       /*useManipulator=*/true);
-        if (m_distance)
-            m_distance->value(kInitialDistance, /*silent=*/true);
+        // None when a creator of its companions ended this command or destroyed the set: then neither is touched.
+        ExtrudeDistanceCommandInput* distance = ExtrudeDistanceCommandInput::make(
+            &inputs, kDistanceId, &info, ActiveAssetUtils::makeLengthUnit(), /*useManipulator=*/true);
+        if (!distance)
+            return;
+        distance->value(kInitialDistance, /*silent=*/true);
+        m_distance = distance;
+        m_distanceLife = distance->watch();
     }
 
     /// A number that is typed or replayed takes the place of any other extent.
@@ -57,12 +60,14 @@ private:
 
     void onStarted() override
     {
-        if (m_distance)
+        // Whoever made the companions of the input's handle, or heard of its placement, may have destroyed the set.
+        if (!m_distanceLife.expired())
             m_preview.emplace(*assetSession()->adornerManager(), *m_distance);
     }
     void onEnding() override { m_preview.reset(); }
 
     ExtrudeDistanceCommandInput* m_distance = nullptr;
+    Ks::Lifetime::Watch m_distanceLife;
     std::optional<ExtrusionPreview> m_preview;
 };
 

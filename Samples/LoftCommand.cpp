@@ -69,9 +69,12 @@ private:
                 addProfileOf(*sketch);
         }
         m_points = spreadPointsOver(m_profiles);
-        m_mapping = LoftPointOnPathCommandInput::make(&inputs, kMapping, &m_mappingInfo);
-        if (m_mapping) // none when a creator of its companions destroyed the set
-            m_mapping->setPointProfileIndices(m_pointProfiles);
+        // None when a creator of its companions ended this command or destroyed the set: then neither is touched.
+        LoftPointOnPathCommandInput* mapping = LoftPointOnPathCommandInput::make(&inputs, kMapping, &m_mappingInfo);
+        if (!mapping)
+            return;
+        mapping->setPointProfileIndices(m_pointProfiles);
+        m_mapping = mapping;
     }
 
     void addProfileOf(const Sketch& sketch)

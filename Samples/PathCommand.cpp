@@ -22,13 +22,18 @@ private:
         m_path = ChainSelectionCommandInput::make(&inputs, kPath, &m_pathInfo, /*selectWholeChain=*/true);
         m_path->connectedBehavior(ChainConnectivityBehavior::make(TangentModelEdges | TangentFreeEdges |
                                                                   ConnectedSketchCurves | TangentFaces));
-        m_position = PointOnPathCommandInput::make(&inputs, kPosition, &m_positionInfo, /*record=*/nullptr,
-                                                   /*allowDraggingBeyondEnd=*/false,
-                                                   PointOnPathCommandInput::ImageType::Default);
-        if (!m_position) // a creator of its companions destroyed the set
+        // Each is none when a creator of its companions ended this command or destroyed the set: then neither is
+        // touched.
+        PointOnPathCommandInput* position = PointOnPathCommandInput::make(
+            &inputs, kPosition, &m_positionInfo, /*record=*/nullptr, /*allowDraggingBeyondEnd=*/false,
+            PointOnPathCommandInput::ImageType::Default);
+        if (!position)
             return;
-        m_count = QuantityCommandInput::make(&inputs, kCount, &m_countInfo, /*record=*/nullptr, /*quantity=*/3,
-                                             /*minimumQuantity=*/1);
+        m_position = position;
+        QuantityCommandInput* count = QuantityCommandInput::make(&inputs, kCount, &m_countInfo, /*record=*/nullptr,
+                                                                 /*quantity=*/3, /*minimumQuantity=*/1);
+        if (count)
+            m_count = count;
     }
 
     void onInputChanged(CommandInputBase& input) override

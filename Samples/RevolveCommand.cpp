@@ -21,10 +21,12 @@ private:
     void onCreateInputs(CommandInputSet& inputs) override
     {
         static Info info(L"Angle", L"Angle");
-        // None when a creator of its companions destroyed the set.
-        m_angle = RevolveAngleCommandInput::make(&inputs, kAngleId, &info);
-        if (m_angle)
-            m_angle->value(kInitialAngle, /*silent=*/true);
+        // None when a creator of its companions ended this command or destroyed the set: then neither is touched.
+        RevolveAngleCommandInput* angle = RevolveAngleCommandInput::make(&inputs, kAngleId, &info);
+        if (!angle)
+            return;
+        angle->value(kInitialAngle, /*silent=*/true);
+        m_angle = angle;
     }
 
     /// A number that is typed or replayed takes the place of any other extent.

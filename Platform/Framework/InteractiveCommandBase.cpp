@@ -32,10 +32,19 @@ void InteractiveCommandBase::start(Ks::Status&)
 {
     const auto initialValues = Ks::TranscriptMgr::get()->pause();
 
+    // Whoever hears of the new inputs, the creators of their companions and the listeners of their placement among
+    // them, may end this command.
+    const Ks::Lifetime::Watch life = m_lifetime.watch();
     m_inputs = CommandInputSet::make(this, /*listener=*/this);
     onCreateInputs(*m_inputs);
+    if (life.expired())
+        return;
     m_inputs->begin();
+    if (life.expired())
+        return;
     m_inputs->enable();
+    if (life.expired())
+        return;
     if (m_inputs->size() == 0)
         m_inputs.reset();
     onStarted();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Lifetime.h"
 #include "Platform/Framework/CommandBase.h"
 #include "Platform/Framework/CommandInputSet.h"
 
@@ -44,6 +45,7 @@ private:
     void end(bool cancelled);
 
     std::unique_ptr<CommandInputSet> m_inputs;
+    Ks::Lifetime m_lifetime;
 };
 
 namespace InteractiveCommandBaseUtil {

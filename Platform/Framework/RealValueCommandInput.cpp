@@ -124,10 +124,15 @@ void RealValueCommandInput::onChanged()
 
 void RealValueCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (const auto* handle = Ks::interfaceCast<LinearManipulator>(ManipulatorChangeEvent::movedManipulator(event)))
-        value(handle->distance(), /*silent=*/false);
-    else
-        bracketChange(event);
+    const auto* handle = Ks::interfaceCast<LinearManipulator>(ManipulatorChangeEvent::movedManipulator(event));
+    if (!handle)
+        return bracketChange(event);
+
+    // A handle of another module may work its distance out in a way of its own, which may end the command.
+    const Ks::Lifetime::Watch life = watch();
+    const double distance = handle->distance();
+    if (!life.expired())
+        value(distance, /*silent=*/false);
 }
 
 bool RealValueCommandInput::Limit::allows(double excess) const

@@ -35,7 +35,7 @@ void ExtentCommandInput<ValueInput, kPlainType>::extentType(ExtentType type)
 
 template <class ValueInput, auto kPlainType>
 bool ExtentCommandInput<ValueInput, kPlainType>::takeInferredSelection(const Ks::StrongRef<Ks::Selection>& selection,
-                                                                       double position)
+                                                                       const std::function<double()>& position)
 {
     if (m_extentType == kPlainType)
         return false;
@@ -43,11 +43,17 @@ bool ExtentCommandInput<ValueInput, kPlainType>::takeInferredSelection(const Ks:
     if (!selection)
         return false;
 
+    // A handle of another module may work its position out in a way of its own, which may end the input's command.
+    const Lifeline::Watch life = lifeline();
+    const double handlePosition = position();
+    if (life.expired())
+        return true;
+
     // Another object at the same position is a change all the same.
-    if (Ks::Utility::essentiallyEqual(position, this->value()))
+    if (Ks::Utility::essentiallyEqual(handlePosition, this->value()))
         this->changed();
     else
-        this->value(position, /*silent=*/false);
+        this->value(handlePosition, /*silent=*/false);
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include "Platform/Data/Selection.h"
 #include "Platform/Framework/AngleValueCommandInput.h"
 
+#include <functional>
+
 namespace Kv {
 
 /// What the extrude and revolve inputs share: a real value that can also stand for an extent without a number, such as
@@ -45,10 +47,10 @@ protected:
 
     void inferredSelection(Ks::StrongRef<Ks::Selection> selection) { m_inferredSelection = std::move(selection); }
 
-    /// Outside the plain type, takes the object that a moved handle rests on, and with it the handle's position.
-    /// Answers whether there was one. A type without a meaning of its own counts as outside the plain type here, as it
-    /// does for the extent-type event.
-    bool takeInferredSelection(const Ks::StrongRef<Ks::Selection>& selection, double position);
+    /// Outside the plain type, takes the object that a moved handle rests on, and with it the handle's position, which
+    /// `position` reads only when there is an object. Answers whether there was one. A type without a meaning of its
+    /// own counts as outside the plain type here, as it does for the extent-type event.
+    bool takeInferredSelection(const Ks::StrongRef<Ks::Selection>& selection, const std::function<double()>& position);
 
     /// Writes `command`, the `arguments`, and the path and hit point of the inferred selection. Leaves `entry` alone
     /// unless that is a logical selection and selections are recorded by name.

@@ -92,22 +92,24 @@ void ExtrudeDistanceCommandInput::onManipulatorEventSink(ManipulatorEvent* event
 {
     const auto* change = Kv::interfaceCast<ManipulatorChangeEvent>(event);
     const auto* handle = change ? Kv::interfaceCast<ExtrudeDistancemanipulator>(change->manipulator()) : nullptr;
+    if (!handle)
+        return RealValueCommandInput::onManipulatorEventSink(event);
 
+    // Whoever hears of the new extent or value may end the input, and with it the handle, which has no life without
+    // it; so may the hooks that a handle or an input of another module overrides, the handle's distance and the input's
+    // reaction to its visibility among them.
+    const Lifeline::Watch handleLife = handle->lifeline();
     bool restsOnObject = false;
-    if (handle && movedManipulator(event)) {
-        // Whoever hears of the new extent or value may end the input, or only its handles.
-        const Lifeline::Watch inputLife = lifeline();
-        const Lifeline::Watch handleLife = handle->lifeline();
+    if (movedManipulator(event)) {
         extrudeExtentsType(handle->extrudeExtentsType());
         if (handleLife.expired())
             return;
-        restsOnObject = takeInferredSelection(handle->inferedSelection(), handle->distance());
-        if (inputLife.expired())
+        restsOnObject = takeInferredSelection(handle->inferedSelection(), [handle] { return handle->distance(); });
+        if (handleLife.expired())
             return;
     }
-    if (handle)
-        visible(visible());
-    if (!restsOnObject)
+    visible(visible());
+    if (!restsOnObject && !handleLife.expired())
         RealValueCommandInput::onManipulatorEventSink(event);
 }
 

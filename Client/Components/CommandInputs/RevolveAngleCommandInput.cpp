@@ -80,7 +80,8 @@ void RevolveAngleCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
         // Whoever hears of the new extent may end the input, and with it the handle.
         const Lifeline::Watch life = handle->lifeline();
         revolveExtentType(handle->revolveExtentType());
-        if (life.expired() || takeInferredSelection(handle->inferedSelection(), handle->angle().value()))
+        if (life.expired() ||
+            takeInferredSelection(handle->inferedSelection(), [handle] { return handle->angle().value(); }))
             return;
     }
     AngleValueCommandInput::onManipulatorEventSink(event);

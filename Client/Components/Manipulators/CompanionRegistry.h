@@ -76,7 +76,8 @@ private:
 
     /// An object whose base classes brought as many companions as this registry could give gets no further ones. One
     /// that a creator destroyed, whose lifeline is `life`, is left at once: the creators after it are not called.
-    void createCompanions(Owner* object, const Lifeline::Watch& life) const
+    /// `life` is a copy of its own, as the action that holds it may go with the object.
+    void createCompanions(Owner* object, Lifeline::Watch life) const
     {
         const std::vector<Creator> creators = getCreators();
         object->expectedCompanionCount(std::max(object->expectedCompanionCount(), creators.size()));

@@ -29,8 +29,7 @@ void read(const Ks::JSONNode& node, const char* key, T& member)
     if (!node.exists(key))
         return;
     Stored<T> value{};
-    node[key].get(value);
-    member = static_cast<T>(value);
+    member = node[key].get(value) ? static_cast<T>(value) : T{};
 }
 
 void write(Ks::JSONNode& node, const char* key, const ZaGePoint3d& point);

@@ -93,6 +93,15 @@ protected:
         };
     }
 
+    /// Calls `takeAway` at each change of the input's value.
+    void takeAwayAtAValueChange(const std::function<void()>& takeAway)
+    {
+        listener = [takeAway](CommandInputEvent& event) {
+            if (CommandInputValueChangeEvent::changedInput(&event))
+                takeAway();
+        };
+    }
+
     Ks::StrongRef<Ks::LogicalSelection> hit(const std::string& path, const ZaGePoint3d& point)
     {
         const auto selection = selectionOf(path);
@@ -525,6 +534,7 @@ TEST_F(Extrude, AChangeGoesOnOnlyWhileTheInputIsThere)
         extent->changeNotification()->addSubscriber(&extent, [takeAway](bool) { takeAway(); });
     };
     const auto atTypeEvent = [&](const std::function<void()>& takeAway) { takeAwayAtATypeEvent(takeAway); };
+    const auto atValueChange = [&](const std::function<void()>& takeAway) { takeAwayAtAValueChange(takeAway); };
     const auto setAll = [&] { extent->extrudeExtentsType(ExtrudeExtentType::All); };
     const auto snap = [&] { drag->snapTo(hit("WorkPlane1", {3, 4, 15})); };
     const TakenAway changes[] = {
@@ -533,6 +543,7 @@ TEST_F(Extrude, AChangeGoesOnOnlyWhileTheInputIsThere)
         {"a move onto an object, at the event of its extent", atTypeEvent, snap, "extent notified value notified "},
         {"a move onto an object, at the notification of its extent", atNotification, snap,
          "extent notified value notified "},
+        {"a move onto an object, at the change of its value", atValueChange, snap, "extent notified value notified "},
     };
     expectEachToGoOnOnlyWhileTheInputIsThere([&] { start(); }, changes);
 }
@@ -573,6 +584,7 @@ TEST_F(Revolve, AChangeGoesOnOnlyWhileTheInputIsThere)
         extent->changeNotification()->addSubscriber(&extent, [takeAway](bool) { takeAway(); });
     };
     const auto atTypeEvent = [&](const std::function<void()>& takeAway) { takeAwayAtATypeEvent(takeAway); };
+    const auto atValueChange = [&](const std::function<void()>& takeAway) { takeAwayAtAValueChange(takeAway); };
     const auto setFull = [&] { extent->revolveExtentType(RevolveExtentType::Full); };
     const auto snap = [&] { drag->snapTo(hit("Sketch1/Curve1", {0, -40, 0})); };
     const TakenAway changes[] = {
@@ -581,6 +593,7 @@ TEST_F(Revolve, AChangeGoesOnOnlyWhileTheInputIsThere)
         {"a move onto an object, at the event of its extent", atTypeEvent, snap, "extent notified value notified "},
         {"a move onto an object, at the notification of its extent", atNotification, snap,
          "extent notified value notified "},
+        {"a move onto an object, at the change of its value", atValueChange, snap, "extent notified value notified "},
     };
     expectEachToGoOnOnlyWhileTheInputIsThere([&] { start(); }, changes);
 }
@@ -812,6 +825,116 @@ TEST_F(Revolve, TheSampleLeavesATypedAngleOnceAListenerOfTheExtentTookItsInputAw
             EXPECT_EQ(extent->text(), L"30 deg");
         }
         endCommand();
+    }
+}
+
+/// A handle of another module that works its distance out in a way of its own.
+class MeasuringHandle final : public ExtrudeDistancemanipulator {
+public:
+    static MeasuringHandle* make(InteractiveCommandBase* command) { return Kv::created(new MeasuringHandle(command)); }
+
+    double distance() const override
+    {
+        const double held = ExtrudeDistancemanipulator::distance();
+        if (const auto measure = std::exchange(onNextMeasure, nullptr))
+            measure();
+        return held;
+    }
+
+    void distance(double newDistance) override
+    {
+        ExtrudeDistancemanipulator::distance(newDistance);
+        if (const auto move = std::exchange(onNextMove, nullptr))
+            move();
+    }
+
+    mutable std::function<void()> onNextMeasure;
+    std::function<void()> onNextMove;
+
+private:
+    explicit MeasuringHandle(InteractiveCommandBase* command) : ExtrudeDistancemanipulator(command, 0, 0) {}
+};
+
+/// An extrude distance of another module, which reacts to its visibility and has a handle of its own kind.
+class ShownDistance final : public ExtrudeDistanceCommandInput {
+public:
+    static ShownDistance* make(CommandInputSet* set, Info* info) { return Kv::created(new ShownDistance(set, info)); }
+
+    std::function<void()> onNextVisibility;
+
+private:
+    ShownDistance(CommandInputSet* set, Info* info)
+        : ExtrudeDistanceCommandInput(set, 1, info, nullptr, /*useManipulator=*/true)
+    {}
+
+    void onVisibilityChanged() override
+    {
+        if (const auto react = std::exchange(onNextVisibility, nullptr))
+            return react();
+        ExtrudeDistanceCommandInput::onVisibilityChanged();
+    }
+
+    void createManipulators(ManipulatorList& list) override
+    {
+        std::unique_ptr<MeasuringHandle> handle(MeasuringHandle::make(interactiveCommandOf(*this)));
+        handle->commandInput(this);
+        list.push_back(std::move(handle));
+    }
+};
+
+TEST_F(Extrude, TheHooksOfAnInputAndAHandleOfAnotherModuleMayTakeTheInputAway)
+{
+    const auto atVisibility = [&](const std::function<void()>& takeAway) {
+        dynamic_cast<ShownDistance&>(*extent).onNextVisibility = takeAway;
+    };
+    const auto atMeasure = [&](const std::function<void()>& takeAway) {
+        dynamic_cast<MeasuringHandle&>(*handle).onNextMeasure = takeAway;
+    };
+    const auto atMove = [&](const std::function<void()>& takeAway) {
+        dynamic_cast<MeasuringHandle&>(*handle).onNextMove = takeAway;
+    };
+    const auto begin = [&] { handle->beginChange(); };
+    const auto snap = [&] { drag->snapTo(hit("WorkPlane1", {3, 4, 15})); };
+    const auto move = [&] { drag->moveTo(7.5); };
+    const auto end = [&] { handle->endChange(); };
+    const auto heardOf = [&](const char* what) { return [=, this] { EXPECT_EQ(heard(), what); }; };
+    const auto restsOnThePlane = [&] {
+        EXPECT_EQ(pathOf(extent->toSelection()), "WorkPlane1");
+        EXPECT_EQ(extent->value(), 15.0);
+    };
+    const auto isAt7_5 = [&] { EXPECT_EQ(extent->value(), 7.5); };
+    const struct {
+        const char* story;
+        std::function<void(const std::function<void()>& takeAway)> arm;
+        std::function<void()> gesture;
+        std::function<void()> expectFinished; ///< once the hook only disabled the input
+    } cases[] = {
+        {"the input's visibility, as a drag begins", atVisibility, begin, heardOf("begin ")},
+        {"the input's visibility, as the handle moves onto an object", atVisibility, snap, restsOnThePlane},
+        {"the input's visibility, as the handle moves", atVisibility, move, isAt7_5},
+        {"the input's visibility, as a drag ends", atVisibility, end, heardOf("end ")},
+        {"the handle's distance, as it moves onto an object", atMeasure, snap, restsOnThePlane},
+        {"the handle's distance, as it moves", atMeasure, move, isAt7_5},
+        {"the handle's new distance, as the sample's drag moves it onto an object", atMove, snap, restsOnThePlane},
+        {"the handle's new distance, as the sample's drag moves it", atMove, move, isAt7_5},
+    };
+    for (const auto& [story, arm, gesture, expectFinished] : cases) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(std::string(story) + ", a hook that " + way.name);
+            startCommand({[&](CommandInputSet& set) { ShownDistance::make(&set, info(L"Shown")); }});
+            listenTo(L"Shown");
+            bool taken = false;
+            arm([&, input = extent] {
+                taken = true;
+                way.takeAway(*input);
+            });
+            heard();
+            gesture();
+            EXPECT_TRUE(taken);
+            if (way.inputLivesOn)
+                expectFinished();
+            endCommand();
+        }
     }
 }
 
