@@ -48,12 +48,15 @@ private:
             m_distance->valid(true, /*announce=*/false);
     }
 
-    void onPlacementQuery(CommandInputBase&, ManipulatorPlacementData& record) override
+    /// Asks the input that the query is for, which may ask while it is still being made, before `m_distance` is set.
+    void onPlacementQuery(CommandInputBase& input, ManipulatorPlacementData& record) override
     {
-        if (auto* place = Ks::interfaceCast<ExtrudeDistanceManipulatorPlacementData>(&record)) {
+        auto* place = Ks::interfaceCast<ExtrudeDistanceManipulatorPlacementData>(&record);
+        auto* distance = Ks::interfaceCast<ExtrudeDistanceCommandInput>(&input);
+        if (place && distance) {
             place->origin = ZaGePoint3d::kOrigin;
             place->direction = ZaGeVector3d::kZAxis;
-            place->extrudeExtentsType = m_distance->extrudeExtentsType();
+            place->extrudeExtentsType = distance->extrudeExtentsType();
             place->markAnswered();
         }
     }

@@ -46,12 +46,15 @@ private:
             m_angle->valid(true, /*announce=*/false);
     }
 
-    void onPlacementQuery(CommandInputBase&, ManipulatorPlacementData& record) override
+    /// Asks the input that the query is for, which may ask while it is still being made, before `m_angle` is set.
+    void onPlacementQuery(CommandInputBase& input, ManipulatorPlacementData& record) override
     {
-        if (auto* pivot = Ks::interfaceCast<RevolveAngleManipulatorPlacementData>(&record)) {
+        auto* pivot = Ks::interfaceCast<RevolveAngleManipulatorPlacementData>(&record);
+        auto* angle = Ks::interfaceCast<RevolveAngleCommandInput>(&input);
+        if (pivot && angle) {
             pivot->axis = ZaGeVector3d::kZAxis;
             pivot->zeroDirection = ZaGeVector3d::kXAxis;
-            pivot->revolveExtentType = m_angle->revolveExtentType();
+            pivot->revolveExtentType = angle->revolveExtentType();
             pivot->markAnswered();
         }
     }

@@ -105,8 +105,10 @@ TEST_F(SampleCommands, StartWhateverTheCalleesOfTheirStartDoToTheirInputs)
         {"Loft", "Mapping", "a listener of the placement",
          listenerOfThePlacement<CompanionClassFactoryForLoftPointOnPathCommandInput>},
     };
+    std::vector<TakingAway> ways(std::begin(kWaysOfTakingAnInputAway), std::end(kWaysOfTakingAnInputAway));
+    ways.push_back(kDisablingAndEnablingAgain);
     for (const auto& [sample, key, callee, arm] : cases) {
-        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+        for (const TakingAway& way : ways) {
             SCOPED_TRACE(std::string(sample) + ", " + callee + " that " + way.name);
             {
                 const auto armed = arm(way);

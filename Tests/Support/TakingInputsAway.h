@@ -24,6 +24,14 @@ inline const TakingAway kWaysOfTakingAnInputAway[] = {
     {"disables the input", [](CommandInputBase& input) { input.disable(); }, /*inputLivesOn=*/true},
 };
 
+/// Leaves the input where it is, enabled, after all that its enabling brings about: a placement query, for one.
+inline const TakingAway kDisablingAndEnablingAgain{"disables the input and enables it again",
+                                                   [](CommandInputBase& input) {
+                                                       input.disable();
+                                                       input.enable();
+                                                   },
+                                                   /*inputLivesOn=*/true};
+
 /// The first input of the same set but `input` that is enabled, or that is not; null for none.
 inline CommandInputBase* anotherInput(const CommandInputBase& input, bool enabled)
 {
