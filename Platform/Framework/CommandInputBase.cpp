@@ -50,14 +50,18 @@ void CommandInputBase::begin()
 {
     if (std::exchange(m_begun, true))
         return;
+    // Whatever the input makes as it begins may end the command, and with it this input.
+    const Ks::Lifetime::Watch life = watch();
     onBegin();
-    onValidate();
+    if (!life.expired())
+        onValidate();
 }
 
 void CommandInputBase::enable()
 {
+    const Ks::Lifetime::Watch life = watch();
     begin();
-    if (!std::exchange(m_enabled, true))
+    if (!life.expired() && !std::exchange(m_enabled, true))
         onEnabled();
 }
 

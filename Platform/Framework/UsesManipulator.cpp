@@ -41,7 +41,11 @@ void UsesManipulator::beginUsingManipulator(bool showWhenEnabled)
     m_showWhenEnabled = showWhenEnabled;
     if (!m_manipulators.empty())
         return;
+    // A creator of a handle's companions may end the command, and with it this input.
+    const Ks::Lifetime::Watch life = input().watch();
     createManipulators(m_manipulators);
+    if (life.expired())
+        return;
     for (const auto& manipulator : m_manipulators)
         ManipulatorEventSource::get()->subscribe(this, manipulator.get());
 }
