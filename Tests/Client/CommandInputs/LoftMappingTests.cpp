@@ -1050,28 +1050,71 @@ TEST_F(LoftHandler, EnablingKeepsInputsThatAreRunningAlready)
     EXPECT_EQ(childrenOf(handler), running);
 }
 
-TEST_F(LoftHandler, ACreatorOfAProfilesCompanionsMayDisableTheHandlerWhileItMakesTheProfiles)
+TEST_F(LoftHandler, ACreatorOfAProfilesCompanionsMayTakeTheHandlerAwayWhileItMakesTheProfiles)
 {
-    describeLoft();
-    startWith(Host::Handler);
-    auto& handler = input<LoftProfilesHandler>(L"Mapping");
+    const std::vector<CurveChain> loft = profiles;
+    const auto handler = [&] { return Ks::interfaceCast<LoftProfilesHandler>(&mapping()); };
+    // How the handler comes to make profiles: with how many it starts, and how many it makes.
+    const struct {
+        const char* story;
+        std::size_t profilesAtStart;
+        std::function<void()> prepare, make;
+        int made;
+    } gestures[] = {
+        {"enabling", 3, [&] { handler()->disable(), feed(*handler()); }, [&] { handler()->enable(); }, 3},
+        {"adding a profile", 2,
+         [&] {
+             profiles = loft;
+             describeLoft();
+             handler()->setPlacementData(placement);
+         },
+         [&] { handler()->addSingleLoftProfile(); }, 1},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> takeAway;
+        bool handlerLivesOn;
+    } ways[] = {
+        {"ends the command", [&] { endCommand(); }, false},
+        {"destroys the command's set", [&] { mapping().commandInputSet()->destroy(); }, false},
+        {"disables the handler", [&] { mapping().disable(); }, true},
+    };
     int calls = 0;
     int at = 0; ///< none
+    std::function<void()> takeAway;
+    std::vector<Ks::Lifetime::Watch> made;
     const CompanionRegistration<CompanionClassFactoryForLoftProfilePOPCommandInput> ofAProfile(
-        [&](LoftProfilePOPCommandInput*) -> Ks::StrongRefCreator<ScCompanionBase> {
+        [&](LoftProfilePOPCommandInput* input) -> Ks::StrongRefCreator<ScCompanionBase> {
+            made.push_back(input->watch());
             if (++calls == at)
-                handler.disable();
+                takeAway();
             return nullptr;
         });
-    for (at = 1; at <= 3; ++at) {
-        SCOPED_TRACE(testing::Message() << "disabled as profile " << at - 1 << " is made");
-        handler.disable();
-        feed(handler);
-        calls = 0;
-        handler.enable();
-        EXPECT_FALSE(handler.enabled());
-        EXPECT_THAT(childrenOf(handler), IsEmpty());
-        EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+    for (const auto& gesture : gestures) {
+        for (const auto& way : ways) {
+            for (int where = 1; where <= gesture.made; ++where) {
+                SCOPED_TRACE(testing::Message() << gesture.story << ", a creator that " << way.name << " as profile "
+                                                << where << " of " << gesture.made << " is made");
+                profiles.assign(loft.begin(), loft.begin() + gesture.profilesAtStart);
+                describeLoft();
+                startWith(Host::Handler);
+                gesture.prepare();
+                made.clear();
+                calls = 0;
+                at = where;
+                takeAway = way.takeAway;
+                gesture.make();
+                at = 0;
+                EXPECT_EQ(calls, where);
+                EXPECT_TRUE(made.back().expired());
+                EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+                if (way.handlerLivesOn) {
+                    // The disabled handler has forgotten its profiles, and keeps none of those it was making.
+                    EXPECT_FALSE(mapping().enabled());
+                    EXPECT_THAT(childrenOf(mapping()), IsEmpty());
+                }
+            }
+        }
     }
 }
 
