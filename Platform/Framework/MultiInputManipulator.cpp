@@ -24,10 +24,12 @@ void MultiInputManipulator::getCommandInputs(std::vector<CommandInputBase*>& lis
 
 void MultiInputManipulator::onBegin()
 {
+    // Whoever hears of an input's making or beginning may end the command, and with it this handle and its inputs.
+    const Ks::Lifetime::Watch life = watch();
     if (hasPlacement() && !std::exchange(m_filled, true))
         createCommandInputs(m_inputs.get());
-    // Whoever hears of an input's beginning may end the command, and with it this handle and its inputs.
-    const Ks::Lifetime::Watch life = watch();
+    if (life.expired())
+        return;
     m_inputs->begin();
     if (!life.expired())
         m_inputs->enable();

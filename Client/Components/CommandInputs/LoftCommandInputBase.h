@@ -32,7 +32,7 @@ protected:
         // command, and with it this input, or disable the input again, which has then disabled its handle: the handle
         // is then begun or enabled no more, for that would undo the disabling. Had they enabled the input once more,
         // that enabling has begun and enabled the handle already.
-        const LoftStarting starting(m_lifeline, m_disablings);
+        const LoftStarting starting = this->starting();
         UsesManipulator::onEnabled(/*requeryPlacement=*/true);
         if (!starting.goesOn())
             return;
@@ -65,11 +65,27 @@ protected:
     void onValidate() override { valid(!handle() || handle()->validateInputs(), /*announce=*/false); }
     void onChanged() override { onValidate(); }
 
-    void createManipulators(ManipulatorList& list) override
+    void createManipulators(ManipulatorList& list) override { addHandle(list); }
+
+    /// Answers the new handle; null when the command is not interactive and when no handle was made. A creator of the
+    /// handle's companions may end the command, and with it this input, or disable the input, which then has no handle:
+    /// the new one is dropped, and an enabling that came after the disabling has made a handle of its own.
+    Handle* addHandle(ManipulatorList& list)
     {
-        if (InteractiveCommandBase* command = interactiveCommandOf(*this))
-            list.emplace_back(Handle::make(command));
+        InteractiveCommandBase* command = interactiveCommandOf(*this);
+        if (!command)
+            return nullptr;
+        const LoftStarting making = starting();
+        std::unique_ptr<Handle> made(Handle::make(command));
+        if (!made || !making.goesOn())
+            return nullptr;
+        Handle* added = made.get();
+        list.push_back(std::move(made));
+        return added;
     }
+
+    /// Whether what the input is starting now is still to be started.
+    LoftStarting starting() const { return LoftStarting(m_lifeline, m_disablings); }
 
     void onManipulatorEventSink(ManipulatorEvent* event) override
     {

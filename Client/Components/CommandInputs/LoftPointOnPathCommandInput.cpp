@@ -39,8 +39,7 @@ void LoftPointOnPathCommandInput::setProfileIndicesDoNotNeedManipulators(const s
 
 void LoftPointOnPathCommandInput::createManipulators(ManipulatorList& list)
 {
-    LoftCommandInputBase::createManipulators(list);
-    if (auto* made = list.empty() ? nullptr : Kv::interfaceCast<LoftPointOnPathManipulator>(list.back().get())) {
+    if (LoftPointOnPathManipulator* made = addHandle(list)) {
         made->setPointProfileIndices(m_pointProfiles);
         made->setProfileIndicesDoNotNeedManipulators(m_profilesWithoutHandles);
     }
@@ -54,8 +53,12 @@ void LoftPointOnPathCommandInput::clearAllCurvePreviews()
 
 void LoftPointOnPathCommandInput::onEnabled()
 {
+    // A creator of the handle's companions may end the command, and with it this input, or disable the input, which
+    // the handle is then not begun for.
+    const LoftStarting making = starting();
     beginUsingManipulator(/*showWhenEnabled=*/true);
-    LoftCommandInputBase::onEnabled();
+    if (making.goesOn())
+        LoftCommandInputBase::onEnabled();
 }
 
 void LoftPointOnPathCommandInput::onDisabled()

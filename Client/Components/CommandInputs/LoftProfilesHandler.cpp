@@ -32,7 +32,8 @@ void LoftProfilesHandler::childCommandInputs(std::vector<CommandInputBase*>& lis
 
 void LoftProfilesHandler::createCommandInputs()
 {
-    for (std::size_t profile = profileInputs().size(); profile < profileCount(); ++profile)
+    const LoftStarting starting = profilesStarting();
+    for (std::size_t profile = profileInputs().size(); starting.goesOn() && profile < profileCount(); ++profile)
         createSingleProfileInput(profile, /*beginNow=*/false);
 }
 
@@ -81,6 +82,8 @@ void LoftProfilesHandler::createSingleProfileInput(std::size_t profileIndex, boo
 
     auto set = CommandInputSet::make(commandInputSet() ? commandInputSet()->command() : nullptr);
     auto* input = makeProfileInput(*set, static_cast<unsigned char>(profileIndex + 1), profileIndex);
+    if (!input)
+        return;
     CommandInputSet& own = *(m_sets[profileIndex] = std::move(set));
     if (!beginNow)
         return;
@@ -103,10 +106,12 @@ void LoftProfilesHandler::enableProfile(LoftProfilePOPCommandInput& input)
 
 void LoftProfilesHandler::onEnabled()
 {
+    const LoftStarting starting = profilesStarting();
     createCommandInputs();
+    if (!starting.goesOn())
+        return;
 
     // Every profile is begun before any is enabled, so that each profile's placement finds the others' handles made.
-    const LoftStarting starting = profilesStarting();
     const std::vector<LoftProfilePOPCommandInput*> inputs = profileInputs();
     for (LoftProfilePOPCommandInput* input : inputs) {
         input->commandInputSet()->begin();

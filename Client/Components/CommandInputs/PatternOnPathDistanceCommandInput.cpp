@@ -57,7 +57,7 @@ bool PatternOnPathDistanceCommandInput::onPathReversedByMove()
     clearTypedText();
     value(position, /*silent=*/true);
 
-    // A listener of the reversal may end the input or disable it, which then hears no more of the handle's move.
+    // A listener of the reversal may end the input, which then hears no more of the handle's move.
     const InputPresence presence(this, handle ? handle->lifeline() : Lifeline::Watch());
     PointOnPathInputReverseCurveEvent announced(this);
     CommandInputEventSource::get()->fireCommandInputEvent(&announced);

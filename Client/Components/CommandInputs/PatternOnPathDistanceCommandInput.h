@@ -50,8 +50,8 @@ protected:
     void onCreateTranscriptEntry(std::wstring& entry) override;
 
 private:
-    /// Answers whether the input is still there, and still enabled where it was: a listener of the reversal may end the
-    /// input or disable it.
+    /// Answers whether the input is still there: a listener of the reversal may end the input, which then hears no more
+    /// of the handle's move. One that the listener only disabled hears all of it.
     bool onPathReversedByMove();
 
     /// A reversal that the transcript has yet to hear of: the value that the move gave, and the value as it was

@@ -133,17 +133,22 @@ protected:
                             PointOnPathManipulatorPlacementData* record, bool allowDraggingBeyondEnd,
                             ImageType imageType);
 
-    /// For the body of a `createManipulators`. Answers the bound handle, or null when the command is not interactive.
+    /// For the body of a `createManipulators`. Answers the bound handle; null when the command is not interactive, when
+    /// no handle was made, and when a creator of the handle's companions ended the command, and with it this input.
     template <class Handle>
     Handle* addHandle(ManipulatorList& list)
     {
         InteractiveCommandBase* command = interactiveCommandOf(*this);
         if (!command)
             return nullptr;
-        Handle* handle = Handle::make(command);
-        list.emplace_back(handle);
+        const Lifeline::Watch life = m_lifeline.watch();
+        std::unique_ptr<Handle> handle(Handle::make(command));
+        if (!handle || life.expired())
+            return nullptr;
         handle->commandInput(this);
-        return handle;
+        Handle* bound = handle.get();
+        list.push_back(std::move(handle));
+        return bound;
     }
 
     void createManipulators(ManipulatorList& list) override;
@@ -160,6 +165,7 @@ private:
     bool m_drawPath = false;
     bool m_defaultTranscriptEntry = true;
     bool m_snapping = true;
+    Lifeline m_lifeline;
 };
 
 /// The dialog's side of a point-on-path input.

@@ -124,7 +124,8 @@ bool CurveChainUtil::getCurveParamFromPosition(const std::vector<CurveChain>& ch
 {
     for (const CurveChain& chain : chains) {
         for (const auto& candidate : chain) {
-            if (candidate && candidate->isOn(point, curveParam, ZaGeContext::gTol)) {
+            if (double param = 0.0; candidate && candidate->isOn(point, param, ZaGeContext::gTol)) {
+                curveParam = param;
                 curve = candidate;
                 return true;
             }

@@ -1,6 +1,7 @@
 #include "Client/Components/Manipulators/LoftMapping.h"
 
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
+#include "Client/Components/CommandInputs/LoftStarting.h"
 #include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Client/Components/Manipulators/LoftUtil.h"
 
@@ -22,6 +23,7 @@ LoftMapping::~LoftMapping() = default;
 
 void LoftMapping::clearMapping()
 {
+    ++m_clearings;
     removeLines();
     m_inputs.clear();
     m_data = {};
@@ -124,9 +126,12 @@ void LoftMapping::toggleAllLines()
 LoftProfilePOPCommandInput* LoftMapping::makeProfileInput(CommandInputSet& set, unsigned char id,
                                                           std::size_t profileIndex)
 {
+    const LoftStarting making(m_lifeline, m_clearings);
     auto* input = LoftProfilePOPCommandInput::make(&set, id, makeLoftProfilePOPInputInfo(profileIndex), profileIndex,
                                                    contains(m_data.pointProfiles, profileIndex),
                                                    !contains(m_data.profilesWithoutHandles, profileIndex));
+    if (!input || !making.goesOn())
+        return nullptr;
     if (profileIndex < m_inputs.size())
         m_inputs[profileIndex] = input;
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/Manipulators/Lifeline.h"
 #include "Client/Components/Manipulators/LoftPlacementData.h"
 #include "Client/Components/Manipulators/SessionAdorners.h"
 #include "Platform/Framework/CommandInputSet.h"
@@ -59,7 +60,9 @@ protected:
     /// By profile index. Their sets own them.
     const std::vector<LoftProfilePOPCommandInput*>& profileInputs() const { return m_inputs; }
 
-    /// Makes the input of the next profile that has none, or one that takes the place of an earlier input.
+    /// Makes the input of the next profile that has none, or one that takes the place of an earlier input. A creator of
+    /// the input's companions may end the command, and with it this mapping, or have the host clear the mapping: the
+    /// answer is then null, and the input, if it lives, is not the mapping's.
     LoftProfilePOPCommandInput* makeProfileInput(CommandInputSet& set, unsigned char id, std::size_t profileIndex);
     void forgetProfileInputsFrom(std::size_t profileIndex);
 
@@ -89,6 +92,8 @@ private:
     Data m_data;
     std::vector<LoftProfilePOPCommandInput*> m_inputs;
     SessionAdorners m_lines;
+    unsigned m_clearings = 0;
+    Lifeline m_lifeline;
 };
 
 } // namespace Kv::Components

@@ -40,8 +40,10 @@ void LoftPointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData
 void LoftPointOnPathManipulator::createCommandInputs(CommandInputSet*)
 {
     CommandInputSet& own = *commandInputSet();
-    for (std::size_t profile = 0; profile < profileCount(); ++profile)
-        makeProfileInput(own, static_cast<unsigned char>(own.size() + 1), profile);
+    for (std::size_t profile = 0; profile < profileCount(); ++profile) {
+        if (!makeProfileInput(own, static_cast<unsigned char>(own.size() + 1), profile))
+            return;
+    }
 }
 
 void LoftPointOnPathManipulator::onCommandInputEvent(CommandInputEvent* event)

@@ -78,21 +78,28 @@ void LoftProfilePOPManipulator::createCommandInputs(CommandInputSet*)
         adornPoint();
         return;
     }
-    while (m_pointInputs.size() < m_profile.pointsOnProfile.size())
-        addPointInput();
+    while (m_pointInputs.size() < m_profile.pointsOnProfile.size()) {
+        if (!addPointInput())
+            return;
+    }
 }
 
-void LoftProfilePOPManipulator::addPointInput()
+bool LoftProfilePOPManipulator::addPointInput()
 {
     const std::size_t index = m_pointInputs.size();
     const auto id = static_cast<unsigned char>(commandInputSet()->size() + 1);
+    // A creator of the input's companions may end the command, and with it this handle and the new input.
+    const Lifeline::Watch life = m_lifeline.watch();
     auto* input = BoundedPointOnPathCommandInput::make(
         commandInputSet(), id, makeLoftBoundedPOPInputInfo(index, m_profile.profileDataIndex), /*record=*/nullptr,
         PointOnPathCommandInput::ImageType::LoftPoint, index);
+    if (!input || life.expired())
+        return false;
     CommandInputUIData::make(input)->setDontShowInCommandDialog();
     input->minimumValue(/*inForce=*/true, 0.0, /*inclusive=*/true);
     input->maximumValue(/*inForce=*/true, 1.0, /*inclusive=*/true);
     m_pointInputs.push_back(input);
+    return true;
 }
 
 void LoftProfilePOPManipulator::onBegin()

@@ -107,7 +107,8 @@ protected:
     void onCommandInputEvent(CommandInputEvent* event) override;
 
 private:
-    void addPointInput();
+    /// False when a creator of the input's companions ended the command, and with it this handle.
+    [[nodiscard]] bool addPointInput();
     void setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record) const;
     std::size_t indexOf(const CommandInputBase* input) const;
     bool isPlaced(std::size_t index) const;

@@ -45,8 +45,8 @@ bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePo
     setCurrentPointPosition(point, curveIndex);
     reverseCurveInput(/*announce=*/false);
 
-    // A listener of the reversal may end the input, and with it this handle, or disable it: the move is then reported
-    // no more.
+    // A listener of the reversal may end the input, and with it this handle: the move is then reported no more. An
+    // input that the listener only disabled hears of it.
     const InputPresence presence(commandInput(), lifeline());
     PointOnPathManipulatorReverseCurveEvent announced(this);
     ManipulatorEventSource::get()->fireManipulatorEvent(&announced);

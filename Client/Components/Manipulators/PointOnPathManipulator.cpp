@@ -330,8 +330,10 @@ double PointOnPathManipulator::getParamFromPosition(const ZaGePoint3d& point) co
     if (!(pathLength > 0.0))
         return CurveChainUtil::kNotOnChain;
 
-    double length = CurveChainUtil::kNotOnChain;
+    double length = 0.0;
     const int index = nearestCurve(point, length);
+    if (index < 0)
+        return CurveChainUtil::kNotOnChain / pathLength;
     return (isExtension(index) ? signedLength(point, index) : length) / pathLength;
 }
 

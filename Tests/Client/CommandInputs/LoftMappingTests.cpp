@@ -3,6 +3,7 @@
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
 #include "Client/Components/CommandInputs/LoftProfilesHandler.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
+#include "Client/Components/Manipulators/BoundedPointOnPathManipulator.h"
 #include "Platform/Core/ScopedValue.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Framework/AdornerMgr.h"
@@ -756,6 +757,70 @@ TEST_P(LoftHosts, AListenerOfAProfilesPlacementMayTakeTheMappingAwayWhileItStart
     }
 }
 
+TEST_P(LoftHosts, ACreatorOfAHandlesCompanionsMayTakeTheMappingAwayWhileItStartsTheProfiles)
+{
+    // Creators of the companions of every handle that the mapping makes: its own, the profiles' and the points'. The
+    // one at that number of calls takes the mapping away.
+    int calls = 0;
+    int at = 0; ///< none
+    std::function<void()> takeAway;
+    const auto creator = [&](auto*) -> Ks::StrongRefCreator<ScCompanionBase> {
+        if (++calls == at)
+            takeAway();
+        return nullptr;
+    };
+    const CompanionRegistration<CompanionClassFactoryForLoftPointOnPathManipulator> ofTheMapping(creator);
+    const CompanionRegistration<CompanionClassFactoryForLoftProfilePOPManipulator> ofAProfile(creator);
+    const CompanionRegistration<CompanionClassFactoryForPointOnPathManipulator> ofAPoint(creator);
+    const CompanionRegistration<CompanionClassFactoryForBoundedPointOnPathManipulator> ofABoundedPoint(creator);
+    const auto feedAgain = [&] {
+        if (auto* handler = Ks::interfaceCast<LoftProfilesHandler>(&mapping()))
+            feed(*handler);
+    };
+    const auto enableAgain = [&](int where) {
+        start();
+        mapping().disable();
+        feedAgain();
+        calls = 0;
+        at = where;
+        mapping().enable();
+        at = 0;
+        return calls;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> takeAway;
+        bool mappingLivesOn;
+    } ways[] = {
+        {"ends the command", [&] { endCommand(); }, false},
+        {"destroys the command's set", [&] { mapping().commandInputSet()->destroy(); }, false},
+        {"disables the mapping", [&] { mapping().disable(); }, true},
+    };
+    const int made = enableAgain(/*where=*/0);
+    EXPECT_EQ(made, GetParam() == Host::Handle ? 20 : 19);
+    for (int where = 1; where <= made; ++where) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(testing::Message() << "a creator that " << way.name << " at the call " << where);
+            takeAway = way.takeAway;
+            enableAgain(where);
+            if (!way.mappingLivesOn) {
+                EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+                continue;
+            }
+            // The disabled mapping has started nothing; enabled again, it starts afresh.
+            EXPECT_FALSE(mapping().enabled());
+            for (CommandInputBase* profile : childrenOf(mapping()))
+                EXPECT_FALSE(profile->enabled());
+            EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+            feedAgain();
+            mapping().enable();
+            drag(kSlot, 0, {params[kSlot][0] = 0.3});
+            EXPECT_THAT(output(), AreNear(points()));
+            params[kSlot][0] = 0.2;
+        }
+    }
+}
+
 TEST_P(LoftHosts, AProfileThatNeedsNoHandlesGetsNoneButKeepsItsPoints)
 {
     profilesWithoutHandles = {kCircle};
@@ -983,6 +1048,74 @@ TEST_F(LoftHandler, EnablingKeepsInputsThatAreRunningAlready)
     const std::vector<CommandInputBase*> running = childrenOf(handler);
     handler.enable();
     EXPECT_EQ(childrenOf(handler), running);
+}
+
+TEST_F(LoftHandler, ACreatorOfAProfilesCompanionsMayTakeTheHandlerAwayWhileItMakesTheProfiles)
+{
+    const std::vector<CurveChain> loft = profiles;
+    const auto handler = [&] { return Ks::interfaceCast<LoftProfilesHandler>(&mapping()); };
+    // How the handler comes to make profiles: with how many it starts, and how many it makes.
+    const struct {
+        const char* story;
+        std::size_t profilesAtStart;
+        std::function<void()> prepare, make;
+        int made;
+    } gestures[] = {
+        {"enabling", 3, [&] { handler()->disable(), feed(*handler()); }, [&] { handler()->enable(); }, 3},
+        {"adding a profile", 2,
+         [&] {
+             profiles = loft;
+             describeLoft();
+             handler()->setPlacementData(placement);
+         },
+         [&] { handler()->addSingleLoftProfile(); }, 1},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> takeAway;
+        bool handlerLivesOn;
+    } ways[] = {
+        {"ends the command", [&] { endCommand(); }, false},
+        {"destroys the command's set", [&] { mapping().commandInputSet()->destroy(); }, false},
+        {"disables the handler", [&] { mapping().disable(); }, true},
+    };
+    int calls = 0;
+    int at = 0; ///< none
+    std::function<void()> takeAway;
+    std::vector<Ks::Lifetime::Watch> made;
+    const CompanionRegistration<CompanionClassFactoryForLoftProfilePOPCommandInput> ofAProfile(
+        [&](LoftProfilePOPCommandInput* input) -> Ks::StrongRefCreator<ScCompanionBase> {
+            made.push_back(input->watch());
+            if (++calls == at)
+                takeAway();
+            return nullptr;
+        });
+    for (const auto& gesture : gestures) {
+        for (const auto& way : ways) {
+            for (int where = 1; where <= gesture.made; ++where) {
+                SCOPED_TRACE(testing::Message() << gesture.story << ", a creator that " << way.name << " as profile "
+                                                << where << " of " << gesture.made << " is made");
+                profiles.assign(loft.begin(), loft.begin() + gesture.profilesAtStart);
+                describeLoft();
+                startWith(Host::Handler);
+                gesture.prepare();
+                made.clear();
+                calls = 0;
+                at = where;
+                takeAway = way.takeAway;
+                gesture.make();
+                at = 0;
+                EXPECT_EQ(calls, where);
+                EXPECT_TRUE(made.back().expired());
+                EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
+                if (way.handlerLivesOn) {
+                    // The disabled handler has forgotten its profiles, and keeps none of those it was making.
+                    EXPECT_FALSE(mapping().enabled());
+                    EXPECT_THAT(childrenOf(mapping()), IsEmpty());
+                }
+            }
+        }
+    }
 }
 
 TEST(LoftRecords, StoreTheirPointsAndFlagsAsJSON)

@@ -559,6 +559,45 @@ TEST_F(JointOriginInput, GetsItsOwnCompanionsOnlyWhenMoreAreExpectedThanItsBaseB
     EXPECT_EQ(late.expectedCompanionCount(), 3u);
 }
 
+using HandleCreator = PathTest;
+
+TEST_F(HandleCreator, MayTakeAwayTheInputThatMakesTheHandle)
+{
+    const std::pair<const char*, std::function<PathInput&()>> inputs[] = {
+        {"a point", [this]() -> PathInput& { return startOn<PathInput>(corner(), false, kImage); }},
+        {"a bounded input",
+         [this]() -> PathInput& { return startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u); }},
+        {"a pattern distance",
+         [this]() -> PathInput& { return startOn<PatternOnPathDistanceCommandInput>(corner(), true, kImage); }},
+        {"a quantity", [this]() -> PathInput& { return startOn<QuantityCommandInput>(lineOf(100), 1, 1); }},
+    };
+    std::function<void()> takeAway;
+    const CompanionRegistration<CompanionClassFactoryForPointOnPathManipulator> creator(
+        [&](PointOnPathManipulator*) -> Ks::StrongRefCreator<ScCompanionBase> {
+            if (takeAway)
+                std::exchange(takeAway, nullptr)();
+            return nullptr;
+        });
+    for (const auto& [name, start] : inputs) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(testing::Message() << name << ", a creator that " << way.name);
+            PathInput& input = start();
+            const Ks::Lifetime::Watch life = input.watch();
+            input.end();
+            takeAway = [&] { way.takeAway(input); };
+            input.enable();
+            EXPECT_FALSE(takeAway) << "no handle was made";
+            ASSERT_EQ(life.expired(), !way.inputLivesOn);
+            // Disabling an input that is still being begun does not stop its enabling.
+            if (way.inputLivesOn) {
+                EXPECT_THAT(input.getManipulators(), SizeIs(1));
+                EXPECT_EQ(input.getPointOnPathManipulator()->commandInput(), &input);
+                EXPECT_TRUE(input.enabled());
+            }
+        }
+    }
+}
+
 /// What a handle of another module does after each move that its base class carries out; it may take the input away.
 std::function<void()> gHandleMoved;
 
@@ -598,16 +637,22 @@ protected:
 
 /// Each input of the family, changed in each way in which a change reaches it, while a listener takes it away at the
 /// first news of that change.
-class TakenAwayMidChange : public PathTest, public CommandInputEventSite {
+class TakenAwayMidChange : public PathTest, public CommandInputEventSite, public ManipulatorEventSite {
 protected:
-    /// Before any handle, so as to hear of every announcement first.
-    TakenAwayMidChange() { CommandInputEventSource::get()->subscribe(this, /*input=*/nullptr); }
+    /// Before any input or handle, so as to hear of every announcement first.
+    TakenAwayMidChange()
+    {
+        CommandInputEventSource::get()->subscribe(this, /*input=*/nullptr);
+        ManipulatorEventSource::get()->subscribe(this, /*manipulator=*/nullptr);
+    }
 
     struct Change {
         const char* story;
         std::function<PathInput&()> start;
-        bool (*isNews)(CommandInputEvent&); ///< null: the news is each move of a handle of another module
+        /// Null: the news is each move of a handle of another module, or with `ofHandle`, each event of the handle.
+        bool (*isNews)(CommandInputEvent&);
         std::function<void(PathInput&)> make;
+        bool ofHandle = false;
     };
 
     static bool isValueChange(CommandInputEvent& event)
@@ -648,7 +693,11 @@ protected:
                 hear();
         };
         const Ks::ScopedValue<std::function<void()>> hooked(gHandleMoved, [&] {
-            if (!taken && !change.isNews)
+            if (!taken && !change.isNews && !change.ofHandle)
+                hear();
+        });
+        const Ks::ScopedValue<std::function<void()>> reported(handleReported, [&] {
+            if (!taken && change.ofHandle)
                 hear();
         });
         change.make(input);
@@ -684,6 +733,14 @@ private:
         if (!taken)
             madeBeforeTheCommandHeard.push_back(event);
     }
+
+    void onManipulatorEvent(ManipulatorEvent* /*event*/) override
+    {
+        if (handleReported)
+            handleReported();
+    }
+
+    std::function<void()> handleReported; ///< for each event of any handle
 
     std::vector<const CommandInputEvent*> madeBeforeTheCommandHeard; ///< announcements on their way to the command
 };
@@ -790,6 +847,32 @@ TEST_F(TakenAwayMidChange, NothingMoreIsHeardOfAnInputThatIsGoneAndADisabledOneF
          [](PathInput& input) { input.setCurrentPositionToLength(1.0); }},
         {"a reversal on request, at the handle's move", hookedPattern, atEachMove,
          [](PathInput& input) { static_cast<PatternOnPathDistanceCommandInput&>(input).reverseCurveInput(); }},
+        {"a set value, at the handle's report", [&]() -> PathInput& { return point(); }, atEachMove,
+         [](PathInput& input) { input.value(0.5, /*silent=*/false); }, /*ofHandle=*/true},
+        {"a dragged handle, at its events", [&]() -> PathInput& { return point(); }, atEachMove,
+         [this](PathInput&) {
+             dragAlong({{5, 0, 0}, {15, 0, 0}});
+         },
+         /*ofHandle=*/true},
+        {"a placement, at the handle's query and report", [&]() -> PathInput& { return point(); }, atEachMove,
+         [this](PathInput&) {
+             placement.setInitialPosition({5, 0, 0}, 0);
+             handle().requeryPlacementData();
+         },
+         /*ofHandle=*/true},
+        {"a bounded value past its bound, at the handle's reports", bounded, atEachMove,
+         [](PathInput& input) { input.value(0.9, /*silent=*/false); }, /*ofHandle=*/true},
+        {"a reversal by a move, at the handle's events", pattern, atEachMove,
+         [](PathInput& input) { input.setCurrentPositionToLength(1.0); }, /*ofHandle=*/true},
+        {"a count, at the handle's events",
+         [this]() -> PathInput& {
+             return startOn<QuantityCommandInput>(lineOf(100), /*quantity=*/1, /*minimumQuantity=*/1);
+         },
+         atEachMove,
+         [this](PathInput&) {
+             dragAlong({{4, 0, 0}, {12, 0, 0}});
+         },
+         /*ofHandle=*/true},
     };
     // Where the gesture stops, nothing is taken away: what the change does of itself from there on.
     const TakingAway leavesTheInput{"leaves the input", [](CommandInputBase&) {}, /*inputLivesOn=*/true};

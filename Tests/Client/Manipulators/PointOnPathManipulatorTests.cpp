@@ -1,5 +1,7 @@
 #include "Client/Components/Geometry/CurveChainUtil.h"
+#include "Client/Components/Geometry/CurveUtil.h"
 #include "Client/Components/Manipulators/QuantityManipulator.h"
+#include "Platform/Geometry/ZaGeNurbCurve3d.h"
 #include "Platform/Kernel/Topology.h"
 #include "Tests/Support/PathTest.h"
 
@@ -138,6 +140,27 @@ TEST_F(PathHandle, ALockedDragDoesNotJumpTheJointOfAClosedPath)
 
     EXPECT_TRUE(handle().updateCurrentPointPosition(pastTheJoint, 0));
     EXPECT_NEAR(point.value(), 0.05 / std::numbers::pi, 1e-12);
+}
+
+TEST_F(PathHandle, LeavesALoopWithACornerAtItsJointAlongTheTangentAtThePointOfTheJoint)
+{
+    // Smooth but for its joint, where it starts along one tangent and ends along another.
+    const std::shared_ptr<ZaGeCurve3d> loop =
+        ZaGeNurbCurve3d::interpolate({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}});
+    ZaGeInterval range(1e-12);
+    loop->getInterval(range);
+    const ZaGeVector3d atStart = CurveUtil::getCurveTangent(loop, range.lowerBound());
+    ASSERT_FALSE(atStart.isParallelTo(CurveUtil::getCurveTangent(loop, range.upperBound())));
+
+    PathInput& point = start({loop});
+    point.draggingAllowedBeyondStartPoint(true);
+    point.draggingAllowedBeyondEndPoint(true);
+    // The joint is one point, and its tangent is that of the point.
+    for (const double beyond : {3.0, -3.0}) {
+        SCOPED_TRACE(beyond);
+        handle().setCurrentPositionToLength(beyond > 0.0 ? handle().getTotalPathLength() + beyond : beyond);
+        EXPECT_THAT(handle().currentPointPosition(), IsNear(ZaGePoint3d::kOrigin + atStart * beyond));
+    }
 }
 
 TEST_F(PathHandle, StartsAtTheRecordsPointElseItsParameterElseItsLength)
