@@ -1979,10 +1979,6 @@ struct KnownFault {
 };
 
 const KnownFault kKnownFaults[] = {
-    {"createCompanions of PointOnPathManipulator",
-     "",
-     {Act::EndsTheCommand, Act::DestroysTheSet},
-     "use of freed memory in PointOnPathCommandInput::addHandle, which puts the new handle in the freed input's list"},
     {"enableAlone", "", {Act::DisablesTheInput}, "the line stops and leaves \"7\": a disabled input counts as gone"},
     {"resolve:",
      "",
