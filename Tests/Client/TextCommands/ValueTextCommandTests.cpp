@@ -868,5 +868,39 @@ TEST_F(PatternDistanceCommand, StopsWithoutTouchingTheInputWhenAListenerOfItsRev
     }
 }
 
+TEST_F(PatternDistanceCommand, TurnsThePathRoundOnceAsTheSameValueSetByHandDoes)
+{
+    // From 19 the turn at 1 ends on 19 again, measured from the other end.
+    for (const double from : {15.0, 19.0}) {
+        for (const bool byLength : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "from " << from << (byLength ? " by length" : " by parameter"));
+            const double position = byLength ? 1.0 : 0.05;
+            const auto startAt = [&]() -> Components::PatternOnPathDistanceCommandInput& {
+                auto& distance = start();
+                if (byLength)
+                    distance.showPathLengthValue();
+                distance.setCurrentPositionToLength(from);
+                events.clear();
+                return distance;
+            };
+            const auto reversals = [&] {
+                return std::ranges::count(events, Components::PointOnPathInputReverseCurveEvent::interfaceId());
+            };
+
+            auto& byHand = startAt();
+            byHand.value(position, /*silent=*/false);
+            const double value = byHand.value();
+            const ZaGePoint3d point = byHand.getCurrentPointPosition();
+            ASSERT_EQ(reversals(), 1);
+
+            const auto& replayed = startAt();
+            EXPECT_EQ(run("Commands.SetDouble Point " + std::to_string(position)).code, 0);
+            EXPECT_EQ(reversals(), 1);
+            EXPECT_DOUBLE_EQ(replayed.value(), value);
+            EXPECT_THAT(replayed.getCurrentPointPosition(), IsNear(point));
+        }
+    }
+}
+
 } // namespace
 } // namespace Kv::Test
