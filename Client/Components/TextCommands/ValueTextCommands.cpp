@@ -114,7 +114,7 @@ private:
 
     ValueRequest read(CommandInputGroup& group, ValueReader& values) const override
     {
-        const std::wstring part = values.text(L"part");
+        const std::wstring part = values.textIfAny();
         if (part == L"GroupCheckBox")
             return {{[&group, selected = values.boolean(L"value")] { group.isGroupSelected(selected); }}};
         if (part == L"GroupArrow")
@@ -147,7 +147,7 @@ public:
 private:
     ValueRequest read(MultiSelectCommandInput& input, ValueReader& values) const override
     {
-        const std::wstring item = values.text(L"item");
+        const std::wstring item = values.textIfAny();
         return {{[&input, item, selected = values.boolean(L"value")] { input.selectItem(item, selected); }}};
     }
 };
