@@ -325,6 +325,8 @@ public:
     }
 
     std::function<void()> whenEnabled, whenDisabled;
+    /// Whenever the value is stored, validated or reacted to.
+    std::function<void()> whenValueHeard;
 
 private:
     HookedSelectionInput(CommandInputSet* set, unsigned char id, Info* info, bool takesPicks)
@@ -345,6 +347,27 @@ private:
         if (m_takesPicks)
             SelectionCommandInput::onDisabled();
         hear(life, whenDisabled);
+    }
+
+    void onValueStored(Ks::SelectionSet& selections) override
+    {
+        const Ks::Lifetime::Watch life = watch();
+        SelectionCommandInput::onValueStored(selections);
+        hear(life, whenValueHeard);
+    }
+
+    void onValidate() override
+    {
+        const Ks::Lifetime::Watch life = watch();
+        SelectionCommandInput::onValidate();
+        hear(life, whenValueHeard);
+    }
+
+    void onChanged() override
+    {
+        const Ks::Lifetime::Watch life = watch();
+        SelectionCommandInput::onChanged();
+        hear(life, whenValueHeard);
     }
 
     /// Whoever hears of the change may have destroyed this input, and may destroy it, with the hook.
@@ -426,8 +449,10 @@ protected:
         const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
         if (!command || command->commandInputSet()->size() == 0)
             return;
-        for (HookedSelectionInput* input : {other, target, third})
+        for (HookedSelectionInput* input : {other, target, third}) {
             input->whenEnabled = input->whenDisabled = {};
+            input->whenValueHeard = {};
+        }
     }
 
     /// Whichever input takes the picks holds what the session selects; none holding, the session selects nothing.
@@ -588,6 +613,7 @@ TEST_F(SelectionCallOuts, EveryCallOutOfEveryLineMayEndTheCommandDestroyTheSetOr
         for (HookedSelectionInput* input : {other, target, third}) {
             input->whenEnabled = [&, key = input->key()] { reach("enabling " + Ks::ToHString(key)); };
             input->whenDisabled = [&, key = input->key()] { reach("disabling " + Ks::ToHString(key)); };
+            input->whenValueHeard = [&, key = input->key()] { reach("a value hook of " + Ks::ToHString(key)); };
         }
         session().alerts().presenters().add(this, [&](const Ks::Status&) { reach("the alert's presenter"); });
     };
