@@ -100,6 +100,8 @@ void CommandInputBase::changed()
     {
         const auto consequences = transcript->pause();
         onValidate();
+        if (life.expired())
+            return;
         CommandInputValueChangeEvent announced(this, EChangeKind::Changed);
         CommandInputEventSource::get()->fireCommandInputEvent(&announced);
         if (life.expired())

@@ -155,9 +155,11 @@ public:
     /// Unless `silent`, this counts as a change even when the value is the one held.
     void value(const T& newValue, bool silent)
     {
+        // Whoever corrects the value may take the input away, which then announces nothing.
+        const Ks::Lifetime::Watch life = watch();
         m_value = newValue;
         onValueStored(m_value);
-        if (!silent)
+        if (!silent && !life.expired())
             changed();
     }
 

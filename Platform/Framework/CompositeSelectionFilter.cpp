@@ -29,8 +29,12 @@ StrongRef<Selection> CompositeSelectionFilter::filterPick(const StrongRef<Select
 {
     if (!pick || m_alternatives.empty())
         return pick;
-    for (Ks::SelectionFilter* alternative : m_alternatives) {
-        if (StrongRef<Selection> taken = alternative->filter(pick, context))
+    const Ks::Lifetime::Watch life = m_lifetime.watch();
+    for (Ks::SelectionFilter* alternative : std::vector(m_alternatives)) {
+        StrongRef<Selection> taken = alternative->filter(pick, context);
+        if (life.expired())
+            return {};
+        if (taken)
             return taken;
     }
     return {};
@@ -39,15 +43,23 @@ StrongRef<Selection> CompositeSelectionFilter::filterPick(const StrongRef<Select
 StrongRef<Selection> CompositeSelectionFilter::filterResult(StrongRef<Selection> result,
                                                             Ks::SelectionFilterContext& context) const
 {
-    for (auto condition = m_conditions.begin(); result && condition != m_conditions.end(); ++condition)
-        result = (*condition)->filter(result, context);
+    const Ks::Lifetime::Watch life = m_lifetime.watch();
+    for (Ks::SelectionFilter* condition : std::vector(m_conditions)) {
+        if (!result)
+            break;
+        result = condition->filter(result, context);
+        if (life.expired())
+            return {};
+    }
     return result;
 }
 
 StrongRef<Selection> CompositeSelectionFilter::onFilterSelection(const StrongRef<Selection>& selection,
                                                                  Ks::SelectionFilterContext& context)
 {
-    return filterResult(filterPick(selection, context), context);
+    const Ks::Lifetime::Watch life = m_lifetime.watch();
+    StrongRef<Selection> taken = filterPick(selection, context);
+    return life.expired() ? nullptr : filterResult(std::move(taken), context);
 }
 
 } // namespace Kv

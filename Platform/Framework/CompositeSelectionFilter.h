@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Platform/Core/Lifetime.h"
 #include "Platform/Data/SelectionFilter.h"
 
 #include <vector>
 
 namespace Kv {
 
-/// A filter of two stages, between which a selection input may turn a pick into something else. It owns no part.
+/// A filter of two stages, between which a selection input may turn a pick into something else. It owns no part. A part
+/// may take away the input that owns this filter, and with it the filter: it then answers nothing.
 class KS_API CompositeSelectionFilter : public Ks::SelectionFilter {
     KS_DECLARE_INTERFACE
 
@@ -31,6 +33,7 @@ protected:
 private:
     std::vector<Ks::SelectionFilter*> m_alternatives;
     std::vector<Ks::SelectionFilter*> m_conditions;
+    Ks::Lifetime m_lifetime;
 };
 
 } // namespace Kv

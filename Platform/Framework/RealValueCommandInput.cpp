@@ -27,7 +27,11 @@ RealValueCommandInput::RealValueCommandInput(CommandInputSet* set, unsigned char
 
 void RealValueCommandInput::parameterValue(const ParameterValue& parameter, double number)
 {
+    // Whoever corrects the number may take the input away.
+    const Ks::Lifetime::Watch life = watch();
     value(number, /*silent=*/true);
+    if (life.expired())
+        return;
     m_parameter = parameter;
     m_typedText = parameter.expression();
     changed();

@@ -1,3 +1,4 @@
+#include "Client/Components/TextCommands/ResultCodes.h"
 #include "Platform/Core/TextCommand.h"
 
 namespace Kv {
@@ -13,7 +14,7 @@ public:
 
     Ks::TextCommandResult execute(const Ks::TextCommandParameters&) const override
     {
-        return Ks::TextCommandResult::success(L"The command is only available on non end user build.");
+        return {kCarriedOut, L"The command is only available on non end user build."};
     }
 };
 

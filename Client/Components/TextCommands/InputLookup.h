@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/InterfaceIdentity.h"
+#include "Client/Components/TextCommands/ResultCodes.h"
 #include "Platform/Core/TextCommand.h"
 #include "Platform/Core/TextCommandParameters.h"
 #include "Platform/Framework/CommandInputBase.h"
@@ -66,7 +67,7 @@ private:
 /// carried out as far as the input lasted, and what followed is the business of whoever took the input away.
 inline Ks::TextCommandResult inputWentAway()
 {
-    return Ks::TextCommandResult::success();
+    return {kCarriedOut, L""};
 }
 
 } // namespace Kv

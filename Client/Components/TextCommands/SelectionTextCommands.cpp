@@ -248,7 +248,7 @@ public:
         std::wstring message;
         auto* input = findCommandInput<SelectionCommandInput>(parameters[0], message);
         if (!input)
-            return Result::failure(message);
+            return Result(kCannotCarryOut, message);
         const FoundInput presence = presenceOf(*input, parameters[0]);
         input->enable();
         // Enabling is the whole line: an input that a listener disabled again meanwhile has finished it.
@@ -266,13 +266,13 @@ public:
     {
         const AssetSession* session = activeAssetSession();
         if (!session)
-            return Result::failure(kNoActiveAsset);
+            return Result(kCannotCarryOut, kNoActiveAsset);
 
         const StrongRef<LogicalSelection> pick = LogicalSelection::make(objectPathOf(parameters[0], rootOf(*session)));
         if (!pick)
-            return Result::failure(L"Invalid object path.");
+            return Result(kCannotCarryOut, L"Invalid object path.");
         if (parameters.parameters() > 1 && !setHitPoint(*pick, parameters[1]))
-            return Result::failure(kNotAPoint);
+            return Result(kCannotCarryOut, kNotAPoint);
 
         Ks::SelectionFilterContext context(kTranscriptPicks, /*processed=*/false);
         if (const StrongRef<Selection> taken = filterPick(*session, pick, context)) {
@@ -283,7 +283,7 @@ public:
                 selected->remove(taken, /*orEquivalent=*/true);
         }
         Ks::Application::get()->pendingTasks().executeAll();
-        return Result::success();
+        return {kCarriedOut, L""};
     }
 
 private:
@@ -310,14 +310,14 @@ public:
         std::wstring message;
         auto* input = findCommandInput<SelectionCommandInput>(parameters[0], message);
         if (!input)
-            return Result::failure(message);
+            return Result(kCannotCarryOut, message);
         const FoundInput presence = presenceOf(*input, parameters[0]);
         if (!enableAlone(*input, presence))
             return inputWentAway();
 
         const AssetSession* session = activeAssetSession();
         if (!session)
-            return Result::failure(kNoActiveAsset);
+            return Result(kCannotCarryOut, kNoActiveAsset);
         const auto* root =
             dynamic_cast<const Ks::IScriptableRootObject*>(session->asset() ? session->asset()->adapter() : nullptr);
         Ks::Application::get()->pendingTasks().executeAll();
@@ -331,9 +331,9 @@ public:
             if (presence.isGone())
                 return inputWentAway();
             if (!pick)
-                return Result::failure(message);
+                return Result(kCannotCarryOut, message);
             if (!setHitPoint(*pick, parameters[path + 1]))
-                return Result::failure(kNotAPoint);
+                return Result(kCannotCarryOut, kNotAPoint);
             picks.push_back(pick);
         }
 

@@ -1,20 +1,14 @@
 #pragma once
 
+#include "Client/Components/TextCommands/ResultCodes.h"
 #include "Platform/Core/TextCommand.h"
 #include "Platform/Framework/CommandInputBase.h"
 
 #include <boost/format.hpp>
 
-#include <cstdint>
 #include <optional>
 
 namespace Kv {
-
-// The codes of the answers that the value commands build themselves. Any other code is the platform's, passed on as it
-// came.
-constexpr std::int32_t kValueCommandSucceeded = 0;
-constexpr std::int32_t kParametersDoNotFit = 1;
-constexpr std::int32_t kUnexpectedValue = 4;
 
 /// What `valueCheckPolicy` allows for the input in its present state.
 bool canSetValue(const CommandInputBase* input);

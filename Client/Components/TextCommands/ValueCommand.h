@@ -19,7 +19,8 @@ public:
     std::size_t remaining() const { return m_parameters.parameters() - std::min(m_next, m_parameters.parameters()); }
 
     std::wstring text(const wchar_t* name);
-    /// The same, or the empty text where there is none, as the platform gives beyond the last parameter.
+    /// The same, or the empty text where there is none, as the platform gives beyond the last parameter. A text that a
+    /// line leaves out is no fault, for the empty text is one that the command may be given.
     std::wstring textIfAny();
     /// The same, asked of the parameters by `parameter` rather than by their index operator.
     std::wstring parameter(const wchar_t* name);
@@ -72,15 +73,14 @@ public:
 
         const EGuard guard = guardOf(*input);
         if (guard != EGuard::None) {
-            if (Ks::TextCommandResult verdict = TranscriptUtil::checkInput(input, message);
-                verdict.code != kValueCommandSucceeded)
+            if (Ks::TextCommandResult verdict = TranscriptUtil::checkInput(input, message); verdict.code != kCarriedOut)
                 return verdict;
         }
 
         ValueReader values(parameters);
         const ValueRequest request = read(*input, values);
         if (values.problem())
-            return {kParametersDoNotFit, *values.problem()};
+            return {kCannotCarryOut, *values.problem()};
 
         const FoundInput presence(*input, [this, &parameters](std::wstring& found) -> const CommandInputBase* {
             return findTarget(parameters, found);

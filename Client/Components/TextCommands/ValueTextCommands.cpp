@@ -1,3 +1,4 @@
+#include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Client/Components/TextCommands/DescribedCommand.h"
 #include "Client/Components/TextCommands/ValueCommand.h"
 #include "Platform/Core/UniqueString.h"
@@ -113,7 +114,7 @@ private:
 
     ValueRequest read(CommandInputGroup& group, ValueReader& values) const override
     {
-        const std::wstring part = values.text(L"part");
+        const std::wstring part = values.textIfAny();
         if (part == L"GroupCheckBox")
             return {{[&group, selected = values.boolean(L"value")] { group.isGroupSelected(selected); }}};
         if (part == L"GroupArrow")
@@ -146,7 +147,7 @@ public:
 private:
     ValueRequest read(MultiSelectCommandInput& input, ValueReader& values) const override
     {
-        const std::wstring item = values.text(L"item");
+        const std::wstring item = values.textIfAny();
         return {{[&input, item, selected = values.boolean(L"value")] { input.selectItem(item, selected); }}};
     }
 };
@@ -201,6 +202,27 @@ private:
 
 // Real values
 
+/// Hears whether an input announces a change of its value for as long as this lives. It reads nothing of the input,
+/// which whoever hears of the change may take away.
+class ChangeWatch final : public CommandInputEventSite {
+public:
+    explicit ChangeWatch(const CommandInputBase& input) : m_input(&input)
+    {
+        CommandInputEventSource::get()->subscribe(this, m_input);
+    }
+    ChangeWatch(const ChangeWatch&) = delete;
+    ChangeWatch& operator=(const ChangeWatch&) = delete;
+    ~ChangeWatch() override { CommandInputEventSource::get()->unsubscribe(this, m_input); }
+
+    bool heardChange() const { return m_heardChange; }
+
+private:
+    void onCommandInputEvent(CommandInputEvent* event) override { m_heardChange |= changedInput(event) == m_input; }
+
+    const CommandInputBase* m_input;
+    bool m_heardChange = false;
+};
+
 /// `LABEL NUMBER`, or `LABEL NUMBER 'EXPRESSION' 'PARAMETER'`, which the input's own value follows where that is not
 /// the parameter's.
 class TextCmdCommandsSetDouble final : public ValueCommand<RealValueCommandInput> {
@@ -227,18 +249,19 @@ private:
     static ValueRequest requestNumber(RealValueCommandInput& input, double number)
     {
         ValueRequest request = requestValue(input, number);
-        auto heldBefore = std::make_shared<double>();
+        auto answered = std::make_shared<bool>(false);
         request.set = {
-            [&input, number, heldBefore] {
-                *heldBefore = input.value();
+            [&input, number, answered] {
                 input.clearParameterValueExpression();
+                const ChangeWatch watch(input);
                 input.parameterValue(ParameterValue(number));
+                *answered = watch.heardChange();
             },
             // An input may answer the parameter value with a number of its own, as when its path turns round there or
             // its handle stops at the end of the path; given the number again, it would turn round once more, or leave
             // its handle behind. One that did not take the parameter value at all still takes the number.
-            [&input, number, heldBefore] {
-                if (input.value() == number || input.value() == *heldBefore)
+            [&input, number, answered] {
+                if (!*answered || input.value() == number)
                     input.value(number, /*silent=*/false);
             },
         };

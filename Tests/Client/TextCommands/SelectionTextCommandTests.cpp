@@ -1,4 +1,5 @@
 #include "Platform/Core/Application.h"
+#include "Platform/Core/ScopedValue.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Framework/SelectionCommandInput.h"
 #include "Platform/Framework/SelectionEvent.h"
@@ -119,11 +120,14 @@ struct SelectionListener final : SelectionEventSite {
 
     void heard()
     {
+        if (const auto hearing = always)
+            hearing();
         if (act)
             std::exchange(act, {})();
     }
 
     std::function<void()> act;
+    std::function<void()> always; ///< at every event
 };
 
 TEST_F(SelectionCommands, StopWithoutTouchingTheirInputWhenASelectionListenerTakesItAway)
@@ -321,6 +325,8 @@ public:
     }
 
     std::function<void()> whenEnabled, whenDisabled;
+    /// Whenever the value is stored, validated or reacted to.
+    std::function<void()> whenValueHeard;
 
 private:
     HookedSelectionInput(CommandInputSet* set, unsigned char id, Info* info, bool takesPicks)
@@ -341,6 +347,27 @@ private:
         if (m_takesPicks)
             SelectionCommandInput::onDisabled();
         hear(life, whenDisabled);
+    }
+
+    void onValueStored(Ks::SelectionSet& selections) override
+    {
+        const Ks::Lifetime::Watch life = watch();
+        SelectionCommandInput::onValueStored(selections);
+        hear(life, whenValueHeard);
+    }
+
+    void onValidate() override
+    {
+        const Ks::Lifetime::Watch life = watch();
+        SelectionCommandInput::onValidate();
+        hear(life, whenValueHeard);
+    }
+
+    void onChanged() override
+    {
+        const Ks::Lifetime::Watch life = watch();
+        SelectionCommandInput::onChanged();
+        hear(life, whenValueHeard);
     }
 
     /// Whoever hears of the change may have destroyed this input, and may destroy it, with the hook.
@@ -416,14 +443,16 @@ protected:
     {
         onEvent = {};
         edgeFilter.whenAsked = {};
-        selectionListener.act = {};
+        selectionListener.act = selectionListener.always = {};
         session().alerts().presenters().remove(this);
         Ks::Application::get()->pendingTasks().executeAll();
         const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
         if (!command || command->commandInputSet()->size() == 0)
             return;
-        for (HookedSelectionInput* input : {other, target, third})
+        for (HookedSelectionInput* input : {other, target, third}) {
             input->whenEnabled = input->whenDisabled = {};
+            input->whenValueHeard = {};
+        }
     }
 
     /// Whichever input takes the picks holds what the session selects; none holding, the session selects nothing.
@@ -545,6 +574,100 @@ TEST_F(SelectionCallOuts, MayEndTheCommandDestroyTheSetOrEnableAndDisableInputsA
                 }
                 expectTheSelectionToBeThatOfTheInputTakingPicks();
                 if (line.starts_with("SetSelections ")) {
+                    EXPECT_FALSE(third->enabled()) << "the other inputs were left enabled";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SelectionCallOuts, EveryCallOutOfEveryLineMayEndTheCommandDestroyTheSetOrEnableAndDisableInputs)
+{
+    const std::pair<const char*, bool> lines[] = {
+        {"Select Body1/Edge3", true},
+        {"Select Body1/Edge2 /UnSelect", true},
+        {"SetSelections Target Body1/Edge3 0,0,0 Body1/Edge1 0,0,0", true},
+        {"SetSelections Target Body1/Face1 0,0,0 Body1/Edge1 0,0,0", true},
+        {"SetSelections Target @rim 0,0,0 Body1/Edge1 0,0,0", true},
+        {"SetSelections Target", true},
+        {"SetSelections Target Body1/Face1 0,0,0", false},
+        {"SetSelections Target Body1/Edge3 0,0,0", false},
+        {"EnableSelectionInput Target", false},
+    };
+    std::vector<TakingAway> ways(std::begin(kWaysOfTakingAnInputAway), std::end(kWaysOfTakingAnInputAway));
+    ways.insert(ways.end(), std::begin(kWaysOfTouchingAnotherInput), std::end(kWaysOfTouchingAnotherInput));
+
+    // Every call-out of the line reaches `reached`, with what it is.
+    std::function<void(const std::string&)> reached;
+    bool inLine = false;
+    const auto reach = [&](const std::string& what) {
+        if (inLine)
+            reached(what);
+    };
+    const auto armEveryCallOut = [&] {
+        target->needCommandLevelFiltering(true);
+        onEvent = [&](CommandInputEvent& event) { reach(event.getInterfaceId()->name()); };
+        edgeFilter.whenAsked = [&](const auto&, auto&) { reach("the required filter"); };
+        selectionListener.always = [&] { reach("a selection event"); };
+        Ks::Application::get()->pendingTasks().add([&] { reach("a pending task"); });
+        for (HookedSelectionInput* input : {other, target, third}) {
+            input->whenEnabled = [&, key = input->key()] { reach("enabling " + Ks::ToHString(key)); };
+            input->whenDisabled = [&, key = input->key()] { reach("disabling " + Ks::ToHString(key)); };
+            input->whenValueHeard = [&, key = input->key()] { reach("a value hook of " + Ks::ToHString(key)); };
+        }
+        session().alerts().presenters().add(this, [&](const Ks::Status&) { reach("the alert's presenter"); });
+    };
+    const auto inTheLine = [&](const std::function<void()>& gesture) {
+        armEveryCallOut();
+        {
+            const Ks::ScopedValue hearing(inLine, true);
+            gesture();
+        }
+        disarm();
+    };
+
+    for (const auto& [line, targetTakesPicks] : lines) {
+        std::vector<std::string> callOuts;
+        reached = [&](const std::string& what) { callOuts.push_back(what); };
+        start(targetTakesPicks);
+        inTheLine([&] { answer(line); });
+        ASSERT_FALSE(callOuts.empty()) << line;
+
+        for (std::size_t at = 0; at < callOuts.size(); ++at) {
+            for (const TakingAway& way : ways) {
+                SCOPED_TRACE(testing::Message() << line << ": " << callOuts[at] << " " << way.name);
+                const auto carryOut = [&, &way = way](const std::function<void()>& gesture) {
+                    start(targetTakesPicks);
+                    std::size_t reachedSoFar = 0;
+                    std::optional<std::string> afterwards;
+                    reached = [&](const std::string&) {
+                        if (reachedSoFar++ == at) {
+                            way.takeAway(*target);
+                            afterwards = outcome();
+                        }
+                    };
+                    inTheLine(gesture);
+                    return afterwards;
+                };
+                const std::optional<std::string> afterwards = carryOut([&] { EXPECT_EQ(answer(line), "0: "); });
+                ASSERT_TRUE(afterwards);
+                if (!way.inputLivesOn) {
+                    EXPECT_EQ(outcome(), *afterwards) << "the line went on after its input was taken away";
+                    continue;
+                }
+                if (const std::string_view picked(line);
+                    picked.starts_with("Select ") && !picked.ends_with("UnSelect")) {
+                    // A replayed pick takes the road of a click, whatever the listeners do on the way.
+                    const std::string replayed = outcome();
+                    carryOut([&] {
+                        click(std::string(picked.substr(7)));
+                        Ks::Application::get()->pendingTasks().executeAll();
+                    });
+                    EXPECT_EQ(replayed, outcome());
+                    continue;
+                }
+                expectTheSelectionToBeThatOfTheInputTakingPicks();
+                if (std::string_view(line).starts_with("SetSelections ")) {
                     EXPECT_FALSE(third->enabled()) << "the other inputs were left enabled";
                 }
             }

@@ -25,7 +25,7 @@ using namespace ValueCheckPolicy;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class ParameterNameInput final : public StringCommandInputBase, public ParamCommandInputBase {
+class ParameterNameInput : public StringCommandInputBase, public ParamCommandInputBase {
     KS_DECLARE_INTERFACE
 
 public:
@@ -41,6 +41,84 @@ private:
 KS_DEFINE_INTERFACE(Kv::Test::ParameterNameInput, StringCommandInputBase, ParamCommandInputBase)
 
 namespace {
+
+/// Called by the hooks of the inputs of another module below, with the input and the hook's name.
+std::function<void(CommandInputBase&, const char*)> hookCalled;
+
+/// Whatever ran before in the hook may have taken the input away.
+void callOut(CommandInputBase& input, const Ks::Lifetime::Watch& life, const char* hook)
+{
+    // The callee may replace itself.
+    if (const auto callee = hookCalled; callee && !life.expired())
+        callee(input, hook);
+}
+
+/// An input of another module, whose hooks the platform calls while a value is set.
+template <class Base>
+class HookedInput : public Base {
+public:
+    static HookedInput* make(CommandInputSet* set, unsigned char id, Info* info)
+    {
+        return HookedInput::created(new HookedInput(set, id, info));
+    }
+
+protected:
+    HookedInput(CommandInputSet* set, unsigned char id, Info* info) : Base(set, id, info) {}
+
+    void onValidate() override
+    {
+        const Ks::Lifetime::Watch life = this->watch();
+        Base::onValidate();
+        callOut(*this, life, "onValidate");
+    }
+
+    void onChanged() override
+    {
+        const Ks::Lifetime::Watch life = this->watch();
+        Base::onChanged();
+        callOut(*this, life, "onChanged");
+    }
+};
+
+/// The same for an input that holds one value, which it may correct as it is stored.
+template <class Base, class T>
+class HookedValueInput final : public HookedInput<Base> {
+public:
+    static HookedValueInput* make(CommandInputSet* set, unsigned char id, Info* info)
+    {
+        return HookedValueInput::created(new HookedValueInput(set, id, info));
+    }
+
+private:
+    using HookedInput<Base>::HookedInput;
+
+    void onValueStored(T& value) override
+    {
+        const Ks::Lifetime::Watch life = this->watch();
+        Base::onValueStored(value);
+        callOut(*this, life, "onValueStored");
+    }
+};
+
+template <class Base>
+struct Hooked {
+    using type = HookedInput<Base>;
+};
+template <class Base>
+requires std::is_base_of_v<CommandInput<bool>, Base>
+struct Hooked<Base> {
+    using type = HookedValueInput<Base, bool>;
+};
+template <class Base>
+requires std::is_base_of_v<CommandInput<int>, Base>
+struct Hooked<Base> {
+    using type = HookedValueInput<Base, int>;
+};
+template <class Base>
+requires std::is_base_of_v<CommandInput<std::wstring>, Base>
+struct Hooked<Base> {
+    using type = HookedValueInput<Base, std::wstring>;
+};
 
 /// A real value of another module, which may answer a parameter value in its own way and hear of its changes.
 class AnsweringRealInput final : public RealValueCommandInput {
@@ -62,13 +140,34 @@ private:
         : RealValueCommandInput(set, 0, info, /*unit=*/nullptr, /*useManipulator=*/false)
     {}
 
-    void onParameterValueSet(const ParameterValue& parameter) override { answer ? answer(parameter) : take(parameter); }
+    void onParameterValueSet(const ParameterValue& parameter) override
+    {
+        const Ks::Lifetime::Watch life = watch();
+        answer ? answer(parameter) : take(parameter);
+        callOut(*this, life, "onParameterValueSet");
+    }
+
+    void onValueStored(double& number) override
+    {
+        const Ks::Lifetime::Watch life = watch();
+        RealValueCommandInput::onValueStored(number);
+        callOut(*this, life, "onValueStored");
+    }
+
+    void onValidate() override
+    {
+        const Ks::Lifetime::Watch life = watch();
+        RealValueCommandInput::onValidate();
+        callOut(*this, life, "onValidate");
+    }
 
     void onChanged() override
     {
+        const Ks::Lifetime::Watch life = watch();
         RealValueCommandInput::onChanged();
-        if (whenChanged)
+        if (!life.expired() && whenChanged)
             whenChanged();
+        callOut(*this, life, "onChanged");
     }
 };
 
@@ -126,7 +225,7 @@ protected:
     template <class Input>
     Input* add(CommandInputSet& set, const std::wstring& key)
     {
-        return Input::make(&set, 0, info(key));
+        return Hooked<Input>::type::make(&set, 0, info(key));
     }
 
     /// Everything that the inputs hold.
@@ -223,11 +322,13 @@ std::vector<SettingLine> ValueCommands::settingLines()
         {"SetGroup Group GroupCheckBox 1", [&] { return group->isGroupSelected() && !group->isGroupCollapsed(); }},
         {"SetGroup Group GroupArrow 1", [&] { return !group->isGroupSelected() && group->isGroupCollapsed(); }},
         {"SetGroup Group grouparrow 1", [&] { return !group->isGroupSelected() && !group->isGroupCollapsed(); }},
+        {"SetGroup Group", [&] { return !group->isGroupSelected() && !group->isGroupCollapsed(); }},
         {"SetIntValue Ints -3", [&] { return ints->value(0) == -3 && ints->value(1) == 0; }, L"Ints"},
         {"SetIntValues Ints 3 4", [&] { return ints->value(0) == 3 && ints->value(1) == 4; }},
         {"SetDoubleValue Floats 0.1", [&] { return floats->value(0) == 0.1f; }, L"Floats"},
         {"SetDoubleValues Floats 0.1 0.7", [&] { return floats->value(0) == 0.1f && floats->value(1) == 0.7f; }},
         {"SetString \"Part name\" Arm", [&] { return name->value() == L"Arm"; }, L"Part name"},
+        {"SetString Parameter Arm", [&] { return parameter->value() == L"Arm"; }, L"Parameter"},
         {"SetHTMLTextAreaString Html a<spc>b<dq>c", [&] { return html->value() == L"a b\"c"; }, L"Html"},
         {"SetHTMLTextAreaString Html <lt>a<spc>b<lt>dq>", [&] { return html->value() == L"<lt>a b<lt>dq>"; }, L"Html"},
         {"SetTextAreaString Note a \"\" b", [&] { return note->value() == L"a\n\nb"; }, L"Note"},
@@ -277,6 +378,64 @@ TEST_F(ValueCommands, CarryOutTheirLineOnAnInputThatAListenerDisablesOrWhenItTou
             }
         }
     }
+}
+
+TEST_F(ValueCommands, EveryCallOutOfEveryLineMayTakeTheInputAwayOrTouchAnyInput)
+{
+    std::vector<TakingAway> ways(std::begin(kWaysOfTakingAnInputAway), std::end(kWaysOfTakingAnInputAway));
+    ways.insert(ways.end(), std::begin(kWaysOfTouchingAnotherInput), std::end(kWaysOfTouchingAnotherInput));
+    // Only the call-outs of the line count.
+    std::function<void(CommandInputBase&, const std::string&)> reached;
+    bool inLine = false;
+    const auto reach = [&](CommandInputBase& input, const std::string& what) {
+        if (inLine)
+            reached(input, what);
+    };
+    const auto answerHearing = [&](const char* line) {
+        start([&](CommandInputEvent& event) { reach(*event.commandInput(), event.getInterfaceId()->name()); });
+        list->disable(); // so that there is an input to enable
+        const Ks::ScopedValue hearing(inLine, true);
+        return answer(line);
+    };
+    hookCalled = reach;
+
+    for (const std::uint64_t policy : {valueCheckPolicy, std::uint64_t{0}}) {
+        const Ks::ScopedValue inForce(valueCheckPolicy, policy);
+        for (const SettingLine& setting : settingLines()) {
+            std::vector<std::string> callOuts;
+            reached = [&](CommandInputBase& input, const std::string& what) {
+                callOuts.push_back(what + " of " + Ks::ToHString(input.key()));
+            };
+            answerHearing(setting.line);
+
+            for (std::size_t at = 0; at < callOuts.size(); ++at) {
+                for (const TakingAway& way : ways) {
+                    SCOPED_TRACE(testing::Message()
+                                 << setting.line << ": " << callOuts[at] << " " << way.name << ", under " << policy);
+                    std::size_t reachedSoFar = 0;
+                    bool acted = false;
+                    int reachedAfterwards = 0;
+                    reached = [&, &way = way](CommandInputBase& input, const std::string&) {
+                        if (acted)
+                            ++reachedAfterwards;
+                        else if (reachedSoFar++ == at) {
+                            acted = true;
+                            way.takeAway(input);
+                        }
+                    };
+                    const std::string answered = answerHearing(setting.line);
+                    ASSERT_TRUE(acted);
+                    if (way.inputLivesOn)
+                        expectCarriedOut(setting, answered);
+                    else {
+                        EXPECT_EQ(answered, "0: ");
+                        EXPECT_EQ(reachedAfterwards, 0);
+                    }
+                }
+            }
+        }
+    }
+    hookCalled = {};
 }
 
 TEST_F(ValueCommands, ACheckingPolicyReportsWhatAListenerThatDisabledTheInputLeftInIt)
@@ -540,9 +699,8 @@ TEST_F(ValueCommands, AFaultyLineFailsAndSetsNothing)
         {"SetIntValues Ints 3000000000 x", "'value1'"},
         {"SetTabIndex Tabs 1.5", "'value'"},
         {"SetBool Check", "'value' is missing"},
-        {"SetGroup Group", "'part' is missing"},
         {"SetGroup Group GroupArrow yes", "'value'"},
-        {"ChildItemSelect List", "'item' is missing"},
+        {"ChildItemSelect List", "'value' is missing"},
         {"SetHTMLTextAreaString Html a b", "Not enough parameters"},
         {"SetString Nobody a", "There are no matching command inputs"},
         {"SetTextAreaString Html a", "There are no matching command inputs"},
@@ -707,6 +865,40 @@ TEST_F(PatternDistanceCommand, StopsWithoutTouchingTheInputWhenAListenerOfItsRev
         EXPECT_EQ(run("Commands.SetDouble Point 0.05").code, 0);
         EXPECT_EQ(reversals, 1);
         listener = {};
+    }
+}
+
+TEST_F(PatternDistanceCommand, TurnsThePathRoundOnceAsTheSameValueSetByHandDoes)
+{
+    // From 19 the turn at 1 ends on 19 again, measured from the other end.
+    for (const double from : {15.0, 19.0}) {
+        for (const bool byLength : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "from " << from << (byLength ? " by length" : " by parameter"));
+            const double position = byLength ? 1.0 : 0.05;
+            const auto startAt = [&]() -> Components::PatternOnPathDistanceCommandInput& {
+                auto& distance = start();
+                if (byLength)
+                    distance.showPathLengthValue();
+                distance.setCurrentPositionToLength(from);
+                events.clear();
+                return distance;
+            };
+            const auto reversals = [&] {
+                return std::ranges::count(events, Components::PointOnPathInputReverseCurveEvent::interfaceId());
+            };
+
+            auto& byHand = startAt();
+            byHand.value(position, /*silent=*/false);
+            const double value = byHand.value();
+            const ZaGePoint3d point = byHand.getCurrentPointPosition();
+            ASSERT_EQ(reversals(), 1);
+
+            const auto& replayed = startAt();
+            EXPECT_EQ(run("Commands.SetDouble Point " + std::to_string(position)).code, 0);
+            EXPECT_EQ(reversals(), 1);
+            EXPECT_DOUBLE_EQ(replayed.value(), value);
+            EXPECT_THAT(replayed.getCurrentPointPosition(), IsNear(point));
+        }
     }
 }
 
