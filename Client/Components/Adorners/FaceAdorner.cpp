@@ -1,6 +1,7 @@
 #include "Client/Components/Adorners/FaceAdorner.h"
 
 #include "Client/Components/Adorners/AdornedSelectionSessionFactory.h"
+#include "Client/Components/TextCommands/ResultCodes.h"
 #include "Platform/Core/TextCommand.h"
 #include "Platform/Scene/BatchNodeChangeManager.h"
 #include "Platform/Scene/DirecOccurrencetNodeChange.h"
@@ -44,7 +45,7 @@ public:
             highlightsShowFacets = false;
         const std::wstring method =
             highlightsShowFacets ? L" /facets (show facets)" : L" /nofacets (normal highlights)";
-        return Ks::TextCommandResult::success(L"Selection highlight method: " + method);
+        return {kCarriedOut, L"Selection highlight method: " + method};
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/LocalizedText.h"
 #include "Client/Components/TextCommands/DescribedCommand.h"
+#include "Client/Components/TextCommands/ResultCodes.h"
 #include "Platform/Core/BugAlert.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Design/BrowserItem.h"
@@ -152,7 +153,7 @@ public:
 private:
     Ks::TextCommandResult onReadParameters(const Ks::TextCommandParameters&) const override
     {
-        return Ks::TextCommandResult::success();
+        return {kCarriedOut, L""};
     }
 
     void onWriteParameters(std::wstring&) const override {}
