@@ -1923,6 +1923,14 @@ std::vector<Row> textRows()
                     return answer + " | " + t.chainsHeld();
                 },
             .undisturbed = "0: | 2 | 5",
+            // An input that no longer takes the picks, or shares them, takes none of the rest of the list: the
+            // session's selection would go to another input, or to none.
+            // Enabling another input while the list's own enabling runs leaves the list's input the one that takes the
+            // picks.
+            .whenLeft = (via == Via::Listener && isHeard == isChange) || via == Via::SelectionEvents
+                            ? std::nullopt
+                            : std::optional<std::string>("0: | 7"),
+            .whenDisabled = via == Via::SelectionEvents ? std::optional<std::string>("0: | 7") : std::nullopt,
             .whenGone = "0: | gone",
         });
     }
@@ -1978,21 +1986,7 @@ struct KnownFault {
     const char* shows;
 };
 
-const KnownFault kKnownFaults[] = {
-    {"enableAlone", "", {Act::DisablesTheInput}, "the line stops and leaves \"7\": a disabled input counts as gone"},
-    {"resolve:",
-     "",
-     {Act::DisablesTheInput, Act::EnablesAnotherInput},
-     "the line stops and leaves \"7\": a disabled input counts as gone"},
-    {"ListOfPicks::filter",
-     "",
-     {Act::DisablesTheInput, Act::EnablesAnotherInput},
-     "the line stops and leaves \"7\": a disabled input counts as gone"},
-    {"SetSelections: the pending tasks",
-     "",
-     {Act::DisablesTheInput, Act::EnablesAnotherInput},
-     "the line stops and leaves \"7\": a disabled input counts as gone"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 const std::vector<Row>& allRows()
 {
