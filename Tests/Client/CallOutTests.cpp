@@ -309,7 +309,24 @@ public:
 
     std::function<void()> onBody;
     std::function<void()> onEdges;
+    std::function<void()> onFaceted; ///< as the faceter asks for the body or for a node of one of its entities
     bool* alive = nullptr;
+
+    BODY* body() const override
+    {
+        BODY* shown = BodyPreview::body();
+        if (onFaceted)
+            onFaceted();
+        return shown;
+    }
+
+    Rhx::Scene::LODGeometryNode* entityNode(ENTITY* entity) const override
+    {
+        Rhx::Scene::LODGeometryNode* node = BodyPreview::entityNode(entity);
+        if (onFaceted)
+            onFaceted();
+        return node;
+    }
 
     ~HookedPreview() override
     {
@@ -1375,6 +1392,33 @@ std::vector<Row> morePointRows()
     const CurveChain line = linesThrough({{0, 0, 0}, {100, 0, 0}});
 
     std::vector<Row> rows;
+    for (const auto& [moment, kind] : {std::pair{"begin", EChangeKind::Begin}, std::pair{"end", EChangeKind::End}}) {
+        rows.push_back({
+            .kind = "listener",
+            .callOut = std::string("PointOnPathCommandInput::onManipulatorEventSink, bracketChange: "
+                                   "CommandInputValueChangeEvent of the drag's ") +
+                       moment,
+            .gesture = "a drag",
+            .installed = "a listener of the command",
+            .acts = kInputActs,
+            .play =
+                [kind](CallOuts& t) {
+                    t.startPoint<PathInput>([](CommandInputSet& set, Info* info) {
+                        PathInput::make(&set, 1, info, nullptr, /*allowDraggingBeyondEnd=*/false,
+                                        PathInput::ImageType::Default);
+                    });
+                    t.hear = [&t, kind](CommandInputEvent& event) {
+                        const auto* change = Ks::interfaceCast<CommandInputValueChangeEvent>(&event);
+                        if (event.commandInput() == t.target && change && change->changeKind() == kind)
+                            t.callee();
+                    };
+                    t.callee.armed = true;
+                    t.drag({{7, 2, 0}});
+                    return t.pointState();
+                },
+            .undisturbed = "0.35 at (7 0 0)",
+        });
+    }
     rows.push_back({
         .kind = "listener",
         .callOut = "JointOriginOnSplineCommandInput::updateInputValue: CommandInputValueChangeEvent",
@@ -2520,21 +2564,31 @@ std::vector<Row> adornerRows()
     std::vector<Row> rows;
     addAdornerRows<HookedEdges>(rows, "edges", "SelectedEdges");
     addAdornerRows<HookedFaces>(rows, "faces", "SelectedFaces");
-    for (const bool body : {true, false}) {
+    const struct {
+        const char* callOut;
+        std::function<void()> HookedPreview::*hook;
+        int at;
+    } previewHooks[] = {
+        {"BodyPreview::onActivate: onCustomizeBodyEffect", &HookedPreview::onBody, 1},
+        {"BodyPreview::onActivate: onCustomizeEdgeEffect", &HookedPreview::onEdges, 1},
+        {"BodyPreview::facet: the faceter's body()", &HookedPreview::onFaceted, 1},
+        {"BodyPreview::facet: the faceter's entityNode() for an entity", &HookedPreview::onFaceted, 3},
+    };
+    for (const auto& [callOut, hook, at] : previewHooks) {
         rows.push_back({
             .kind = "hook",
-            .callOut = body ? "BodyPreview::onActivate: onCustomizeBodyEffect"
-                            : "BodyPreview::onActivate: onCustomizeEdgeEffect",
+            .callOut = callOut,
             .gesture = "an activation: the manager adds the preview",
             .installed = "a subclass of the body preview",
             .acts = kPreviewActs,
             .play =
-                [body](CallOuts& t) {
+                [hook, at](CallOuts& t) {
                     static const std::shared_ptr<BODY> box =
                         prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0);
                     Ks::StrongRef<HookedPreview> preview = HookedPreview::make(box.get());
                     preview->alive = &t.callerAlive;
-                    (body ? preview->onBody : preview->onEdges) = [&t] { t.callee(); };
+                    (*preview).*hook = [&t] { t.callee(); };
+                    t.callee.at = at;
                     t.caller = preview;
                     preview = nullptr;
                     t.callee.armed = true;
