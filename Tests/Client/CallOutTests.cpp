@@ -2445,6 +2445,60 @@ std::vector<Row> creatorRows()
             },
         .undisturbed = "0.25 at (5 0 0)",
     });
+    rows.push_back({
+        .kind = "companion creator",
+        .callOut = "CompanionRegistry::createCompanions of ExtrudeDistancemanipulator",
+        .gesture = "an activation of the sample's extrude: the input is ended and enabled again, and makes its handle",
+        .installed = "a creator of the registry",
+        .acts = {Act::EndsTheCommand, Act::DisablesTheInput, Act::DestroysTheSet},
+        .play =
+            [badge](CallOuts& t) {
+                CallOuts::replay("Sample.Start Extrude");
+                auto& distance = t.input<ExtrudeDistanceCommandInput>(L"Distance");
+                t.target = &distance;
+                std::string state;
+                {
+                    const CompanionRegistration<CompanionClassFactoryForExtrudeDistancemanipulator> creator(badge(t));
+                    distance.end();
+                    t.callee.armed = true;
+                    distance.enable();
+                    auto* found = t.find<ExtrudeDistanceCommandInput>(L"Distance");
+                    state = !found ? kGone
+                                   : std::string(found->findManipulator<ExtrudeDistancemanipulator>()
+                                                     ? "with its handle"
+                                                     : "without a handle") +
+                                         (found->enabled() ? ", enabled" : ", disabled");
+                }
+                t.endCommand();
+                return state + (Badge::worn ? ", badges left over" : "");
+            },
+        // A disabling that comes while the input is being enabled, before it is, leaves the enabling to go on.
+        .undisturbed = "with its handle, enabled",
+    });
+    rows.push_back({
+        .kind = "companion creator",
+        .callOut = "CompanionRegistry::createCompanions of LoftPointOnPathManipulator",
+        .gesture = "an activation: the loft's input is ended and enabled again, and makes its handle",
+        .installed = "a creator of the registry",
+        .acts = kInputActs,
+        .play =
+            [badge](CallOuts& t) {
+                Loft loft(t, Loft::Handle);
+                std::string state;
+                {
+                    const CompanionRegistration<CompanionClassFactoryForLoftPointOnPathManipulator> creator(badge(t));
+                    t.target->end();
+                    t.callee.armed = true;
+                    if (t.find(L"Mapping") == t.target)
+                        t.target->enable();
+                    state = loft.state() + (t.target->enabled() ? ", enabled" : ", disabled");
+                }
+                t.endCommand();
+                return state + (Badge::worn ? ", badges left over" : "");
+            },
+        // A disabling that comes while the input is being enabled, before it is, leaves the enabling to go on.
+        .undisturbed = "value 0, 3 profiles, 12 points, enabled",
+    });
     return rows;
 }
 
@@ -2904,6 +2958,11 @@ struct KnownFault {
 };
 
 const KnownFault kKnownFaults[] = {
+    {"createCompanions of LoftPointOnPathManipulator",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in LoftCommandInputBase::createManipulators, which puts the new handle in the freed input's "
+     "list"},
     {"isHeldByAnotherInput",
      "",
      {Act::EndsTheCommand, Act::DestroysTheSet},
