@@ -2,22 +2,29 @@
 // act that the contract allows it, and what is left afterwards must be whole.
 
 #include "Client/Components/Adorners/EdgeAdorner.h"
+#include "Client/Components/Adorners/FaceAdorner.h"
 #include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/CommandInputExtentTypeChangedEvent.h"
 #include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
+#include "Client/Components/CommandInputs/JointOriginOnSplineCommandInput.h"
 #include "Client/Components/CommandInputs/LoftPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
 #include "Client/Components/CommandInputs/LoftProfilesHandler.h"
 #include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
+#include "Client/Components/CommandInputs/QuantityCommandInput.h"
 #include "Client/Components/CommandInputs/RevolveAngleCommandInput.h"
 #include "Client/Components/Geometry/CurveChainUtil.h"
 #include "Client/Components/Manipulators/Creation.h"
 #include "Client/Components/Manipulators/ExtrudeDistancemanipulator.h"
+#include "Client/Components/Manipulators/PatternOnPathDistanceManipulator.h"
 #include "Client/Components/Previews/BodyPreview.h"
 #include "Client/Components/Selections/ChainingManager.h"
 #include "Client/Components/TextCommands/ValueCheckPolicy.h"
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Strings.h"
+#include "Platform/Design/Body.h"
+#include "Platform/Design/BrowserItem.h"
+#include "Platform/Design/Component.h"
 #include "Platform/Design/SketchSelections.h"
 #include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/RangeCommandInputs.h"
@@ -25,6 +32,8 @@
 #include "Platform/Framework/SelectionEvent.h"
 #include "Platform/Framework/TranscriptUtil.h"
 #include "Platform/Geometry/ZaGeLineSeg3d.h"
+#include "Platform/Kernel/Topology.h"
+#include "Platform/Scene/GlobalVisibilityOverride.h"
 #include "Samples/ExtentDrags.h"
 #include "Tests/Support/ChainTest.h"
 #include "Tests/Support/PathTest.h"
@@ -32,6 +41,7 @@
 #include <boost/format.hpp>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -127,14 +137,15 @@ struct Row {
     const char* kind;
     std::string callOut;
     std::string gesture;
-    const char* installed;
+    std::string installed;
     std::vector<Act> acts;
     /// Sets the scene up, installs the callee, makes the gesture, and answers what results.
     std::function<std::string(CallOuts&)> play;
     std::string undisturbed;                  ///< what results where the callee takes no act
     std::optional<std::string> whenLeft = {}; ///< where it only disabled an input or enabled another, if not the same
-    std::optional<std::string> whenDisabled = {}; ///< where it only disabled the input, if not as `whenLeft`
-    std::optional<std::string> whenGone = kGone;  ///< where it ended the command or destroyed the set
+    std::optional<std::string> whenDisabled = {};     ///< where it only disabled the input, if not as `whenLeft`
+    std::optional<std::string> whenGone = kGone;      ///< where it ended the command or destroyed the set
+    std::optional<std::string> whenSetDestroyed = {}; ///< where it destroyed the set, if not as `whenGone`
     std::map<Act, std::string> knownFaults = {};
 };
 
@@ -221,38 +232,75 @@ private:
     Callee& m_callee;
 };
 
-/// An edge adorner of another module, which runs its owner's code after each adornment that it applies or takes away.
-class HookedEdges final : public EdgeAdorner {
+/// What a row asks of an adorner of another module, whatever the kind of selection that it adorns.
+class HookedParts {
 public:
-    static Ks::StrongRefCreator<HookedEdges> make(AdornerMgr* manager) { return new HookedEdges(manager); }
+    virtual ~HookedParts() = default;
 
-    std::function<void(const Ks::StrongRef<EdgeSelection>& edge)> hook;
+    virtual void hold(const Ks::StrongRef<Ks::Selection>& part) = 0;
+    virtual void letGo(const Ks::StrongRef<Ks::Selection>& part) = 0;
+    virtual bool holds(const Ks::StrongRef<Ks::Selection>& part) const = 0;
+    virtual std::size_t heldCount() const = 0;
+
+    /// How often the adorner holds each path as drawn.
+    virtual std::map<std::string, int> adorned() const = 0;
+
+    std::function<void(const Ks::StrongRef<Ks::Selection>& part)> hook;
     bool* alive = nullptr;
+};
 
-    ~HookedEdges() override
+/// An edge or face adorner of another module, which runs its owner's code after each adornment that it applies or
+/// takes away.
+template <class Base, class Part>
+class Hooked final : public Base, public HookedParts {
+public:
+    static Ks::StrongRefCreator<Hooked> make(AdornerMgr* manager) { return new Hooked(manager); }
+
+    ~Hooked() override
     {
         if (alive)
             *alive = false;
     }
 
-protected:
-    using EdgeAdorner::EdgeAdorner;
-
-    void* onApplyAdornment(const Ks::StrongRef<EdgeSelection>& edge) override
+    void hold(const Ks::StrongRef<Ks::Selection>& part) override { Base::add(Ks::interfaceCast<Part>(part).get()); }
+    void letGo(const Ks::StrongRef<Ks::Selection>& part) override { Base::remove(Ks::interfaceCast<Part>(part).get()); }
+    bool holds(const Ks::StrongRef<Ks::Selection>& part) const override
     {
-        void* handle = EdgeAdorner::onApplyAdornment(edge);
+        return Base::contains(Ks::interfaceCast<Part>(part).get());
+    }
+    std::size_t heldCount() const override { return Base::size(); }
+
+    std::map<std::string, int> adorned() const override
+    {
+        std::map<std::string, int> times;
+        for (const auto& [selection, handle] : Base::adornedSelections())
+            ++times[pathOf(Ks::StrongRef<Ks::Selection>(selection))];
+        for (const auto& [selection, handle] : Base::adornedUniqueSelections())
+            ++times[pathOf(Ks::StrongRef<Ks::Selection>(selection))];
+        return times;
+    }
+
+protected:
+    using Base::Base;
+
+    void* onApplyAdornment(const Ks::StrongRef<Part>& part) override
+    {
+        void* handle = Base::onApplyAdornment(part);
         if (hook)
-            hook(edge);
+            hook(part);
         return handle;
     }
 
-    void onUnapplyAdornment(const Ks::StrongRef<EdgeSelection>& edge, void*& handle) override
+    void onUnapplyAdornment(const Ks::StrongRef<Part>& part, void*& handle) override
     {
-        EdgeAdorner::onUnapplyAdornment(edge, handle);
+        Base::onUnapplyAdornment(part, handle);
         if (hook)
-            hook(edge);
+            hook(part);
     }
 };
+
+using HookedEdges = Hooked<EdgeAdorner, EdgeSelection>;
+using HookedFaces = Hooked<FaceAdorner, Ks::BREP::FaceSelection>;
 
 /// A body preview of another module, which runs its owner's code as it customises its effects.
 class HookedPreview final : public BodyPreview {
@@ -261,7 +309,24 @@ public:
 
     std::function<void()> onBody;
     std::function<void()> onEdges;
+    std::function<void()> onFaceted; ///< as the faceter asks for the body or for a node of one of its entities
     bool* alive = nullptr;
+
+    BODY* body() const override
+    {
+        BODY* shown = BodyPreview::body();
+        if (onFaceted)
+            onFaceted();
+        return shown;
+    }
+
+    Rhx::Scene::LODGeometryNode* entityNode(ENTITY* entity) const override
+    {
+        Rhx::Scene::LODGeometryNode* node = BodyPreview::entityNode(entity);
+        if (onFaceted)
+            onFaceted();
+        return node;
+    }
 
     ~HookedPreview() override
     {
@@ -295,6 +360,7 @@ public:
     static HookedHandle* make(InteractiveCommandBase* command) { return Kv::created(new HookedHandle(command)); }
 
     static inline std::function<void()> hook;
+    static inline std::function<void()> placedHook; ///< once the handle has taken its placement
 
 protected:
     explicit HookedHandle(InteractiveCommandBase* command) : PointOnPathManipulator(command) {}
@@ -305,6 +371,13 @@ protected:
         if (hook)
             hook();
         return moved;
+    }
+
+    void onFetchedPlacementData(ManipulatorPlacementData* record) override
+    {
+        PointOnPathManipulator::onFetchedPlacementData(record);
+        if (placedHook)
+            placedHook();
     }
 };
 
@@ -331,6 +404,169 @@ protected:
         PointOnPathCommandInput::updateInputValue();
         if (hook)
             hook();
+    }
+};
+
+/// An extent input of another module. Each of its hooks runs its owner's code once it has done its own work.
+class HookedExtent final : public ExtentCommandInput<RealValueCommandInput, ExtrudeExtentType::Distance> {
+public:
+    static HookedExtent* make(CommandInputSet* set, unsigned char id, Info* info)
+    {
+        return Kv::created(new HookedExtent(set, id, info));
+    }
+
+    static inline std::function<void(const std::string& hook)> onHook;
+
+    ExtrudeExtentType type() const { return extentType(); }
+    void type(ExtrudeExtentType type) { extentType(type); }
+    void object(Ks::StrongRef<Ks::Selection> selection) { inferredSelection(std::move(selection)); }
+
+protected:
+    HookedExtent(CommandInputSet* set, unsigned char id, Info* info)
+        : ExtentCommandInput(set, id, info, /*unit=*/nullptr, /*useManipulator=*/false)
+    {}
+
+    void onValidate() override
+    {
+        ExtentCommandInput::onValidate();
+        call("onValidate");
+    }
+
+private:
+    EReach reach() const override
+    {
+        const EReach answer = reachOf(extentType());
+        call("reach");
+        return answer;
+    }
+
+    static EReach reachOf(ExtrudeExtentType type)
+    {
+        switch (type) {
+        case ExtrudeExtentType::Distance:
+            return EReach::Value;
+        case ExtrudeExtentType::To:
+            return EReach::ToObject;
+        case ExtrudeExtentType::All:
+            return EReach::Whole;
+        default:
+            return EReach::Other;
+        }
+    }
+
+    void changeDisplayText() override
+    {
+        if (extentType() == ExtrudeExtentType::Distance)
+            updateTextValue();
+        else
+            textRealValue(L"(" + std::to_wstring(static_cast<int>(extentType())) + L")", /*announce=*/false);
+        call("changeDisplayText");
+    }
+
+    void createInferSelectionEntry(std::wstring& entry) override
+    {
+        writeInferredSelection(entry, L"Commands.SetInferSelection1", {key()});
+        call("createInferSelectionEntry");
+    }
+
+    static void call(const std::string& hook)
+    {
+        if (onHook)
+            onHook(hook);
+    }
+};
+
+/// An input of another module that holds inputs of its own, and is asked for them whenever the library looks for the
+/// inputs that may hold a chain.
+class Holder final : public CommandInput<double> {
+public:
+    static Holder* make(CommandInputSet* set, unsigned char id, Info* info)
+    {
+        return Kv::created(new Holder(set, id, info));
+    }
+
+    static inline std::function<void()> onAsked;
+
+    void childCommandInputs(std::vector<CommandInputBase*>& /*list*/, bool /*visibleOnly*/) override
+    {
+        if (onAsked)
+            onAsked();
+    }
+
+protected:
+    using CommandInput::CommandInput;
+};
+
+/// A loft's profiles handler of another module, which runs its owner's code once it has reported a change of the
+/// mapping.
+class HookedHandler final : public LoftProfilesHandler {
+public:
+    static HookedHandler* make(CommandInputSet* set, unsigned char id, Info* info)
+    {
+        return Kv::created(new HookedHandler(set, id, info));
+    }
+
+    static inline std::function<void()> hook;
+
+protected:
+    using LoftProfilesHandler::LoftProfilesHandler;
+
+private:
+    void onMappingChanged() override
+    {
+        value(value() + 1.0, /*silent=*/false);
+        if (hook)
+            hook();
+    }
+};
+
+} // namespace
+
+/// An object of another module that the user can show and hide. Its switch runs its owner's code. Outside the
+/// anonymous namespace, since the identity of a class there would go partly unused.
+class CallOutToggledItem final : public Ks::Entity,
+                                 public Ks::ILogicalSelectionSource,
+                                 public Ks::CommonData::VisibilitySwitch {
+    KS_DECLARE_INTERFACE
+
+public:
+    static Ks::StrongRefCreator<CallOutToggledItem> make(std::wstring name)
+    {
+        return new CallOutToggledItem(std::move(name));
+    }
+
+    std::function<void()> onToggled;
+
+    Ks::StrongRef<Ks::LogicalSelection> onCreateLogicalSelection(const Ks::ObjectPath& path) override
+    {
+        return new Ks::BrowserItemSelection(path);
+    }
+
+    void setVisible(const Ks::ObjectPath& path, bool visible) override
+    {
+        VisibilitySwitch::setVisible(path, visible);
+        if (onToggled)
+            onToggled();
+    }
+
+private:
+    explicit CallOutToggledItem(std::wstring name) : Entity(std::move(name)) {}
+};
+
+KS_DEFINE_INTERFACE(Kv::Test::CallOutToggledItem, Ks::Entity, Ks::ILogicalSelectionSource,
+                    Ks::CommonData::IVisibilityToggle)
+
+namespace {
+
+/// Hears the events of the handles that it is subscribed to.
+class HandleListener final : public ManipulatorEventSite {
+public:
+    std::function<void(ManipulatorEvent&)> onHandle;
+
+    void onManipulatorEvent(ManipulatorEvent* event) override
+    {
+        if (onHandle)
+            onHandle(*event);
     }
 };
 
@@ -391,6 +627,7 @@ public:
     using SessionTest::input;
     using SessionTest::record;
     using SessionTest::replay;
+    using SessionTest::rootComponent;
     using SessionTest::run;
     using SessionTest::selectionOf;
     using SessionTest::selections;
@@ -410,7 +647,12 @@ public:
         listener.onSelection = nullptr;
         PointHandler::get().onCall = nullptr;
         HookedHandle::hook = nullptr;
+        HookedHandle::placedHook = nullptr;
         HookedPointInput::hook = nullptr;
+        HookedExtent::onHook = nullptr;
+        Holder::onAsked = nullptr;
+        HookedHandler::hook = nullptr;
+        handleListener.onHandle = nullptr;
         valueCheckPolicy = m_policy;
         endCommand();
         manager().removeAll();
@@ -441,12 +683,16 @@ public:
     }
 
     /// A zigzag of seven sketch curves, and a chain input that asks its command about every pick and entry.
-    ChainSelectionCommandInput& startChains(Bits bits = Bits::ConnectedSketchCurves)
+    /// `more` makes further inputs after it.
+    ChainSelectionCommandInput& startChains(Bits bits = Bits::ConnectedSketchCurves,
+                                            const std::function<void(CommandInputSet&)>& more = {})
     {
         openSketch(zigzag(7));
-        startWith([this, bits](CommandInputSet& set) {
+        startWith([this, bits, more](CommandInputSet& set) {
             ChainSelectionCommandInput::make(&set, 1, info(L"Chains"), /*selectWholeChain=*/true)
                 ->connectedBehavior(ChainConnectivityBehavior::make(bits));
+            if (more)
+                more(set);
         });
         auto& chains = input<ChainSelectionCommandInput>(L"Chains");
         chains.needChainBehavior(false);
@@ -470,11 +716,11 @@ public:
         return twice ? text + " (an entity in two chains)" : text;
     }
 
-    /// A point input "Point" of type Input on a corner, placed at a quarter of it.
+    /// A point input "Point" of type Input on a path, a corner unless given, placed at a quarter of it.
     template <class Input, class Make>
-    Input& startPoint(const Make& make, bool answerCallsOut = false)
+    Input& startPoint(const Make& make, bool answerCallsOut = false, const CurveChain& path = corner())
     {
-        placement.setCurveChain(corner());
+        placement.setCurveChain(path);
         placement.setIntialPositionParameterValue(0.25);
         placement.markAnswered();
         place = [this, answerCallsOut](CommandInputBase&, ManipulatorPlacementData& record) {
@@ -553,29 +799,36 @@ public:
         return Ks::interfaceCast<EdgeSelection>(selectionOf("Body1/Edge" + std::to_string(number)));
     }
 
-    /// A hooked edge adorner that holds these edges, the ones marked unique as shared instances.
-    HookedEdges& makeAdorner(const std::vector<int>& numbers, const std::set<int>& unique = {})
+    /// A new selection of this edge or face of Body1, whichever the adorner of the row adorns.
+    Ks::StrongRef<Ks::Selection> part(int number) { return selectionOf("Body1/" + partKind + std::to_string(number)); }
+
+    HookedParts& adorner() { return dynamic_cast<HookedParts&>(*caller); }
+
+    /// A hooked adorner of `Kind`'s parts that holds these parts of Body1, the ones marked unique as shared instances.
+    template <class Kind>
+    Kind& makeAdorner(const std::vector<int>& numbers, const std::set<int>& unique = {})
     {
-        const Ks::StrongRef<HookedEdges> adorner = HookedEdges::make(&manager());
-        adorner->adornmentStyle(EdgeAdorner::kSelected);
-        adorner->alive = &callerAlive;
+        partKind = std::is_same_v<Kind, HookedFaces> ? "Face" : "Edge";
+        const Ks::StrongRef<Kind> made = Kind::make(&manager());
+        made->adornmentStyle(EdgeAdorner::kSelected);
+        made->alive = &callerAlive;
         for (const int number : numbers) {
-            edges[number] = edge(number);
+            parts[number] = part(number);
             if (unique.contains(number))
-                edges[number]->existingEquivalentSelection();
-            adorner->add(edges[number].get());
+                parts[number]->existingEquivalentSelection();
+            made->hold(parts[number]);
         }
-        caller = adorner;
-        adorner->hook = [this](const Ks::StrongRef<EdgeSelection>& adorned) {
+        caller = made;
+        made->hook = [this](const Ks::StrongRef<Ks::Selection>& adorned) {
             // The selection that the act was about, not the last one that a hook was called for.
             if (!callee.acted)
                 hooked = adorned;
             callee();
         };
-        return *adorner;
+        return *made;
     }
 
-    /// Whether the adorner agrees with the scene and did what its hook asked; then lets go of its edges, which it must
+    /// Whether the adorner agrees with the scene and did what its hook asked; then lets go of its parts, which it must
     /// let go of as well. "consistent" when all is well.
     /// With `goesFirst` the adorner is let go of before its selections die, which it must no longer observe.
     std::string verdictOnAdorner(bool activeWithoutAct, const std::function<void()>& beforeTheyDie = {},
@@ -583,37 +836,36 @@ public:
     {
         if (!callerAlive || !caller)
             return "consistent";
-        auto& adorner = static_cast<HookedEdges&>(*caller);
-        adorner.hook = nullptr;
+        HookedParts& hookedAdorner = adorner();
+        hookedAdorner.hook = nullptr;
         const Act act = GetParam().act;
         const bool active = act == Act::RemovesTheCaller || act == Act::DeactivatesTheCaller ? false
                             : act == Act::ReAddsTheCaller                                    ? true
                                                                                              : activeWithoutAct;
         std::vector<std::string> problems;
-        if (adorner.isActive() != active)
+        if (caller->isActive() != active)
             problems.push_back(active ? "inactive" : "active");
 
-        std::map<std::string, int> adorned;
-        for (const auto& [selection, handle] : adorner.adornedSelections())
-            ++adorned[pathOf(Ks::StrongRef<Ks::Selection>(selection))];
-        for (const auto& [selection, handle] : adorner.adornedUniqueSelections())
-            ++adorned[pathOf(Ks::StrongRef<Ks::Selection>(selection))];
-        const std::size_t adornedCount = adorner.adornedSelections().size() + adorner.adornedUniqueSelections().size();
-        if (adorner.isActive() ? adornedCount != adorner.size() : adornedCount != 0)
-            problems.push_back(str(boost::format("holds %1% with %2% adorned") % adorner.size() % adornedCount));
+        std::map<std::string, int> adorned = hookedAdorner.adorned();
+        std::size_t adornedCount = 0;
+        for (const auto& [path, times] : adorned)
+            adornedCount += static_cast<std::size_t>(times);
+        if (caller->isActive() ? adornedCount != hookedAdorner.heldCount() : adornedCount != 0)
+            problems.push_back(
+                str(boost::format("holds %1% with %2% adorned") % hookedAdorner.heldCount() % adornedCount));
 
         const std::string shown = replay("Sample.Scene");
-        for (const auto& [number, selection] : edges) {
-            const std::string path = "Body1/Edge" + std::to_string(number);
+        for (const auto& [number, selection] : parts) {
+            const std::string path = "Body1/" + partKind + std::to_string(number);
             std::size_t times = 0;
             for (std::size_t at = shown.find(path + " as "); at != shown.npos; at = shown.find(path + " as ", at + 1))
                 ++times;
             if (times != static_cast<std::size_t>(adorned[path]))
                 problems.push_back(path + (times ? " shown, not adorned" : " adorned, not shown"));
         }
-        if (hooked && act == Act::RemovesItsSelection && adorner.contains(hooked.get()))
+        if (hooked && act == Act::RemovesItsSelection && hookedAdorner.holds(hooked))
             problems.push_back("keeps the selection that it was to remove");
-        if (act == Act::RemovesAnotherSelection && m_another && adorner.contains(m_another.get()))
+        if (act == Act::RemovesAnotherSelection && m_another && hookedAdorner.holds(m_another))
             problems.push_back("keeps the other selection that it was to remove");
 
         if (goesFirst) {
@@ -626,10 +878,9 @@ public:
             beforeTheyDie();
         hooked = nullptr;
         m_another = nullptr;
-        edges.clear();
+        parts.clear();
         if (caller) {
-            if (adorner.size() != 0 || !adorner.adornedSelections().empty() ||
-                !adorner.adornedUniqueSelections().empty())
+            if (hookedAdorner.heldCount() != 0 || !hookedAdorner.adorned().empty())
                 problems.push_back("holds selections that died");
             manager().remove(caller);
             caller = nullptr;
@@ -680,12 +931,14 @@ public:
     Callee callee;
     CommandInputBase* target = nullptr; ///< the input that the call-out is about
     SelectionCommandInput* other = nullptr;
-    Ks::StrongRef<Adorner> caller; ///< the adorner or preview whose hook calls out
-    std::map<int, Ks::StrongRef<EdgeSelection>> edges;
-    Ks::StrongRef<EdgeSelection> hooked;
+    Ks::StrongRef<Adorner> caller;                     ///< the adorner or preview whose hook calls out
+    std::map<int, Ks::StrongRef<Ks::Selection>> parts; ///< by their number
+    std::string partKind = "Edge";
+    Ks::StrongRef<Ks::Selection> hooked;
     std::function<void(CommandInputBase&, ManipulatorPlacementData&)> place;
     std::function<void(CommandInputEvent&)> hear;
     Listener listener;
+    HandleListener handleListener;
     PointOnPathManipulatorPlacementData placement;
     bool callerAlive = true;
 
@@ -716,12 +969,12 @@ private:
             manager().remove(caller);
             return manager().add(caller);
         case Act::RemovesItsSelection:
-            return static_cast<HookedEdges&>(*caller).remove(hooked.get());
+            return adorner().letGo(hooked);
         case Act::RemovesAnotherSelection:
-            for (const auto& [number, selection] : edges) {
-                if (selection != hooked && static_cast<HookedEdges&>(*caller).contains(selection.get())) {
+            for (const auto& [number, selection] : parts) {
+                if (selection != hooked && adorner().holds(selection)) {
                     m_another = selection;
-                    return static_cast<HookedEdges&>(*caller).remove(selection.get());
+                    return adorner().letGo(selection);
                 }
             }
             return;
@@ -729,7 +982,7 @@ private:
     }
 
     const std::uint64_t m_policy = valueCheckPolicy;
-    Ks::StrongRef<EdgeSelection> m_another;
+    Ks::StrongRef<Ks::Selection> m_another;
 };
 
 // The rows
@@ -1118,6 +1371,183 @@ std::vector<Row> pointRows()
     return rows;
 }
 
+/// The further calls out of the family's own inputs and handles.
+std::vector<Row> morePointRows()
+{
+    using PathInput = PointOnPathCommandInput;
+    const auto listenFor = [](CallOuts& t, bool (*isHeard)(const CommandInputEvent&)) {
+        t.hear = [&t, isHeard](CommandInputEvent& event) {
+            if (event.commandInput() == t.target && isHeard(event))
+                t.callee();
+        };
+    };
+    const auto listenToTheHandle = [](CallOuts& t, const Manipulator* handle, bool (*isHeard)(ManipulatorEvent&)) {
+        ManipulatorEventSource::get()->subscribe(&t.handleListener, handle);
+        t.handleListener.onHandle = [&t, isHeard](ManipulatorEvent& event) {
+            if (isHeard(event))
+                t.callee();
+        };
+    };
+    const auto makeQuantity = [](CommandInputSet& set, Info* info) {
+        QuantityCommandInput::make(&set, 1, info, nullptr, /*quantity=*/1, /*minimumQuantity=*/1);
+    };
+    const CurveChain line = linesThrough({{0, 0, 0}, {100, 0, 0}});
+
+    std::vector<Row> rows;
+    for (const auto& [moment, kind] : {std::pair{"begin", EChangeKind::Begin}, std::pair{"end", EChangeKind::End}}) {
+        rows.push_back({
+            .kind = "listener",
+            .callOut = std::string("PointOnPathCommandInput::onManipulatorEventSink, bracketChange: "
+                                   "CommandInputValueChangeEvent of the drag's ") +
+                       moment,
+            .gesture = "a drag",
+            .installed = "a listener of the command",
+            .acts = kInputActs,
+            .play =
+                [kind](CallOuts& t) {
+                    t.startPoint<PathInput>([](CommandInputSet& set, Info* info) {
+                        PathInput::make(&set, 1, info, nullptr, /*allowDraggingBeyondEnd=*/false,
+                                        PathInput::ImageType::Default);
+                    });
+                    t.hear = [&t, kind](CommandInputEvent& event) {
+                        const auto* change = Ks::interfaceCast<CommandInputValueChangeEvent>(&event);
+                        if (event.commandInput() == t.target && change && change->changeKind() == kind)
+                            t.callee();
+                    };
+                    t.callee.armed = true;
+                    t.drag({{7, 2, 0}});
+                    return t.pointState();
+                },
+            .undisturbed = "0.35 at (7 0 0)",
+        });
+    }
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "JointOriginOnSplineCommandInput::updateInputValue: CommandInputValueChangeEvent",
+        .gesture = "a drag over the spline sheet",
+        .installed = "a listener of the command",
+        .acts = kInputActs,
+        .play =
+            [listenFor](CallOuts& t) {
+                // Two points of the sheet, at (u, v) = (0, 0.5) and (0.5, 0.5).
+                const ZaGePoint3d rim(60, 15, 2.25);
+                const ZaGePoint3d middle(80, 15, 6.609375);
+                auto& offset = t.startPoint<JointOriginOnSplineCommandInput>(
+                    [](CommandInputSet& set, Info* info) {
+                        JointOriginOnSplineCommandInput::make(&set, 1, info, nullptr, /*allowDraggingBeyondEnd=*/false,
+                                                              PathInput::ImageType::Default);
+                    },
+                    /*answerCallsOut=*/false, linesThrough({rim, middle}));
+                offset.setFace(Ks::GMKInterface::getFacesFromBody(t.rootComponent().bodies()[1]->kernelBody()).front());
+                listenFor(t, isChange);
+                t.callee.armed = true;
+                t.drag({middle});
+                return t.pointState();
+            },
+        .undisturbed = "1.5 at (80 15 6.609)",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "QuantityCommandInput::updateInputValue: CommandInputValueChangeEvent",
+        .gesture = "a drag of the count's handle",
+        .installed = "a listener of the command",
+        .acts = kInputActs,
+        .play =
+            [listenFor, makeQuantity, line](CallOuts& t) {
+                t.startPoint<QuantityCommandInput>(makeQuantity, /*answerCallsOut=*/false, line);
+                listenFor(t, isChange);
+                t.callee.armed = true;
+                t.drag({{40, 0, 0}, {55, 0, 0}});
+                return t.pointState();
+            },
+        .undisturbed = "10 at (55 0 0)",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "QuantityManipulator::updateInputValue: the handle's ManipulatorChangeEvent as it returns to the "
+                   "middle",
+        .gesture = "a typed count: Commands.SetDouble Point 5",
+        .installed = "a subscriber of the handle",
+        .acts = kInputActs,
+        .play =
+            [listenToTheHandle, makeQuantity, line](CallOuts& t) {
+                auto& count = t.startPoint<QuantityCommandInput>(makeQuantity, /*answerCallsOut=*/false, line);
+                listenToTheHandle(t, count.getPointOnPathManipulator(), [](ManipulatorEvent& event) {
+                    return ManipulatorChangeEvent::movedManipulator(&event) != nullptr;
+                });
+                t.callee.armed = true;
+                const std::string answer = CallOuts::answerOf("Commands.SetDouble Point 5");
+                return answer + " | " + t.pointState();
+            },
+        .undisturbed = "0: | 5 at (50 0 0)",
+        .whenGone = "0: | gone",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "BoundedPointOnPathManipulator::moveToBound: CommandInputValueChangeEvent of the move to the bound",
+        .gesture = "a drag past the maximum",
+        .installed = "a listener of the command",
+        .acts = kInputActs,
+        .play =
+            [listenFor](CallOuts& t) {
+                auto& point = t.startPoint<BoundedPointOnPathCommandInput>([](CommandInputSet& set, Info* info) {
+                    BoundedPointOnPathCommandInput::make(&set, 1, info, nullptr, PathInput::ImageType::Default, 0u);
+                });
+                point.setMaximumParameterValue(0.5);
+                listenFor(t, isChange);
+                t.callee.armed = true;
+                t.drag({{10, 5, 0}});
+                return t.pointState();
+            },
+        .undisturbed = "0.5 at (10 0 0)",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut =
+            "PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition: PointOnPathManipulatorReverseCurveEvent",
+        .gesture = "a move past the flip value",
+        .installed = "a subscriber of the handle",
+        .acts = kInputActs,
+        .play =
+            [listenToTheHandle](CallOuts& t) {
+                auto& pattern = t.startPoint<PatternOnPathDistanceCommandInput>([](CommandInputSet& set, Info* info) {
+                    PatternOnPathDistanceCommandInput::make(&set, 1, info, nullptr, /*allowDraggingBeyondEnd=*/true,
+                                                            PathInput::ImageType::Default);
+                });
+                pattern.setMinimumValueToFlipCurves(0.1);
+                pattern.setCurrentPositionToLength(15.0);
+                listenToTheHandle(t, pattern.getPointOnPathManipulator(), [](ManipulatorEvent& event) {
+                    return Ks::isA<PointOnPathManipulatorReverseCurveEvent>(&event);
+                });
+                t.callee.armed = true;
+                pattern.setCurrentPositionToLength(1.0);
+                return t.pointState();
+            },
+        .undisturbed = "0.95 at (1 0 0)",
+    });
+    rows.push_back({
+        .kind = "hook",
+        .callOut = "PointOnPathManipulator::onFetchedPlacementData of another module's handle",
+        .gesture = "an activation: the input is ended and enabled again",
+        .installed = "a subclass of the handle",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                auto& point = t.startPoint<HookedPointInput>(
+                    [](CommandInputSet& set, Info* info) { HookedPointInput::make(&set, 1, info); });
+                HookedHandle::placedHook = [&t] { t.callee(); };
+                point.value(0.5, /*silent=*/true);
+                t.callee.armed = true;
+                point.end();
+                if (t.find(L"Point") == &point)
+                    point.enable();
+                return t.pointState();
+            },
+        .undisturbed = "0.25 at (5 0 0)",
+    });
+    return rows;
+}
+
 /// The sample's extrude, whose Distance input the test listens to.
 struct Extrusion {
     explicit Extrusion(CallOuts& t) : test(t)
@@ -1342,9 +1772,227 @@ std::vector<Row> extentRows()
     return rows;
 }
 
+/// The hooks of an extent input of another module, each with a gesture that reaches it.
+std::vector<Row> hookedExtentRows()
+{
+    struct HookedMoment {
+        const char* hook;
+        int at; ///< the call of the hook at which the callee acts
+        const char* gesture;
+        bool toAnObject; ///< the extent reaches up to an object before the gesture
+        bool recorded;
+        const char* undisturbed;
+        const char* whenGone;
+    };
+    // The platform validates a changed input itself before the input's own course does: the second validation is the
+    // library's.
+    const HookedMoment moments[] = {
+        {"reach", 1, "a typed value: Commands.SetDouble Extent 7", false, false, "0: | 7 7, notified 2", "0: | gone"},
+        {"reach", 2, "a typed value: Commands.SetDouble Extent 7, as the input's own course asks again", false, false,
+         "0: | 7 7, notified 2", "0: | gone"},
+        {"onValidate", 2, "a typed value to an object: Commands.SetDouble Extent 7", true, false,
+         "0: | 7 (2), notified 2", "0: | gone"},
+        {"changeDisplayText", 1, "the command sets the extent To", false, false, " | 10 (2), notified 1", " | gone"},
+        {"createInferSelectionEntry", 1, "a change to an object, recorded", true, true,
+         "Commands.SetInferSelection1 Extent \"Body1/Face3\" 20,15,10\n | 7 (2), notified 1",
+         "Commands.SetInferSelection1 Extent \"Body1/Face3\" 20,15,10\n | gone"},
+    };
+    std::vector<Row> rows;
+    for (const auto& [hook, at, gesture, toAnObject, recorded, undisturbed, whenGone] : moments) {
+        rows.push_back({
+            .kind = "hook",
+            .callOut = std::string("ExtentCommandInput: ") + hook + " of another module's extent input",
+            .gesture = gesture,
+            .installed = "a subclass of the extent input",
+            .acts = kInputActs,
+            .play =
+                [hook = std::string(hook), at, toAnObject, recorded](CallOuts& t) {
+                    t.callee.at = at;
+                    t.startWith([&t](CommandInputSet& set) { HookedExtent::make(&set, 1, t.info(L"Extent")); });
+                    auto& extent = t.input<HookedExtent>(L"Extent");
+                    t.target = &extent;
+                    extent.value(10.0, /*silent=*/true);
+                    if (toAnObject) {
+                        extent.type(ExtrudeExtentType::To);
+                        extent.object(Extrusion::hit(t, "Body1/Face3", {20, 15, 10}));
+                    }
+                    int notified = 0;
+                    extent.changeNotification()->addSubscriber(&t, [&notified](bool) { ++notified; });
+                    HookedExtent::onHook = [&t, hook](const std::string& called) {
+                        if (called == hook)
+                            t.callee();
+                    };
+                    t.callee.armed = true;
+                    std::string answer;
+                    if (recorded)
+                        answer = CallOuts::record([&] { extent.value(7.0, /*silent=*/false); });
+                    else if (hook == "changeDisplayText")
+                        extent.type(ExtrudeExtentType::To);
+                    else
+                        answer = CallOuts::answerOf("Commands.SetDouble Extent 7");
+                    auto* found = t.find<HookedExtent>(L"Extent");
+                    if (!found)
+                        return answer + " | " + kGone;
+                    return answer + " | " + numberText(found->value()) + " " + Ks::ToHString(found->text()) +
+                           ", notified " + std::to_string(notified);
+                },
+            .undisturbed = undisturbed,
+            .whenGone = whenGone,
+        });
+    }
+    return rows;
+}
+
+/// The revolve input of the sample's command, as its text and the object it reaches up to.
+std::string revolveState(CallOuts& t)
+{
+    auto* found = t.find<RevolveAngleCommandInput>(L"Angle");
+    return found ? Ks::ToHString(found->text()) + " to '" + pathOf(found->toSelection()) + "'" : kGone;
+}
+
+/// The calls out of the sample's commands and of the revolve's handle.
+std::vector<Row> sampleRows()
+{
+    const std::vector<Act> acts{Act::EndsTheCommand, Act::DisablesTheInput, Act::DestroysTheSet};
+    const auto startRevolve = [](CallOuts& t) -> RevolveAngleCommandInput& {
+        CallOuts::replay("Sample.Start Revolve");
+        auto& angle = t.input<RevolveAngleCommandInput>(L"Angle");
+        t.target = &angle;
+        CommandInputEventSource::get()->subscribe(&t.listener, &angle);
+        return angle;
+    };
+    const auto snap = [](CallOuts& t, RevolveAngleCommandInput& angle) {
+        angle.findManipulator<RevolveAngleManipulator>()->findCompanion<Samples::RevolveDrag>()->snapTo(
+            Extrusion::hit(t, "Body1/Face3", {20, 15, 10}));
+    };
+
+    std::vector<Row> rows;
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "RevolveAngleManipulator::requeryPlacementData: ManipulatorPlacementQueryEvent",
+        .gesture = "the command asks for the handle's placement again",
+        .installed = "a subscriber of the input's placement query",
+        .acts = acts,
+        .play =
+            [startRevolve](CallOuts& t) {
+                RevolveAngleCommandInput& angle = startRevolve(t);
+                t.listener.onInput = [&t](CommandInputEvent& event) {
+                    if (Ks::isA<CommandInputManipulatorPlacementQueryEvent>(&event))
+                        t.callee();
+                };
+                t.callee.armed = true;
+                angle.requeryManipulatorPlacementData();
+                return revolveState(t);
+            },
+        .undisturbed = "90 deg to ''",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "the sample's RevolveCommand::onInputChanged: CommandInputExtentTypeChangedEvent",
+        .gesture = "a typed value after a snap: Commands.SetDouble Angle 1",
+        .installed = "a subscriber of the input",
+        .acts = acts,
+        .play =
+            [startRevolve, snap](CallOuts& t) {
+                RevolveAngleCommandInput& angle = startRevolve(t);
+                snap(t, angle);
+                t.listener.onInput = [&t](CommandInputEvent& event) {
+                    if (Ks::isA<CommandInputExtentTypeChangedEvent>(&event))
+                        t.callee();
+                };
+                t.callee.armed = true;
+                const std::string answer = CallOuts::answerOf("Commands.SetDouble Angle 1");
+                return answer + " | " + revolveState(t);
+            },
+        .undisturbed = "0: | 57.296 deg to 'Body1/Face3'",
+        .whenGone = "0: | gone",
+    });
+    rows.push_back({
+        .kind = "listener",
+        .callOut = "the sample's ExtrusionPreview::update: the manager's remove and add of its body preview",
+        .gesture = "a drag step of the sample's extrude",
+        .installed = "a listener of every input, which hears before the preview",
+        .acts = acts,
+        .play =
+            [](CallOuts& t) {
+                Listener first;
+                CommandInputEventSource::get()->subscribe(&first, nullptr);
+                first.onInput = [&t](CommandInputEvent& event) {
+                    if (isChange(event))
+                        t.callee();
+                };
+                CallOuts::replay("Sample.Start Extrude");
+                auto& distance = t.input<ExtrudeDistanceCommandInput>(L"Distance");
+                t.target = &distance;
+                auto* drag =
+                    distance.findManipulator<ExtrudeDistancemanipulator>()->findCompanion<Samples::ExtrudeDrag>();
+                t.callee.armed = true;
+                drag->moveTo(7.0);
+                auto* found = t.find<ExtrudeDistanceCommandInput>(L"Distance");
+                const std::string shown = CallOuts::replay("Sample.Scene");
+                std::size_t previews = 0;
+                for (std::size_t at = shown.find("Extrusion:"); at != shown.npos; at = shown.find("Extrusion:", at + 1))
+                    ++previews;
+                return (found ? numberText(found->value()) : std::string(kGone)) + ", shown " +
+                       std::to_string(previews) + " times";
+            },
+        .undisturbed = "7, shown 1 times",
+        .whenGone = "gone, shown 0 times",
+        // The command goes on without its input, and shows what it showed last.
+        .whenSetDestroyed = "gone, shown 1 times",
+    });
+
+    // The path command places its point and then its count anew whenever its first chain changes.
+    constexpr const char* kPlaced = "0: | 0 at (0 -40 0) | 3 at (29.75 -32.23 0)";
+    const struct {
+        const char* key;
+        const char* gesture;
+        const char* line;
+        const char* undisturbed;
+    } placings[] = {
+        {"Position", "a first chain: Commands.Select Sketch1/Curve2", "", kPlaced},
+        {"Count", "a first chain: Commands.Select Sketch1/Curve2", "", kPlaced},
+        {"Position", "no chain left: Commands.Select Sketch1/Curve2 /UnSelect", "Commands.Select Sketch1/Curve2",
+         "0: | 0 without a path | 3 without a path"},
+    };
+    for (const auto& [key, gesture, before, undisturbed] : placings) {
+        rows.push_back({
+            .kind = "listener",
+            .callOut = std::string("the sample's PathCommand::placeAnew: the placement query of ") + key,
+            .gesture = gesture,
+            .installed = "a subscriber of the input",
+            .acts = acts,
+            .play =
+                [key = std::wstring(key, key + std::strlen(key)), line = std::string(gesture),
+                 before = std::string(before)](CallOuts& t) {
+                    CallOuts::replay("Sample.Start Path");
+                    if (!before.empty())
+                        CallOuts::replay(before);
+                    t.target = &t.input<CommandInputBase>(key);
+                    t.listenToPlacementQueriesOf(*t.target);
+                    t.callee.armed = true;
+                    const std::string answer = CallOuts::answerOf(line.substr(line.find("Commands.")));
+                    std::string state = answer;
+                    for (const wchar_t* shown : {L"Position", L"Count"}) {
+                        auto* point = t.find<PointOnPathCommandInput>(shown);
+                        state += " | ";
+                        state += !point ? std::string(kGone)
+                                 : point->getTotalPathLength() > 0.0
+                                     ? numberText(point->value()) + " at " + pointText(point->getCurrentPointPosition())
+                                     : numberText(point->value()) + " without a path";
+                    }
+                    return state;
+                },
+            .undisturbed = undisturbed,
+            .whenGone = "0: | gone | gone",
+        });
+    }
+    return rows;
+}
+
 /// A loft from a circle over a larger one to a point.
 struct Loft {
-    enum Host { Handle, Handler };
+    enum Host { Handle, Handler, HookedHandlerHost };
 
     Loft(CallOuts& t, Host host, std::size_t profiles = 3, bool answerCallsOut = false) : test(t)
     {
@@ -1367,7 +2015,8 @@ struct Loft {
                 LoftPointOnPathCommandInput::make(&set, 1, test.info(L"Mapping"));
                 return;
             }
-            auto* handler = LoftProfilesHandler::make(&set, 1, test.info(L"Mapping"));
+            LoftProfilesHandler* handler = host == Handler ? LoftProfilesHandler::make(&set, 1, test.info(L"Mapping"))
+                                                           : HookedHandler::make(&set, 1, test.info(L"Mapping"));
             handler->setPointProfileIndices({2});
             handler->setPlacementData(placement);
         });
@@ -1397,6 +2046,18 @@ struct Loft {
             handler ? handler->getLoftPOPOutputData().size()
                     : dynamic_cast<LoftPointOnPathCommandInput*>(mapping)->getLoftPOPOutputData().size();
         return str(boost::format("value %1%, %2% profiles, %3% points") % mapping->value() % profiles.size() % points);
+    }
+
+    /// The points of one profile's input, or "no profile".
+    std::string profilePoints(std::size_t profile)
+    {
+        auto* input = test.find<LoftProfilePOPCommandInput>(L"LOFT_PROFILE_POP_INPUT_" + std::to_wstring(profile));
+        if (!input)
+            return "no profile";
+        std::string text;
+        for (const ZaGePoint3d& point : input->getLoftProfilePointsData())
+            text += pointText(point);
+        return text;
     }
 
     CallOuts& test;
@@ -1542,6 +2203,185 @@ std::vector<Row> loftRows()
     return rows;
 }
 
+/// The further calls out of a loft's drag: the moves of the others in the double-click mode, the ends of the drag, its
+/// transcript entry, and another module's report of the mapping's change.
+std::vector<Row> moreLoftRows()
+{
+    const auto dragPoint = [](CallOuts& t, const std::wstring& key, const ZaGePoint3d& to) {
+        auto& point = t.input<BoundedPointOnPathCommandInput>(key);
+        Samples::PathHandleDragger& mouse = *Samples::PathHandleDragger::of(point);
+        const Ks::Lifetime::Watch life = point.getPointOnPathManipulator()->watch();
+        mouse.beginDrag();
+        if (!life.expired())
+            mouse.dragTo(to);
+        if (!life.expired())
+            mouse.endDrag();
+    };
+    const auto listenToEveryInput = [](CallOuts& t, std::function<bool(const CommandInputEvent&)> isHeard) {
+        CommandInputEventSource::get()->subscribe(&t.listener, nullptr);
+        t.listener.onInput = [&t, isHeard](CommandInputEvent& event) {
+            if (isHeard(event))
+                t.callee();
+        };
+    };
+    constexpr const char* kDoubleClick = "Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0";
+
+    std::vector<Row> rows;
+    rows.push_back({
+        .kind = "query inside a loop",
+        .callOut = "LoftProfilePOPManipulator::moveOthersWithDraggedPoint: CommandInputValueChangeEvent of each other "
+                   "point",
+        .gesture = "a drag of a point of a closed profile in the double-click mode",
+        .installed = "a listener of every input",
+        .acts = kInputActs,
+        .play =
+            [dragPoint, listenToEveryInput](CallOuts& t) {
+                Loft loft(t, Loft::Handle);
+                CallOuts::replay(kDoubleClick);
+                const std::wstring dragged = L"LOFT_BOUNDED_POP_INPUT_0_1";
+                listenToEveryInput(t, [dragged](const CommandInputEvent& event) {
+                    const std::wstring key = event.commandInput() ? event.commandInput()->key() : L"";
+                    return isChange(event) && key.starts_with(L"LOFT_BOUNDED_POP_INPUT_0_") && key != dragged;
+                });
+                t.callee.armed = true;
+                dragPoint(t, dragged, {-7.0710678, 7.0710678, 0});
+                const std::string state = loft.state();
+                return state == kGone ? state : state + ", " + loft.profilePoints(0);
+            },
+        .undisturbed =
+            "value 1, 3 profiles, 12 points, (7.071 7.071 0)(-7.071 7.071 0)(-7.071 -7.071 0)(7.071 -7.071 0)",
+        .whenDisabled = std::string(kDisabledLoft) + ", no profile",
+    });
+    const struct {
+        const char* callOut;
+        bool (*isHeard)(const CommandInputEvent&);
+    } ends[] = {
+        {"LoftProfilePOPCommandInput: LoftManipulatorChangeEndEvent",
+         [](const CommandInputEvent& e) { return Ks::isA<LoftManipulatorChangeEndEvent>(&e); }},
+        {"LoftPointOnPathCommandInput: LoftPointOnPathChangeEndEvent",
+         [](const CommandInputEvent& e) { return Ks::isA<LoftPointOnPathChangeEndEvent>(&e); }},
+    };
+    for (const auto& [callOut, isHeard] : ends) {
+        rows.push_back({
+            .kind = "listener",
+            .callOut = callOut,
+            .gesture = "the end of a drag of a point of the second profile",
+            .installed = "a listener of every input",
+            .acts = kInputActs,
+            .play =
+                [dragPoint, listenToEveryInput, isHeard](CallOuts& t) {
+                    Loft loft(t, Loft::Handle);
+                    listenToEveryInput(t, isHeard);
+                    t.callee.armed = true;
+                    dragPoint(t, L"LOFT_BOUNDED_POP_INPUT_1_1", {-20, 0, 20});
+                    return loft.state();
+                },
+            .undisturbed = "value 1, 3 profiles, 12 points",
+            .whenDisabled = "value 1, 0 profiles, 0 points",
+        });
+    }
+    // Disabling the loft's input ends the point whose entry is being written. Heard before the profile's handle relays
+    // the request, that leaves no entry.
+    const std::string lines = "Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0\n"
+                              "Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.37499999999999994\n";
+    const struct {
+        const char* callOut;
+        const char* installed;
+        bool ofTheHandle;
+        std::string written; ///< where the callee takes the input away
+    } entries[] = {
+        {"BoundedPointOnPathCommandInput::onCreateCustomTranscriptEntry: BoundedPOPCustomTranscriptEntryEvent of a "
+         "loft's point",
+         "a listener of every input", false, ""},
+        {"LoftProfilePOPManipulator: LoftProfileCustomTranscriptEntryEvent", "a subscriber of every handle", true,
+         lines},
+    };
+    for (const auto& [callOut, installed, ofTheHandle, written] : entries) {
+        rows.push_back({
+            .kind = "listener",
+            .callOut = callOut,
+            .gesture = "a drag of a point of a closed profile in the double-click mode, recorded",
+            .installed = installed,
+            .acts = kInputActs,
+            .play =
+                [dragPoint, listenToEveryInput, ofTheHandle](CallOuts& t) {
+                    Loft loft(t, Loft::Handle);
+                    CallOuts::replay(kDoubleClick);
+                    if (ofTheHandle) {
+                        ManipulatorEventSource::get()->subscribe(&t.handleListener, nullptr);
+                        t.handleListener.onHandle = [&t](ManipulatorEvent& event) {
+                            if (Ks::isA<LoftProfileCustomTranscriptEntryEvent>(&event))
+                                t.callee();
+                        };
+                    } else {
+                        listenToEveryInput(t, [](const CommandInputEvent& e) {
+                            return Ks::isA<BoundedPOPCustomTranscriptEntryEvent>(&e);
+                        });
+                    }
+                    t.callee.armed = true;
+                    const std::string transcript = CallOuts::record([&] {
+                        dragPoint(t, L"LOFT_BOUNDED_POP_INPUT_0_1", {-7.0710678, 7.0710678, 0});
+                    });
+                    return transcript + " | " + loft.state();
+                },
+            .undisturbed = lines + " | value 1, 3 profiles, 12 points",
+            .whenDisabled = written + " | value 1, 0 profiles, 0 points",
+            .whenGone = written + " | gone",
+        });
+    }
+    rows.push_back({
+        .kind = "hook",
+        .callOut = "LoftMapping::onMappingChanged of another module's profiles handler",
+        .gesture = "a drag of a point of the second profile",
+        .installed = "a subclass of the profiles handler",
+        .acts = kInputActs,
+        .play =
+            [dragPoint](CallOuts& t) {
+                Loft loft(t, Loft::HookedHandlerHost);
+                HookedHandler::hook = [&t] { t.callee(); };
+                t.callee.armed = true;
+                dragPoint(t, L"LOFT_BOUNDED_POP_INPUT_1_1", {-20, 0, 20});
+                return loft.state();
+            },
+        .undisturbed = "value 1, 3 profiles, 12 points",
+        // The handler reports the change before its hook runs.
+        .whenDisabled = "value 1, 0 profiles, 0 points",
+    });
+    return rows;
+}
+
+/// The inputs of other modules, which the chain input asks for the inputs that they hold.
+std::vector<Row> holderRows()
+{
+    std::vector<Row> rows;
+    for (const ChainGesture& gesture : kChainGestures) {
+        if (gesture.before.empty())
+            continue;
+        rows.push_back({
+            .kind = "query inside a loop",
+            .callOut = "ChainSelectionCommandInput::isHeldByAnotherInput: childCommandInputs of each input",
+            .gesture = gesture.story,
+            .installed = "an input of another module in the command's set",
+            .acts = kInputActs,
+            .play =
+                [gesture](CallOuts& t) {
+                    ChainSelectionCommandInput& chains =
+                        t.startChains(Bits::ConnectedSketchCurves,
+                                      [&t](CommandInputSet& set) { Holder::make(&set, 2, t.info(L"Holder")); });
+                    for (const int number : gesture.before)
+                        t.selections().click(t.curve(number));
+                    chains.needChainBehavior(gesture.grows);
+                    Holder::onAsked = [&t] { t.callee(); };
+                    t.callee.armed = true;
+                    t.selections().click(t.curve(gesture.pick));
+                    return t.chainsHeld();
+                },
+            .undisturbed = gesture.outcome,
+        });
+    }
+    return rows;
+}
+
 std::vector<Row> creatorRows()
 {
     using PathInput = PointOnPathCommandInput;
@@ -1607,21 +2447,77 @@ std::vector<Row> creatorRows()
             },
         .undisturbed = "0.25 at (5 0 0)",
     });
+    rows.push_back({
+        .kind = "companion creator",
+        .callOut = "CompanionRegistry::createCompanions of ExtrudeDistancemanipulator",
+        .gesture = "an activation of the sample's extrude: the input is ended and enabled again, and makes its handle",
+        .installed = "a creator of the registry",
+        .acts = {Act::EndsTheCommand, Act::DisablesTheInput, Act::DestroysTheSet},
+        .play =
+            [badge](CallOuts& t) {
+                CallOuts::replay("Sample.Start Extrude");
+                auto& distance = t.input<ExtrudeDistanceCommandInput>(L"Distance");
+                t.target = &distance;
+                std::string state;
+                {
+                    const CompanionRegistration<CompanionClassFactoryForExtrudeDistancemanipulator> creator(badge(t));
+                    distance.end();
+                    t.callee.armed = true;
+                    distance.enable();
+                    auto* found = t.find<ExtrudeDistanceCommandInput>(L"Distance");
+                    state = !found ? kGone
+                                   : std::string(found->findManipulator<ExtrudeDistancemanipulator>()
+                                                     ? "with its handle"
+                                                     : "without a handle") +
+                                         (found->enabled() ? ", enabled" : ", disabled");
+                }
+                t.endCommand();
+                return state + (Badge::worn ? ", badges left over" : "");
+            },
+        // A disabling that comes while the input is being enabled, before it is, leaves the enabling to go on.
+        .undisturbed = "with its handle, enabled",
+    });
+    rows.push_back({
+        .kind = "companion creator",
+        .callOut = "CompanionRegistry::createCompanions of LoftPointOnPathManipulator",
+        .gesture = "an activation: the loft's input is ended and enabled again, and makes its handle",
+        .installed = "a creator of the registry",
+        .acts = kInputActs,
+        .play =
+            [badge](CallOuts& t) {
+                Loft loft(t, Loft::Handle);
+                std::string state;
+                {
+                    const CompanionRegistration<CompanionClassFactoryForLoftPointOnPathManipulator> creator(badge(t));
+                    t.target->end();
+                    t.callee.armed = true;
+                    if (t.find(L"Mapping") == t.target)
+                        t.target->enable();
+                    state = loft.state() + (t.target->enabled() ? ", enabled" : ", disabled");
+                }
+                t.endCommand();
+                return state + (Badge::worn ? ", badges left over" : "");
+            },
+        // A disabling that comes while the input is being enabled, before it is, leaves the enabling to go on.
+        .undisturbed = "value 0, 3 profiles, 12 points, enabled",
+    });
     return rows;
 }
 
-std::vector<Row> adornerRows()
+/// The rows of one kind of hooked adorner.
+template <class Kind>
+void addAdornerRows(std::vector<Row>& rows, const std::string& parts, const char* selectedId)
 {
-    std::vector<Row> rows;
+    const std::string subclass = "a subclass of the " + parts.substr(0, parts.size() - 1) + " adorner";
     rows.push_back({
         .kind = "hook",
         .callOut = "SelectionAdorner::onActivate: onApplyAdornment",
-        .gesture = "an activation: the manager adds the adorner",
-        .installed = "a subclass of the edge adorner",
+        .gesture = "an activation: the manager adds the adorner of " + parts,
+        .installed = subclass,
         .acts = kAdornerActs,
         .play =
             [](CallOuts& t) {
-                t.makeAdorner({1, 2, 3}, {3});
+                t.makeAdorner<Kind>({1, 2, 3}, {3});
                 t.callee.armed = true;
                 t.manager().add(t.caller);
                 return t.verdictOnAdorner(/*activeWithoutAct=*/true);
@@ -1633,18 +2529,18 @@ std::vector<Row> adornerRows()
         rows.push_back({
             .kind = "hook",
             .callOut = "SelectionAdorner::add: onApplyAdornment",
-            .gesture = std::string(story) + " while the adorner is active",
-            .installed = "a subclass of the edge adorner",
+            .gesture = std::string(story) + " while the adorner of " + parts + " is active",
+            .installed = subclass,
             .acts = kAdornerActs,
             .play =
                 [number, unique](CallOuts& t) {
-                    HookedEdges& adorner = t.makeAdorner({1, 2});
+                    Kind& adorner = t.makeAdorner<Kind>({1, 2});
                     t.manager().add(t.caller);
-                    t.edges[number] = t.edge(number);
+                    t.parts[number] = t.part(number);
                     if (unique)
-                        t.edges[number]->existingEquivalentSelection();
+                        t.parts[number]->existingEquivalentSelection();
                     t.callee.armed = true;
-                    adorner.add(t.edges[number].get());
+                    adorner.hold(t.parts[number]);
                     return t.verdictOnAdorner(/*activeWithoutAct=*/true, {}, /*goesFirst=*/unique);
                 },
             .undisturbed = "consistent",
@@ -1653,15 +2549,15 @@ std::vector<Row> adornerRows()
     rows.push_back({
         .kind = "hook",
         .callOut = "SelectionAdorner::remove: onUnapplyAdornment",
-        .gesture = "a remove while the adorner is active",
-        .installed = "a subclass of the edge adorner",
+        .gesture = "a remove while the adorner of " + parts + " is active",
+        .installed = subclass,
         .acts = kAdornerActs,
         .play =
             [](CallOuts& t) {
-                HookedEdges& adorner = t.makeAdorner({1, 2, 3}, {3});
+                Kind& adorner = t.makeAdorner<Kind>({1, 2, 3}, {3});
                 t.manager().add(t.caller);
                 t.callee.armed = true;
-                adorner.remove(t.edge(2).get());
+                adorner.letGo(t.part(2));
                 return t.verdictOnAdorner(/*activeWithoutAct=*/true);
             },
         .undisturbed = "consistent",
@@ -1669,12 +2565,12 @@ std::vector<Row> adornerRows()
     rows.push_back({
         .kind = "hook",
         .callOut = "SelectionAdorner::onDeactivate: onUnapplyAdornment",
-        .gesture = "a deactivation: the manager removes the adorner",
-        .installed = "a subclass of the edge adorner",
+        .gesture = "a deactivation: the manager removes the adorner of " + parts,
+        .installed = subclass,
         .acts = kAdornerActs,
         .play =
             [](CallOuts& t) {
-                t.makeAdorner({1, 2, 3}, {3});
+                t.makeAdorner<Kind>({1, 2, 3}, {3});
                 t.manager().add(t.caller);
                 t.callee.armed = true;
                 t.manager().remove(t.caller);
@@ -1685,12 +2581,12 @@ std::vector<Row> adornerRows()
     rows.push_back({
         .kind = "hook",
         .callOut = "OverlayAdorner::adornmentStyle, reactivate: onUnapplyAdornment and onApplyAdornment",
-        .gesture = "a new style while the adorner is active",
-        .installed = "a subclass of the edge adorner",
+        .gesture = "a new style while the adorner of " + parts + " is active",
+        .installed = subclass,
         .acts = kAdornerActs,
         .play =
             [](CallOuts& t) {
-                HookedEdges& adorner = t.makeAdorner({1, 2});
+                Kind& adorner = t.makeAdorner<Kind>({1, 2});
                 t.manager().add(t.caller);
                 t.callee.at = 3;
                 t.callee.armed = true;
@@ -1702,36 +2598,53 @@ std::vector<Row> adornerRows()
     rows.push_back({
         .kind = "hook",
         .callOut = "TemplatizedAdornedSelectionSession: SelectionAdorner::add, onApplyAdornment",
-        .gesture = "a click through the selection set, with another module's adorner of the selected edges",
-        .installed = "a subclass of the edge adorner, under the selected edges' id",
+        .gesture = "a click through the selection set, with another module's adorner of the selected " + parts,
+        .installed = subclass + ", under the selected " + parts + "' id",
         .acts = kAdornerActs,
         .play =
-            [](CallOuts& t) {
-                HookedEdges& adorner = t.makeAdorner({2});
-                adorner.id(Ks::UniqueString::find("SelectedEdges", /*create=*/true));
+            [selectedId](CallOuts& t) {
+                Kind& adorner = t.makeAdorner<Kind>({2});
+                adorner.id(Ks::UniqueString::find(selectedId, /*create=*/true));
                 t.manager().add(t.caller);
-                t.edges[1] = t.edge(1);
+                t.parts[1] = t.part(1);
                 t.callee.armed = true;
-                t.selections().click(t.edges[1]);
-                return t.verdictOnAdorner(/*activeWithoutAct=*/true, [&t] { t.selections().click(t.edge(1)); });
+                t.selections().click(t.parts[1]);
+                return t.verdictOnAdorner(/*activeWithoutAct=*/true, [&t] { t.selections().click(t.part(1)); });
             },
         .undisturbed = "consistent",
     });
-    for (const bool body : {true, false}) {
+}
+
+std::vector<Row> adornerRows()
+{
+    std::vector<Row> rows;
+    addAdornerRows<HookedEdges>(rows, "edges", "SelectedEdges");
+    addAdornerRows<HookedFaces>(rows, "faces", "SelectedFaces");
+    const struct {
+        const char* callOut;
+        std::function<void()> HookedPreview::*hook;
+        int at;
+    } previewHooks[] = {
+        {"BodyPreview::onActivate: onCustomizeBodyEffect", &HookedPreview::onBody, 1},
+        {"BodyPreview::onActivate: onCustomizeEdgeEffect", &HookedPreview::onEdges, 1},
+        {"BodyPreview::facet: the faceter's body()", &HookedPreview::onFaceted, 1},
+        {"BodyPreview::facet: the faceter's entityNode() for an entity", &HookedPreview::onFaceted, 3},
+    };
+    for (const auto& [callOut, hook, at] : previewHooks) {
         rows.push_back({
             .kind = "hook",
-            .callOut = body ? "BodyPreview::onActivate: onCustomizeBodyEffect"
-                            : "BodyPreview::onActivate: onCustomizeEdgeEffect",
+            .callOut = callOut,
             .gesture = "an activation: the manager adds the preview",
             .installed = "a subclass of the body preview",
             .acts = kPreviewActs,
             .play =
-                [body](CallOuts& t) {
+                [hook, at](CallOuts& t) {
                     static const std::shared_ptr<BODY> box =
                         prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0);
                     Ks::StrongRef<HookedPreview> preview = HookedPreview::make(box.get());
                     preview->alive = &t.callerAlive;
-                    (body ? preview->onBody : preview->onEdges) = [&t] { t.callee(); };
+                    (*preview).*hook = [&t] { t.callee(); };
+                    t.callee.at = at;
                     t.caller = preview;
                     preview = nullptr;
                     t.callee.armed = true;
@@ -1923,14 +2836,12 @@ std::vector<Row> textRows()
                     return answer + " | " + t.chainsHeld();
                 },
             .undisturbed = "0: | 2 | 5",
-            // An input that no longer takes the picks, or shares them, takes none of the rest of the list: the
-            // session's selection would go to another input, or to none.
-            // Enabling another input while the list's own enabling runs leaves the list's input the one that takes the
-            // picks.
-            .whenLeft = (via == Via::Listener && isHeard == isChange) || via == Via::SelectionEvents
-                            ? std::nullopt
-                            : std::optional<std::string>("0: | 7"),
-            .whenDisabled = via == Via::SelectionEvents ? std::optional<std::string>("0: | 7") : std::nullopt,
+            // An input that is no longer enabled once the line has read its paths takes none of them: the session's
+            // selection would go to another input, or to none.
+            // The line disables every other selection input once it has enabled its own. The list's change is made
+            // before its value-change event.
+            .whenLeft = otherEnabledFirst || isHeard == isChange ? std::nullopt : std::optional<std::string>("0: | 7"),
+            .whenDisabled = isHeard == isChange ? std::nullopt : std::optional<std::string>("0: | 7"),
             .whenGone = "0: | gone",
         });
     }
@@ -1977,6 +2888,68 @@ std::vector<Row> textRows()
     return rows;
 }
 
+/// The show/hide command's presenter and request. It runs beside an interactive command, whose inputs a callee may
+/// take away.
+std::vector<Row> showHideRows()
+{
+    constexpr const char* kToggle = "KvClientComponents.VisibilityToggleCmd";
+    std::vector<Row> rows;
+    rows.push_back({
+        .kind = "presenter",
+        .callOut = "VisibilityToggleCmd::onPostExecute, alertOnce: the alert's presenter",
+        .gesture = "a text-command line that shows a work plane which the display settings keep hidden",
+        .installed = "a presenter of the session's alerts",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                const Ks::Scene::GlobalVisibilityOverride settings({"WorkPlane"});
+                t.click("WorkPlane1");
+                CallOuts::run(kToggle);
+                startNumbers(t);
+                t.target = t.find(L"Ints");
+                t.selections().selectionSet()->add(t.selectionOf("WorkPlane1"), /*exclusive=*/true);
+                t.session().alerts().presenters().add(&t, [&t](const Ks::Status&) { t.callee(); });
+                t.callee.armed = true;
+                const Ks::TextCommandResult result = CallOuts::run(kToggle);
+                t.session().alerts().presenters().remove(&t);
+                const Ks::ObjectPath path = t.selectionOf("WorkPlane1")->logicalPath();
+                const bool shown =
+                    Ks::interfaceCast<Ks::CommonData::IVisibilityToggle>(path.leaf())->isSetVisible(path);
+                return std::to_string(result.code) + (result.status.reported() ? " reported" : " unreported") +
+                       (shown ? ", shown" : ", hidden") +
+                       (t.session().alerts().standing().empty() ? ", no alert left" : ", an alert left") + " | " +
+                       intsState(t);
+            },
+        .undisturbed = "0 reported, shown, no alert left | 0 0",
+        .whenGone = "0 reported, shown, no alert left | gone",
+    });
+    rows.push_back({
+        .kind = "platform call",
+        .callOut = "VisibilityToggleCmd::onExecute: executeRequest, the switch of another module's object",
+        .gesture = "a text-command line that hides the object",
+        .installed = "an object of another module that can be shown and hidden",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                CallOutToggledItem* item =
+                    t.rootComponent().addChild<CallOutToggledItem>(CallOutToggledItem::make(L"Toggled"));
+                item->onToggled = [&t] { t.callee(); };
+                startNumbers(t);
+                t.target = t.find(L"Ints");
+                t.selections().selectionSet()->add(t.selectionOf("Toggled"), /*exclusive=*/true);
+                t.callee.armed = true;
+                const Ks::TextCommandResult result = CallOuts::run(kToggle);
+                item->onToggled = nullptr;
+                const Ks::ObjectPath path = t.selectionOf("Toggled")->logicalPath();
+                return std::to_string(result.code) + (item->isSetVisible(path) ? ", shown" : ", hidden") + " | " +
+                       intsState(t);
+            },
+        .undisturbed = "0, hidden | 0 0",
+        .whenGone = "0, hidden | gone",
+    });
+    return rows;
+}
+
 /// What the rows show of faults that are still to be mended: the rows whose call-out and gesture hold these texts, and
 /// the acts. "KV_CALL_OUT_FAULTS=run" runs them all the same.
 struct KnownFault {
@@ -1986,14 +2959,31 @@ struct KnownFault {
     const char* shows;
 };
 
-const std::vector<KnownFault> kKnownFaults = {};
+const std::vector<KnownFault> kKnownFaults = {
+    {"createCompanions of LoftPointOnPathManipulator",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in LoftCommandInputBase::createManipulators, which puts the new handle in the freed input's "
+     "list"},
+    {"isHeldByAnotherInput",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in ChainSelectionCommandInput::isHeldByAnotherInput, which goes on reading the inputs of the "
+     "set that an input's childCommandInputs freed"},
+    {"reach of another module's extent input",
+     "",
+     {Act::EndsTheCommand, Act::DestroysTheSet},
+     "use of freed memory in ExtentCommandInput::onValidate and ::onChanged, which go on with the input once reach() "
+     "has let a callee free it"},
+};
 
 const std::vector<Row>& allRows()
 {
     static const std::vector<Row> rows = [] {
         std::vector<Row> all;
-        for (auto&& part : {chainRows(), handlerRows(), selectionRows(), pointRows(), extentRows(), loftRows(),
-                            creatorRows(), adornerRows(), textRows()})
+        for (auto&& part : {chainRows(), handlerRows(), selectionRows(), holderRows(), pointRows(), morePointRows(),
+                            extentRows(), hookedExtentRows(), sampleRows(), loftRows(), moreLoftRows(), creatorRows(),
+                            adornerRows(), textRows(), showHideRows()})
             all.insert(all.end(), part.begin(), part.end());
         for (Row& row : all) {
             for (const KnownFault& fault : kKnownFaults) {
@@ -2042,7 +3032,9 @@ TEST_P(CallOuts, LeaveNothingFreedReadAndNothingHalfDone)
     if (act == Act::EndsTheCommand) {
         EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
     }
-    if (takesTheInputAway(act)) {
+    if (act == Act::DestroysTheSet && row->whenSetDestroyed) {
+        EXPECT_EQ(seen, *row->whenSetDestroyed);
+    } else if (takesTheInputAway(act)) {
         EXPECT_EQ(seen, row->whenGone.value_or(seen));
     } else if (act == Act::DisablesTheInput && row->whenDisabled) {
         EXPECT_EQ(seen, *row->whenDisabled);
