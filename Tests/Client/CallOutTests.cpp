@@ -2970,11 +2970,6 @@ const std::vector<KnownFault> kKnownFaults = {
      {Act::EndsTheCommand, Act::DestroysTheSet},
      "use of freed memory in ChainSelectionCommandInput::isHeldByAnotherInput, which goes on reading the inputs of the "
      "set that an input's childCommandInputs freed"},
-    {"reach of another module's extent input",
-     "",
-     {Act::EndsTheCommand, Act::DestroysTheSet},
-     "use of freed memory in ExtentCommandInput::onValidate and ::onChanged, which go on with the input once reach() "
-     "has let a callee free it"},
 };
 
 const std::vector<Row>& allRows()

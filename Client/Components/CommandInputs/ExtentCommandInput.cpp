@@ -80,9 +80,12 @@ void ExtentCommandInput<ValueInput, kPlainType>::writeInferredSelection(std::wst
 template <class ValueInput, auto kPlainType>
 void ExtentCommandInput<ValueInput, kPlainType>::onChanged()
 {
-    // The validation may be that of a class of another module, which may end the input's command.
+    // The reach and the validation may be those of a class of another module, which may end the input's command.
     const Lifeline::Watch life = lifeline();
-    if (reach() == EReach::Value) {
+    const EReach extent = reach();
+    if (life.expired())
+        return;
+    if (extent == EReach::Value) {
         ValueInput::onChanged();
     } else {
         onValidate();
@@ -97,18 +100,26 @@ void ExtentCommandInput<ValueInput, kPlainType>::onChanged()
 template <class ValueInput, auto kPlainType>
 void ExtentCommandInput<ValueInput, kPlainType>::onValidate()
 {
-    if (reach() == EReach::Value)
+    const Lifeline::Watch life = lifeline();
+    const EReach extent = reach();
+    if (life.expired())
+        return;
+    if (extent == EReach::Value)
         ValueInput::onValidate();
-    else if (reach() == EReach::Whole)
+    else if (extent == EReach::Whole)
         this->setValid(true);
 }
 
 template <class ValueInput, auto kPlainType>
 void ExtentCommandInput<ValueInput, kPlainType>::onCreateTranscriptEntry(std::wstring& entry)
 {
-    if (reach() == EReach::Value)
+    const Lifeline::Watch life = lifeline();
+    const EReach extent = reach();
+    if (life.expired())
+        return;
+    if (extent == EReach::Value)
         ValueInput::onCreateTranscriptEntry(entry);
-    else if (reach() == EReach::ToObject)
+    else if (extent == EReach::ToObject)
         createInferSelectionEntry(entry);
 }
 
