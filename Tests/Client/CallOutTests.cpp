@@ -2493,7 +2493,9 @@ std::vector<Row> creatorRows()
                     t.callee.armed = true;
                     if (t.find(L"Mapping") == t.target)
                         t.target->enable();
-                    state = loft.state() + (t.target->enabled() ? ", enabled" : ", disabled");
+                    state = loft.state();
+                    if (state != kGone)
+                        state += t.target->enabled() ? ", enabled" : ", disabled";
                 }
                 t.endCommand();
                 return state + (Badge::worn ? ", badges left over" : "");
@@ -2960,11 +2962,6 @@ struct KnownFault {
 };
 
 const std::vector<KnownFault> kKnownFaults = {
-    {"createCompanions of LoftPointOnPathManipulator",
-     "",
-     {Act::EndsTheCommand, Act::DestroysTheSet},
-     "use of freed memory in LoftCommandInputBase::createManipulators, which puts the new handle in the freed input's "
-     "list"},
     {"isHeldByAnotherInput",
      "",
      {Act::EndsTheCommand, Act::DestroysTheSet},
