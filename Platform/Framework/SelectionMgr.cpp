@@ -174,28 +174,50 @@ void SelectionMgr::onHighlightedChanged(const Ks::Selections& /*added*/, const K
 
 void SelectionMgr::updateSessions(const Ks::SelectionSet& set, int stateBit)
 {
-    Ks::Scene::BatchNodeChangeManager batch;
-    for (const StrongRef<Selection>& selection : set.selections())
-        markWanted(selection, stateBit);
-
-    for (auto next = m_sessions.begin(); next != m_sessions.end();) {
-        auto& [session, wanted] = next->second;
-        const int state = std::exchange(wanted, false) ? session->state() : session->state() & ~stateBit;
-        if (state != 0) {
-            session->state(state);
-            ++next;
-        } else {
-            session->detachFromAdorners();
-            next = m_sessions.erase(next);
-        }
+    // The update that a session began meanwhile has left the sessions as the other set asks; this one starts again
+    // from what its set holds by then.
+    while (!updateSessionsOnce(set, stateBit)) {
     }
 }
 
-void SelectionMgr::markWanted(const StrongRef<Selection>& selection, int stateBit)
+bool SelectionMgr::updateSessionsOnce(const Ks::SelectionSet& set, int stateBit)
+{
+    Ks::Scene::BatchNodeChangeManager batch;
+    const unsigned update = ++m_sessionUpdates;
+    const auto overtaken = [&] { return m_sessionUpdates != update; };
+
+    // A session that hears of its state may change the sets, and with them the sessions: both are walked in copies.
+    for (const StrongRef<Selection>& selection : Ks::Selections(set.selections())) {
+        markWanted(selection, stateBit, update);
+        if (overtaken())
+            return false;
+    }
+
+    std::vector<const Selection*> tracked;
+    tracked.reserve(m_sessions.size());
+    for (const auto& [selection, session] : m_sessions)
+        tracked.push_back(selection);
+    for (const Selection* selection : tracked) {
+        const auto next = m_sessions.find(selection);
+        if (next == m_sessions.end())
+            continue;
+        auto& [session, wantedBy] = next->second;
+        const int state = wantedBy == update ? session->state() : session->state() & ~stateBit;
+        if (state != 0)
+            session->state(state);
+        else
+            m_sessions.extract(next).mapped().session->detachFromAdorners();
+        if (overtaken())
+            return false;
+    }
+    return true;
+}
+
+void SelectionMgr::markWanted(const StrongRef<Selection>& selection, int stateBit, unsigned update)
 {
     if (const auto* group = Ks::interfaceCast<Ks::GroupSelection>(selection.get())) {
         for (const StrongRef<Selection>& member : group->groupedSelections())
-            markWanted(member, stateBit);
+            markWanted(member, stateBit, update);
         return;
     }
 
@@ -206,8 +228,8 @@ void SelectionMgr::markWanted(const StrongRef<Selection>& selection, int stateBi
             return;
         tracked = m_sessions.emplace(selection.get(), TrackedSession{std::move(session)}).first;
     }
-    auto& [session, wanted] = tracked->second;
-    wanted = true;
+    auto& [session, wantedBy] = tracked->second;
+    wantedBy = update;
     session->state(session->state() | stateBit);
 }
 

@@ -94,7 +94,7 @@ private:
 
     struct TrackedSession {
         std::unique_ptr<AdornedSelectionSession> session;
-        bool wanted = false;
+        unsigned wantedBy = 0; ///< the update of the sessions that found its object in its set
     };
 
     /// The selection set takes on the input's value, and the input follows it from then on. What was selected before
@@ -111,13 +111,16 @@ private:
 
     /// Gives `stateBit` to the sessions of the set's objects and takes it from all others.
     void updateSessions(const Ks::SelectionSet& set, int stateBit);
-    void markWanted(const Ks::StrongRef<Ks::Selection>& selection, int stateBit);
+    /// False when a session that heard of its state changed the sets meanwhile, and so began another update.
+    bool updateSessionsOnce(const Ks::SelectionSet& set, int stateBit);
+    void markWanted(const Ks::StrongRef<Ks::Selection>& selection, int stateBit, unsigned update);
 
     AssetSession& m_session;
     SelectionState m_state;
     ManagedSet m_selected;
     ManagedSet m_highlighted;
     std::unordered_map<const Ks::Selection*, TrackedSession> m_sessions;
+    unsigned m_sessionUpdates = 0;
 };
 
 } // namespace Kv

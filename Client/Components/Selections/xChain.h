@@ -153,7 +153,8 @@ private:
     void reverse();
 
     // Removal
-    Ks::Selections eraseEntries(const Ks::Selections& selections);
+    /// Tells of each erased entry's selection as soon as it has left.
+    void eraseEntries(const Ks::Selections& selections, void (*whenErased)(const Ks::StrongRef<Ks::Selection>&));
     std::vector<std::unique_ptr<xChain>> split();
     std::vector<std::unique_ptr<xChain>> splitCurves();
     std::vector<std::unique_ptr<xChain>> splitFaces();
