@@ -174,19 +174,36 @@ void SelectionMgr::onHighlightedChanged(const Ks::Selections& /*added*/, const K
 
 void SelectionMgr::updateSessions(const Ks::SelectionSet& set, int stateBit)
 {
-    // The update that a session began meanwhile has left the sessions as the other set asks; this one starts again
-    // from what its set holds by then.
-    while (!updateSessionsOnce(set, stateBit)) {
+    // A session that hears of its state may change the sets again. The update in hand then brings the sessions in line
+    // with them once that session is done, so that no session is deleted while it is being told.
+    ++m_updatesAsked;
+    queueUpdate({&set, stateBit});
+    if (m_updatingSessions)
+        return;
+    const Ks::ScopedValue updating(m_updatingSessions, true);
+    Ks::Scene::BatchNodeChangeManager batch;
+    while (!m_pendingUpdates.empty()) {
+        const PendingUpdate next = m_pendingUpdates.front();
+        m_pendingUpdates.erase(m_pendingUpdates.begin());
+        // One that was overtaken is made again after those that overtook it.
+        if (!updateSessionsOnce(*next.set, next.stateBit))
+            queueUpdate(next);
     }
+}
+
+void SelectionMgr::queueUpdate(const PendingUpdate& update)
+{
+    if (std::ranges::none_of(m_pendingUpdates, [&](const PendingUpdate& pending) { return pending.set == update.set; }))
+        m_pendingUpdates.push_back(update);
 }
 
 bool SelectionMgr::updateSessionsOnce(const Ks::SelectionSet& set, int stateBit)
 {
-    Ks::Scene::BatchNodeChangeManager batch;
     const unsigned update = ++m_sessionUpdates;
-    const auto overtaken = [&] { return m_sessionUpdates != update; };
+    const unsigned asked = m_updatesAsked;
+    const auto overtaken = [&] { return m_updatesAsked != asked; };
 
-    // A session that hears of its state may change the sets, and with them the sessions: both are walked in copies.
+    // Both the set and the sessions are walked in copies, since they may change while a session hears of its state.
     for (const StrongRef<Selection>& selection : Ks::Selections(set.selections())) {
         markWanted(selection, stateBit, update);
         if (overtaken())
