@@ -153,7 +153,8 @@ private:
     void reverse();
 
     // Removal
-    /// Tells of each erased entry's selection as soon as it has left.
+    /// Erases, for each of the selections in turn, the first entry of its own that is left, and tells of its selection
+    /// as soon as it has left.
     void eraseEntries(const Ks::Selections& selections, void (*whenErased)(const Ks::StrongRef<Ks::Selection>&));
     std::vector<std::unique_ptr<xChain>> split();
     std::vector<std::unique_ptr<xChain>> splitCurves();

@@ -5,6 +5,7 @@
 #include "Platform/Framework/SessionMgr.h"
 
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Kv::Components {
@@ -95,19 +96,24 @@ bool xChain::cutsOffSeveralRuns(const StrongRef<Selection>& selection) const
 
 void xChain::eraseEntries(const Ks::Selections& selections, void (*whenErased)(const StrongRef<Selection>&))
 {
-    std::unordered_multiset<const Selection*> unwanted;
-    for (const StrongRef<Selection>& selection : selections) {
-        if (selection)
-            unwanted.insert(selection->uniqueSelection());
-    }
+    // The entries of each selection from the front, so that each of the selections, in turn, finds the first that is
+    // left of its own.
+    struct EntriesOfOne {
+        std::vector<UniqueChainEntryList::iterator> entries;
+        std::size_t left = 0; ///< those before it are erased
+    };
+    std::unordered_map<const Selection*, EntriesOfOne> entriesOf;
+    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry)
+        entriesOf[entry->selection.get()].entries.push_back(entry);
 
-    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
-        if (const StrongRef<Selection> erased = entry->selection; unwanted.extract(erased.get())) {
-            entry = m_entries.erase(entry);
-            whenErased(erased);
-        } else {
-            ++entry;
-        }
+    for (const StrongRef<Selection>& selection : selections) {
+        const auto found = selection ? entriesOf.find(selection->uniqueSelection()) : entriesOf.end();
+        if (found == entriesOf.end() || found->second.left == found->second.entries.size())
+            continue;
+        const auto entry = found->second.entries[found->second.left++];
+        const StrongRef<Selection> erased = entry->selection;
+        m_entries.erase(entry);
+        whenErased(erased);
     }
 }
 

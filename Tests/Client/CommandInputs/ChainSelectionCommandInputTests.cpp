@@ -330,7 +330,7 @@ TEST_F(ChainInput, WritesItsLastPickOrElseWhatItHolds)
 /// Shows sketch curves, as a module of another kind of object would, and tells when it leaves one.
 class SketchCurvesShown final : public AdornedSelectionSessionFactoryBase {
 public:
-    explicit SketchCurvesShown(std::function<void(const Ks::LogicalSelection&)> whenLeft)
+    explicit SketchCurvesShown(std::function<void(Ks::LogicalSelection*)> whenLeft)
         : AdornedSelectionSessionFactoryBase(/*registerWhileAlive=*/true), m_whenLeft(std::move(whenLeft))
     {}
 
@@ -349,7 +349,7 @@ private:
         {}
 
         void refreshAdorners() override {}
-        void detachFromAdorners() override { m_shown.m_whenLeft(*selection()); }
+        void detachFromAdorners() override { m_shown.m_whenLeft(selection()); }
 
     private:
         void onSessionStateChanged() override {}
@@ -357,23 +357,33 @@ private:
         SketchCurvesShown& m_shown;
     };
 
-    std::function<void(const Ks::LogicalSelection&)> m_whenLeft;
+    std::function<void(Ks::LogicalSelection*)> m_whenLeft;
 };
 
-TEST_F(ChainInput, AModuleThatShowsTheEntriesHearsOfEachLostOneBeforeTheChainIsSplit)
+TEST_F(ChainInput, AModuleThatShowsTheEntriesHearsOfEachLostOneInTurnBeforeTheChainIsSplit)
 {
     std::vector<std::string> left;
-    const SketchCurvesShown shown([&](const Ks::LogicalSelection& curve) {
+    const SketchCurvesShown shown([&](Ks::LogicalSelection* curve) {
         std::string chainsThen;
         for (const Chain& chain : chains->collectSelectionsOfType<ChainSelection>())
             chainsThen += (chainsThen.empty() ? "" : " | ") + outline(chain);
-        left.push_back(pathOf(Ks::StrongRef<Ks::Selection>(const_cast<Ks::LogicalSelection*>(&curve))) + " while " +
-                       chainsThen);
+        left.push_back(pathOf(Ks::StrongRef<Ks::Selection>(curve)) + " while " + chainsThen);
     });
     pick({2, 3, 4});
     left.clear();
     EXPECT_EQ(pick({3}), "2 | 4");
     EXPECT_THAT(left, ElementsAre("Sketch1/Curve3 while 2 4"));
+
+    // A run leaves in its own order, whichever way it goes.
+    start();
+    EXPECT_EQ(pick({1, 2, 3, 4, 5, 6}), "1 2 3 4 5 6");
+    left.clear();
+    const Chain run =
+        ChainSelection::makeFromSelection(curvePaths({5, 4}), /*keepFirstDirection=*/false, /*appendOnly=*/false);
+    ASSERT_EQ(outline(run), "-5 -4");
+    const ChainSelections tails = chains->collectSelectionsOfType<ChainSelection>().front()->removeSelection(run);
+    EXPECT_THAT(left, ElementsAre("Sketch1/Curve5 while 1 2 3 4 6", "Sketch1/Curve4 while 1 2 3 6"));
+    EXPECT_EQ(tails.size(), 1u);
     close(); // while the sessions can still tell this
 }
 
