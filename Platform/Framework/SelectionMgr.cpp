@@ -174,28 +174,67 @@ void SelectionMgr::onHighlightedChanged(const Ks::Selections& /*added*/, const K
 
 void SelectionMgr::updateSessions(const Ks::SelectionSet& set, int stateBit)
 {
+    // A session that hears of its state may change the sets again. The update in hand then brings the sessions in line
+    // with them once that session is done, so that no session is deleted while it is being told.
+    ++m_updatesAsked;
+    queueUpdate({&set, stateBit});
+    if (m_updatingSessions)
+        return;
+    const Ks::ScopedValue updating(m_updatingSessions, true);
     Ks::Scene::BatchNodeChangeManager batch;
-    for (const StrongRef<Selection>& selection : set.selections())
-        markWanted(selection, stateBit);
-
-    for (auto next = m_sessions.begin(); next != m_sessions.end();) {
-        auto& [session, wanted] = next->second;
-        const int state = std::exchange(wanted, false) ? session->state() : session->state() & ~stateBit;
-        if (state != 0) {
-            session->state(state);
-            ++next;
-        } else {
-            session->detachFromAdorners();
-            next = m_sessions.erase(next);
-        }
+    while (!m_pendingUpdates.empty()) {
+        const PendingUpdate next = m_pendingUpdates.front();
+        m_pendingUpdates.erase(m_pendingUpdates.begin());
+        // One that was overtaken is made again after those that overtook it.
+        if (!updateSessionsOnce(*next.set, next.stateBit))
+            queueUpdate(next);
     }
 }
 
-void SelectionMgr::markWanted(const StrongRef<Selection>& selection, int stateBit)
+void SelectionMgr::queueUpdate(const PendingUpdate& update)
+{
+    if (std::ranges::none_of(m_pendingUpdates, [&](const PendingUpdate& pending) { return pending.set == update.set; }))
+        m_pendingUpdates.push_back(update);
+}
+
+bool SelectionMgr::updateSessionsOnce(const Ks::SelectionSet& set, int stateBit)
+{
+    const unsigned update = ++m_sessionUpdates;
+    const unsigned asked = m_updatesAsked;
+    const auto overtaken = [&] { return m_updatesAsked != asked; };
+
+    // Both the set and the sessions are walked in copies, since they may change while a session hears of its state.
+    for (const StrongRef<Selection>& selection : Ks::Selections(set.selections())) {
+        markWanted(selection, stateBit, update);
+        if (overtaken())
+            return false;
+    }
+
+    std::vector<const Selection*> tracked;
+    tracked.reserve(m_sessions.size());
+    for (const auto& [selection, session] : m_sessions)
+        tracked.push_back(selection);
+    for (const Selection* selection : tracked) {
+        const auto next = m_sessions.find(selection);
+        if (next == m_sessions.end())
+            continue;
+        auto& [session, wantedBy] = next->second;
+        const int state = wantedBy == update ? session->state() : session->state() & ~stateBit;
+        if (state != 0)
+            session->state(state);
+        else
+            m_sessions.extract(next).mapped().session->detachFromAdorners();
+        if (overtaken())
+            return false;
+    }
+    return true;
+}
+
+void SelectionMgr::markWanted(const StrongRef<Selection>& selection, int stateBit, unsigned update)
 {
     if (const auto* group = Ks::interfaceCast<Ks::GroupSelection>(selection.get())) {
         for (const StrongRef<Selection>& member : group->groupedSelections())
-            markWanted(member, stateBit);
+            markWanted(member, stateBit, update);
         return;
     }
 
@@ -206,8 +245,8 @@ void SelectionMgr::markWanted(const StrongRef<Selection>& selection, int stateBi
             return;
         tracked = m_sessions.emplace(selection.get(), TrackedSession{std::move(session)}).first;
     }
-    auto& [session, wanted] = tracked->second;
-    wanted = true;
+    auto& [session, wantedBy] = tracked->second;
+    wantedBy = update;
     session->state(session->state() | stateBit);
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Kv {
 
@@ -92,9 +93,14 @@ private:
         Handler m_handler;
     };
 
+    struct PendingUpdate {
+        const Ks::SelectionSet* set;
+        int stateBit;
+    };
+
     struct TrackedSession {
         std::unique_ptr<AdornedSelectionSession> session;
-        bool wanted = false;
+        unsigned wantedBy = 0; ///< the update of the sessions that found its object in its set
     };
 
     /// The selection set takes on the input's value, and the input follows it from then on. What was selected before
@@ -111,13 +117,20 @@ private:
 
     /// Gives `stateBit` to the sessions of the set's objects and takes it from all others.
     void updateSessions(const Ks::SelectionSet& set, int stateBit);
-    void markWanted(const Ks::StrongRef<Ks::Selection>& selection, int stateBit);
+    void queueUpdate(const PendingUpdate& update);
+    /// False when a session that heard of its state changed the sets meanwhile, which asks for another update.
+    bool updateSessionsOnce(const Ks::SelectionSet& set, int stateBit);
+    void markWanted(const Ks::StrongRef<Ks::Selection>& selection, int stateBit, unsigned update);
 
     AssetSession& m_session;
     SelectionState m_state;
     ManagedSet m_selected;
     ManagedSet m_highlighted;
     std::unordered_map<const Ks::Selection*, TrackedSession> m_sessions;
+    unsigned m_sessionUpdates = 0;
+    unsigned m_updatesAsked = 0;
+    bool m_updatingSessions = false;
+    std::vector<PendingUpdate> m_pendingUpdates; ///< asked for while the sessions are updated
 };
 
 } // namespace Kv

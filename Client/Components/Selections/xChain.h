@@ -153,7 +153,9 @@ private:
     void reverse();
 
     // Removal
-    Ks::Selections eraseEntries(const Ks::Selections& selections);
+    /// Erases, for each of the selections in turn, the first entry of its own that is left, and tells of its selection
+    /// as soon as it has left.
+    void eraseEntries(const Ks::Selections& selections, void (*whenErased)(const Ks::StrongRef<Ks::Selection>&));
     std::vector<std::unique_ptr<xChain>> split();
     std::vector<std::unique_ptr<xChain>> splitCurves();
     std::vector<std::unique_ptr<xChain>> splitFaces();

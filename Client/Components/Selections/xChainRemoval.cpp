@@ -5,6 +5,7 @@
 #include "Platform/Framework/SessionMgr.h"
 
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Kv::Components {
@@ -77,41 +78,43 @@ SelectionMgr* activeAssetSelectionMgr()
 
 std::vector<std::unique_ptr<xChain>> xChain::removeAChainEntry(const StrongRef<Selection>& selection)
 {
-    const Ks::Selections erased = eraseEntries(membersOf(selection));
-    std::vector<std::unique_ptr<xChain>> runs = split();
-    std::ranges::for_each(erased, stopShowing);
-    return runs;
+    // Whoever shows an entry hears that it has left before the next one leaves, and before the chain is split.
+    eraseEntries(membersOf(selection), stopShowing);
+    return split();
 }
 
 bool xChain::cutsOffSeveralRuns(const StrongRef<Selection>& selection) const
 {
+    // A rehearsal, of which nobody hears.
     const std::unique_ptr<xChain> trial = clone();
-    trial->eraseEntries(membersOf(selection));
+    trial->eraseEntries(membersOf(selection), [](const StrongRef<Selection>&) {});
 
     // A face chain loses one run at most. Its rehearsal would ask for the neighbours of its faces, and report a dead
     // one a second time when the removal itself asks.
     return !trial->isFaceChain() && trial->split().size() > 1;
 }
 
-/// Answers those of the selections that were in the chain.
-Ks::Selections xChain::eraseEntries(const Ks::Selections& selections)
+void xChain::eraseEntries(const Ks::Selections& selections, void (*whenErased)(const StrongRef<Selection>&))
 {
-    std::unordered_multiset<const Selection*> unwanted;
-    for (const StrongRef<Selection>& selection : selections) {
-        if (selection)
-            unwanted.insert(selection->uniqueSelection());
-    }
+    // The entries of each selection from the front, so that each of the selections, in turn, finds the first that is
+    // left of its own.
+    struct EntriesOfOne {
+        std::vector<UniqueChainEntryList::iterator> entries;
+        std::size_t left = 0; ///< those before it are erased
+    };
+    std::unordered_map<const Selection*, EntriesOfOne> entriesOf;
+    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry)
+        entriesOf[entry->selection.get()].entries.push_back(entry);
 
-    Ks::Selections erased;
-    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
-        if (unwanted.extract(entry->selection.get())) {
-            erased.push_back(entry->selection);
-            entry = m_entries.erase(entry);
-        } else {
-            ++entry;
-        }
+    for (const StrongRef<Selection>& selection : selections) {
+        const auto found = selection ? entriesOf.find(selection->uniqueSelection()) : entriesOf.end();
+        if (found == entriesOf.end() || found->second.left == found->second.entries.size())
+            continue;
+        const auto entry = found->second.entries[found->second.left++];
+        const StrongRef<Selection> erased = entry->selection;
+        m_entries.erase(entry);
+        whenErased(erased);
     }
-    return erased;
 }
 
 /// Makes the chain whole again after entries were erased, and answers the runs that no longer belong to it.

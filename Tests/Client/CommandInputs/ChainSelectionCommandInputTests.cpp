@@ -327,6 +327,66 @@ TEST_F(ChainInput, WritesItsLastPickOrElseWhatItHolds)
     EXPECT_EQ(record([&] { pick({1}); }), "");
 }
 
+/// Shows sketch curves, as a module of another kind of object would, and tells when it leaves one.
+class SketchCurvesShown final : public AdornedSelectionSessionFactoryBase {
+public:
+    explicit SketchCurvesShown(std::function<void(Ks::LogicalSelection*)> whenLeft)
+        : AdornedSelectionSessionFactoryBase(/*registerWhileAlive=*/true), m_whenLeft(std::move(whenLeft))
+    {}
+
+    std::unique_ptr<AdornedSelectionSession> createSession(SelectionMgr* manager,
+                                                           const Ks::StrongRef<Ks::Selection>& selection) override
+    {
+        auto* curve = Ks::interfaceCast<Ks::Geometry::SketchCurveSelection>(selection.get());
+        return curve ? std::make_unique<Session>(*this, manager, curve) : nullptr;
+    }
+
+private:
+    class Session final : public AdornedSelectionSession {
+    public:
+        Session(SketchCurvesShown& shown, SelectionMgr* manager, Ks::LogicalSelection* selection)
+            : AdornedSelectionSession(manager, selection), m_shown(shown)
+        {}
+
+        void refreshAdorners() override {}
+        void detachFromAdorners() override { m_shown.m_whenLeft(selection()); }
+
+    private:
+        void onSessionStateChanged() override {}
+
+        SketchCurvesShown& m_shown;
+    };
+
+    std::function<void(Ks::LogicalSelection*)> m_whenLeft;
+};
+
+TEST_F(ChainInput, AModuleThatShowsTheEntriesHearsOfEachLostOneInTurnBeforeTheChainIsSplit)
+{
+    std::vector<std::string> left;
+    const SketchCurvesShown shown([&](Ks::LogicalSelection* curve) {
+        std::string chainsThen;
+        for (const Chain& chain : chains->collectSelectionsOfType<ChainSelection>())
+            chainsThen += (chainsThen.empty() ? "" : " | ") + outline(chain);
+        left.push_back(pathOf(Ks::StrongRef<Ks::Selection>(curve)) + " while " + chainsThen);
+    });
+    pick({2, 3, 4});
+    left.clear();
+    EXPECT_EQ(pick({3}), "2 | 4");
+    EXPECT_THAT(left, ElementsAre("Sketch1/Curve3 while 2 4"));
+
+    // A run leaves in its own order, whichever way it goes.
+    start();
+    EXPECT_EQ(pick({1, 2, 3, 4, 5, 6}), "1 2 3 4 5 6");
+    left.clear();
+    const Chain run =
+        ChainSelection::makeFromSelection(curvePaths({5, 4}), /*keepFirstDirection=*/false, /*appendOnly=*/false);
+    ASSERT_EQ(outline(run), "-5 -4");
+    const ChainSelections tails = chains->collectSelectionsOfType<ChainSelection>().front()->removeSelection(run);
+    EXPECT_THAT(left, ElementsAre("Sketch1/Curve5 while 1 2 3 4 6", "Sketch1/Curve4 while 1 2 3 6"));
+    EXPECT_EQ(tails.size(), 1u);
+    close(); // while the sessions can still tell this
+}
+
 TEST_F(ChainInput, AHoverWithNoPickToWriteLeavesTheEntryAsItIs)
 {
     chains->needCommandLevelFiltering(true);
@@ -360,6 +420,7 @@ protected:
         bool offered = false; ///< the input offers the outcome to the platform, which gives it to an enabled input only
         std::vector<Ks::Qualifier> railsClicked = {}; ///< clicked after the curves
         bool selectsWholeChains = true;
+        int hovered = 0; ///< the curve hovered over last, if any
     };
 
     struct Act {
@@ -415,6 +476,8 @@ protected:
             selections().click(curve(number));
         for (const Ks::Qualifier number : gesture.railsClicked)
             selections().click(rail(number));
+        if (gesture.hovered)
+            selections().hover(curve(gesture.hovered));
         chains->needChainBehavior(gesture.grows);
         EXPECT_EQ(state(), gesture.before);
 
@@ -546,6 +609,18 @@ TEST_F(ChainInputCallOuts, AGestureTouchesAnInputThatACalleeTookAwayNoMoreAndFin
         {"a pick moved to an earlier chain", {1, 3, 2, 7}, false, clickCurve(2), "1 | 2 3 | 7", "1 2 | 3 | 7"},
         {"a split chain", {2, 3, 4}, false, clickCurve(3), "2 3 4", "2 | 4"},
         {"a shortened chain", {2, 3, 4}, false, clickCurve(4), "2 3 4", "2 3"},
+        {.story = "a split chain, where the pick is highlighted",
+         .clicked = {2, 3, 4},
+         .make = clickCurve(3),
+         .before = "2 3 4",
+         .after = "2 | 4",
+         .hovered = 3},
+        {.story = "an extended chain, where the pick is highlighted",
+         .clicked = {3},
+         .make = clickCurve(4),
+         .before = "3",
+         .after = "3 4",
+         .hovered = 4},
         {"swallowed chains", {2, 4, 6}, true, clickCurve(1), "2 | 4 | 6", "1 2 3 4 5 6 7"},
         {"an unselected chain", {3}, false, clickCurve(3), "3", "", /*offered=*/true},
         {"a box", {5}, false, box({1, 3, 2, 4}), "5", "5 | 1 | 2 3 4", /*offered=*/true},
