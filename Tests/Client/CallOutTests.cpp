@@ -2961,13 +2961,7 @@ struct KnownFault {
     const char* shows;
 };
 
-const std::vector<KnownFault> kKnownFaults = {
-    {"isHeldByAnotherInput",
-     "",
-     {Act::EndsTheCommand, Act::DestroysTheSet},
-     "use of freed memory in ChainSelectionCommandInput::isHeldByAnotherInput, which goes on reading the inputs of the "
-     "set that an input's childCommandInputs freed"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 
 const std::vector<Row>& allRows()
 {

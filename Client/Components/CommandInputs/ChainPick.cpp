@@ -153,6 +153,8 @@ bool ChainPick::isLeftToAnother(const Chain& chain)
 ChainPick::Course ChainPick::extend(const Chain& chain)
 {
     m_extended = m_isHover ? chain->clone() : ownChain(chain);
+    if (isGone())
+        return leave();
     noteChangeInBulk();
     m_extended->merge(m_analyzed, /*replace=*/false, /*takeOtherSeed=*/true, /*appendOnly=*/false);
     if (!m_isHover)
@@ -169,6 +171,8 @@ ChainPick::Course ChainPick::shorten(const Chain& chain)
 
     noteChangeInBulk();
     const Chain shortened = ownChain(chain);
+    if (isGone())
+        return leave();
     // What shows the entries that the chain loses may end the command.
     const ChainSelections tails = shortened->removeSelection(m_analyzed->existingEquivalentSelection());
     if (isGone())
@@ -207,6 +211,8 @@ ChainPick::Course ChainPick::swallow(const Chain& chain)
     } else {
         noteChangeInBulk();
         m_extended = ownChain(chain);
+        if (isGone())
+            return leave();
         m_extended->merge(m_analyzed, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
         announceGrowth(m_extended);
         if (isGone())
@@ -254,7 +260,12 @@ void ChainPick::selectNewChain(const Chain& chain)
     } else if (m_isHover) {
         offer(chain);
     } else if (m_input.m_selectWholeChain) {
-        offer(sharedInstanceOf(chain->forAnalysis(/*marked=*/false)));
+        const Chain shared = sharedInstanceOf(chain->forAnalysis(/*marked=*/false));
+        if (isGone()) {
+            leave();
+            return;
+        }
+        offer(shared);
         if (m_isBulk)
             m_input.m_newBulkChains.push_back(Kv::interfaceCast<ChainSelection>(m_event.selection()));
     } else if (m_input.m_listMembers) {
@@ -276,7 +287,7 @@ ChainPick::Chain ChainPick::sharedInstanceOf(const Chain& chain) const
     // The instance may stem from a hover over another entry or under other settings, and have that seed and those.
     // One that another input holds keeps them, since that input's chain must not change under it.
     const auto shared = Kv::interfaceCast<ChainSelection>(chain->existingEquivalentSelection());
-    if (shared != chain && !m_input.isHeldByAnotherInput(shared))
+    if (shared != chain && !m_input.isHeldByAnotherInput(shared) && !isGone())
         shared->merge(chain, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
     return shared;
 }

@@ -210,11 +210,15 @@ bool ChainSelectionCommandInput::isHeldByAnotherInput(const StrongRef<ChainSelec
     if (!set)
         return false;
 
-    // Breadth first, since the list grows by the inputs within inputs while it is searched.
+    // Breadth first, since the list grows by the inputs within inputs while it is searched. An input of another module
+    // may end the command as it lists its own, and with it this input: the search then ends, and finds none.
+    const Lifeline::Watch life = m_lifeline.watch();
     std::vector<CommandInputBase*> inputs = set->inputs();
     for (std::size_t next = 0; next < inputs.size(); ++next) {
         CommandInputBase* input = inputs[next];
         input->childCommandInputs(inputs, /*visibleOnly=*/false);
+        if (life.expired())
+            return false;
         const auto* other = Kv::interfaceCast<SelectionCommandInput>(input);
         if (other && other != this && other->value().contains(chain))
             return true;
