@@ -402,7 +402,7 @@ std::wstring ChainSelectionCommandInput::lineOfHeldChains(const ChainSelections&
 
     ListOfChains list{str(boost::wformat(L"Commands.SetSelections %1%") %
                           RecordedLine::word(info() ? info()->key() : std::wstring())),
-                      EntriesWhilePresent(*this, InputPresence(nullptr, m_lifeline.watch()))};
+                      EntriesWhilePresent(*this, InputPresence(m_lifeline.watch()))};
     if (!listsHeldChainsAsTheyAre(before, list) || !listsNewChainsAgain(made, list))
         return {};
     return std::move(list.line);

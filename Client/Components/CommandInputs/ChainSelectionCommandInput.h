@@ -110,7 +110,7 @@ private:
     /// only disabled finishes the pick that it is in.
     class Presence : public InputPresence {
     public:
-        explicit Presence(const ChainSelectionCommandInput& input) : InputPresence(&input, input.m_lifeline.watch()) {}
+        explicit Presence(const ChainSelectionCommandInput& input) : InputPresence(input.m_lifeline.watch()) {}
     };
 
     static constexpr int kNoBound = -1;

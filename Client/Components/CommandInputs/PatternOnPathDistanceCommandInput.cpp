@@ -58,7 +58,7 @@ bool PatternOnPathDistanceCommandInput::onPathReversedByMove()
     value(position, /*silent=*/true);
 
     // A listener of the reversal may end the input, which then hears no more of the handle's move.
-    const InputPresence presence(this, handle ? handle->lifeline() : Lifeline::Watch());
+    const InputPresence presence(handle ? handle->lifeline() : Lifeline::Watch());
     PointOnPathInputReverseCurveEvent announced(this);
     CommandInputEventSource::get()->fireCommandInputEvent(&announced);
     return !handle || !presence.isGone();

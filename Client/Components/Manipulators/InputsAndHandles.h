@@ -10,26 +10,18 @@
 
 namespace Kv {
 
-/// Tells whether a listener has ended the command of an input or destroyed its set since this was made, and whether it
-/// has disabled the input. Whoever announces a change of the input may bring either about. An input that is gone is
-/// touched no more; one that was only disabled is still there, and finishes the step that it is in, but starts nothing
-/// new. `life` is the lifeline of the input or of one of its handles, either of which expires with the input; without
-/// an input, only the lifeline counts.
+/// Tells whether a listener has ended the command of an input or destroyed its set since this was made. Whoever
+/// announces a change of the input may bring that about, and then touches the input no more. A listener that only
+/// disables the input leaves it there: it finishes the step that it is in, and starts nothing new. `life` is the
+/// lifeline of the input or of one of its handles, either of which expires with the input.
 class InputPresence {
 public:
-    InputPresence(const CommandInputBase* input, Lifeline::Watch life)
-        : m_input(input), m_life(std::move(life)), m_wasEnabled(input && input->enabled())
-    {}
+    explicit InputPresence(Lifeline::Watch life) : m_life(std::move(life)) {}
 
     bool isGone() const { return m_life.expired(); }
 
-    /// Whether the input, still there, is no longer enabled though it was.
-    bool wasDisabled() const { return !isGone() && m_wasEnabled && !m_input->enabled(); }
-
 private:
-    const CommandInputBase* m_input;
     Lifeline::Watch m_life;
-    bool m_wasEnabled;
 };
 
 /// The handle that `event` reports as moved, by the user (a change of kind 2) or by its command (kind 4); null for

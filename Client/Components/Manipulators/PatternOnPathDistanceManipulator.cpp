@@ -47,7 +47,7 @@ bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePo
 
     // A listener of the reversal may end the input, and with it this handle: the move is then reported no more. An
     // input that the listener only disabled hears of it.
-    const InputPresence presence(commandInput(), lifeline());
+    const InputPresence presence(lifeline());
     PointOnPathManipulatorReverseCurveEvent announced(this);
     ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
     if (!presence.isGone())
