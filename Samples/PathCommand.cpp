@@ -38,7 +38,7 @@ private:
 
     void onInputChanged(CommandInputBase& input) override
     {
-        if (&input != m_path)
+        if (&input != m_path || !m_position || !m_count)
             return;
         // Whoever hears of the first input's placement, or of its handle made anew, may end this command.
         const Ks::Lifetime::Watch life = m_count->watch();
