@@ -1785,11 +1785,14 @@ std::vector<Row> hookedExtentRows()
         const char* whenGone;
     };
     // The platform validates a changed input itself before the input's own course does: the second validation is the
-    // library's.
+    // library's. A change of the value asks the reach as it validates, as it reacts, as the plain value's reaction
+    // validates again, and at last as its entry is written.
     const HookedMoment moments[] = {
         {"reach", 1, "a typed value: Commands.SetDouble Extent 7", false, false, "0: | 7 7, notified 2", "0: | gone"},
         {"reach", 2, "a typed value: Commands.SetDouble Extent 7, as the input's own course asks again", false, false,
          "0: | 7 7, notified 2", "0: | gone"},
+        {"reach", 4, "a change of the value, recorded, as its entry asks again", false, true,
+         "Commands.SetDouble Extent 7\n | 7 7, notified 1", " | gone"},
         {"onValidate", 2, "a typed value to an object: Commands.SetDouble Extent 7", true, false,
          "0: | 7 (2), notified 2", "0: | gone"},
         {"changeDisplayText", 1, "the command sets the extent To", false, false, " | 10 (2), notified 1", " | gone"},
@@ -2379,6 +2382,28 @@ std::vector<Row> holderRows()
             .undisturbed = gesture.outcome,
         });
     }
+    // The hover leaves a shared chain of the curve, so the new chain of the box asks whether another input holds that
+    // one before it takes it over, and the box then notes the chain in the input.
+    rows.push_back({
+        .kind = "query inside a loop",
+        .callOut = "ChainSelectionCommandInput::isHeldByAnotherInput: childCommandInputs of each input",
+        .gesture = "a box that makes a chain of a highlighted curve",
+        .installed = "an input of another module in the command's set",
+        .acts = kInputActs,
+        .play =
+            [](CallOuts& t) {
+                t.startChains(Bits::ConnectedSketchCurves,
+                              [&t](CommandInputSet& set) { Holder::make(&set, 2, t.info(L"Holder")); });
+                t.selections().hover(t.curve(4));
+                Holder::onAsked = [&t] { t.callee(); };
+                t.callee.armed = true;
+                t.selections().selectArea({t.curve(4)});
+                return t.chainsHeld();
+            },
+        .undisturbed = "4",
+        // The chain is offered to the selection set, which only an enabled input mirrors.
+        .whenLeft = "",
+    });
     return rows;
 }
 

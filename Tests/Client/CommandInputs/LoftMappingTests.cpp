@@ -757,10 +757,10 @@ TEST_P(LoftHosts, AListenerOfAProfilesPlacementMayTakeTheMappingAwayWhileItStart
     }
 }
 
-TEST_P(LoftHosts, ACreatorOfAHandlesCompanionsMayTakeTheMappingAwayWhileItStartsTheProfiles)
+TEST_P(LoftHosts, ACreatorOfTheCompanionsOfAHandleOrAnInputMayTakeTheMappingAwayWhileItStartsTheProfiles)
 {
-    // Creators of the companions of every handle that the mapping makes: its own, the profiles' and the points'. The
-    // one at that number of calls takes the mapping away.
+    // Creators of the companions of every handle that the mapping makes, its own, the profiles' and the points', and of
+    // the inputs that those handles make. The one at that number of calls takes the mapping away.
     int calls = 0;
     int at = 0; ///< none
     std::function<void()> takeAway;
@@ -773,6 +773,8 @@ TEST_P(LoftHosts, ACreatorOfAHandlesCompanionsMayTakeTheMappingAwayWhileItStarts
     const CompanionRegistration<CompanionClassFactoryForLoftProfilePOPManipulator> ofAProfile(creator);
     const CompanionRegistration<CompanionClassFactoryForPointOnPathManipulator> ofAPoint(creator);
     const CompanionRegistration<CompanionClassFactoryForBoundedPointOnPathManipulator> ofABoundedPoint(creator);
+    const CompanionRegistration<CompanionClassFactoryForPointOnPathCommandInput> ofAPointInput(creator);
+    const CompanionRegistration<CompanionClassFactoryForLoftProfilePOPCommandInput> ofAProfileInput(creator);
     const auto feedAgain = [&] {
         if (auto* handler = Ks::interfaceCast<LoftProfilesHandler>(&mapping()))
             feed(*handler);
@@ -797,7 +799,7 @@ TEST_P(LoftHosts, ACreatorOfAHandlesCompanionsMayTakeTheMappingAwayWhileItStarts
         {"disables the mapping", [&] { mapping().disable(); }, true},
     };
     const int made = enableAgain(/*where=*/0);
-    EXPECT_EQ(made, GetParam() == Host::Handle ? 20 : 19);
+    EXPECT_EQ(made, GetParam() == Host::Handle ? 31 : 30);
     for (int where = 1; where <= made; ++where) {
         for (const auto& way : ways) {
             SCOPED_TRACE(testing::Message() << "a creator that " << way.name << " at the call " << where);
