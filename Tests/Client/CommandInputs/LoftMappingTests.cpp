@@ -12,6 +12,7 @@
 #include "Platform/Geometry/PointText.h"
 #include "Platform/Kernel/Topology.h"
 #include "Tests/Support/PathTest.h"
+#include "Tests/Support/TakingInputsAway.h"
 
 #include <random>
 
@@ -696,16 +697,8 @@ TEST_P(LoftHosts, AListenerOfAProfilesPlacementMayTakeTheMappingAwayWhileItStart
          },
          [&] { handler()->addSingleLoftProfile(); }, 2},
     };
-    const struct {
-        const char* name;
-        std::function<void()> takeAway;
-        bool mappingLivesOn;
-    } ways[] = {
-        {"ends the command", [&] { endCommand(); }, false},
-        {"destroys the command's set", [&] { mapping().commandInputSet()->destroy(); }, false},
-        {"disables the mapping", [&] { mapping().disable(); }, true},
-        {"disables and enables the mapping", [&] { mapping().disable(), mapping().enable(); }, true},
-    };
+    std::vector<TakingAway> ways(std::begin(kWaysOfTakingAnInputAway), std::end(kWaysOfTakingAnInputAway));
+    ways.push_back(kDisablingAndEnablingAgain);
 
     const auto make = [&](const auto& gesture, const auto* way, bool ofHandles, int at) {
         profiles.assign(loft.begin(), loft.begin() + gesture.profilesAtStart);
@@ -716,7 +709,7 @@ TEST_P(LoftHosts, AListenerOfAProfilesPlacementMayTakeTheMappingAwayWhileItStart
         {
             const ProfilePlacementListener listener(ofHandles, [&] {
                 if (++heard == at && way)
-                    way->takeAway();
+                    way->takeAway(mapping());
             });
             gesture.start();
         }
@@ -727,7 +720,7 @@ TEST_P(LoftHosts, AListenerOfAProfilesPlacementMayTakeTheMappingAwayWhileItStart
         if (GetParam() == Host::Handle && gesture.profilesAtStart < loft.size())
             continue;
         for (const bool ofHandles : {true, false}) {
-            const int queries = make(gesture, /*way=*/static_cast<decltype(&ways[0])>(nullptr), ofHandles, 0);
+            const int queries = make(gesture, /*way=*/static_cast<const TakingAway*>(nullptr), ofHandles, 0);
             EXPECT_EQ(queries, gesture.queries) << gesture.story;
             for (int at = 1; at <= queries; ++at) {
                 for (const auto& way : ways) {
@@ -735,7 +728,7 @@ TEST_P(LoftHosts, AListenerOfAProfilesPlacementMayTakeTheMappingAwayWhileItStart
                                  << gesture.story << ", a listener of the " << (ofHandles ? "handle's" : "input's")
                                  << " query " << at << " that " << way.name);
                     make(gesture, &way, ofHandles, at);
-                    if (!way.mappingLivesOn) {
+                    if (!way.inputLivesOn) {
                         EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
                         continue;
                     }
@@ -789,23 +782,14 @@ TEST_P(LoftHosts, ACreatorOfTheCompanionsOfAHandleOrAnInputMayTakeTheMappingAway
         at = 0;
         return calls;
     };
-    const struct {
-        const char* name;
-        std::function<void()> takeAway;
-        bool mappingLivesOn;
-    } ways[] = {
-        {"ends the command", [&] { endCommand(); }, false},
-        {"destroys the command's set", [&] { mapping().commandInputSet()->destroy(); }, false},
-        {"disables the mapping", [&] { mapping().disable(); }, true},
-    };
     const int made = enableAgain(/*where=*/0);
     EXPECT_EQ(made, GetParam() == Host::Handle ? 31 : 30);
     for (int where = 1; where <= made; ++where) {
-        for (const auto& way : ways) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
             SCOPED_TRACE(testing::Message() << "a creator that " << way.name << " at the call " << where);
-            takeAway = way.takeAway;
+            takeAway = [this, &way] { way.takeAway(mapping()); };
             enableAgain(where);
-            if (!way.mappingLivesOn) {
+            if (!way.inputLivesOn) {
                 EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
                 continue;
             }
@@ -1072,15 +1056,6 @@ TEST_F(LoftHandler, ACreatorOfAProfilesCompanionsMayTakeTheHandlerAwayWhileItMak
          },
          [&] { handler()->addSingleLoftProfile(); }, 1},
     };
-    const struct {
-        const char* name;
-        std::function<void()> takeAway;
-        bool handlerLivesOn;
-    } ways[] = {
-        {"ends the command", [&] { endCommand(); }, false},
-        {"destroys the command's set", [&] { mapping().commandInputSet()->destroy(); }, false},
-        {"disables the handler", [&] { mapping().disable(); }, true},
-    };
     int calls = 0;
     int at = 0; ///< none
     std::function<void()> takeAway;
@@ -1093,7 +1068,7 @@ TEST_F(LoftHandler, ACreatorOfAProfilesCompanionsMayTakeTheHandlerAwayWhileItMak
             return nullptr;
         });
     for (const auto& gesture : gestures) {
-        for (const auto& way : ways) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
             for (int where = 1; where <= gesture.made; ++where) {
                 SCOPED_TRACE(testing::Message() << gesture.story << ", a creator that " << way.name << " as profile "
                                                 << where << " of " << gesture.made << " is made");
@@ -1104,13 +1079,13 @@ TEST_F(LoftHandler, ACreatorOfAProfilesCompanionsMayTakeTheHandlerAwayWhileItMak
                 made.clear();
                 calls = 0;
                 at = where;
-                takeAway = way.takeAway;
+                takeAway = [this, &way] { way.takeAway(mapping()); };
                 gesture.make();
                 at = 0;
                 EXPECT_EQ(calls, where);
                 EXPECT_TRUE(made.back().expired());
                 EXPECT_THAT(session().adornerManager()->adorners(), IsEmpty());
-                if (way.handlerLivesOn) {
+                if (way.inputLivesOn) {
                     // The disabled handler has forgotten its profiles, and keeps none of those it was making.
                     EXPECT_FALSE(mapping().enabled());
                     EXPECT_THAT(childrenOf(mapping()), IsEmpty());
