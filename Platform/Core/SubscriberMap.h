@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Core/Lifetime.h"
+
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -26,17 +28,24 @@ public:
     void remove(SubscriptionKey key) { m_subscribers.erase(key); }
 
     /// A subscriber added meanwhile waits for the next call; one removed meanwhile is not called.
-    void call(T value) const
+    void call(T value) const { walk(value, nullptr); }
+
+    /// The same, while the subject that the value tells of lives: the walk stops once a subscriber has ended it.
+    void call(T value, const Lifetime::Watch& subjectLife) const { walk(value, &subjectLife); }
+
+private:
+    void walk(T value, const Lifetime::Watch* subjectLife) const
     {
         const std::vector<Entry> waiting(m_subscribers.begin(), m_subscribers.end());
         for (const auto& [key, subscriber] : waiting) {
+            if (subjectLife && subjectLife->expired())
+                return;
             const auto current = m_subscribers.find(key);
             if (current != m_subscribers.end() && current->second == subscriber)
                 (*subscriber)(value);
         }
     }
 
-private:
     using Entry = std::pair<SubscriptionKey, std::shared_ptr<Subscriber>>;
 
     std::unordered_map<SubscriptionKey, std::shared_ptr<Subscriber>> m_subscribers;

@@ -25,8 +25,9 @@ private:
 };
 
 /// A point that stays between two normalised parameters of its path. With the minimum above the maximum, the range
-/// wraps across the ends of the path. A value beyond the range ends on the bound that it passed, and the handle with
-/// it, wherever the handle stood; in the gap of a wrapped range, on the nearer bound. New bounds take effect at the
+/// wraps across the ends of the path. A value that the range refuses, a param or a length alike, ends on the bound that
+/// it passed, and the handle with it, wherever the handle stood; in the gap of a wrapped range, on the nearer bound.
+/// A value beyond an end of the path that the handle may not leave stands for that end. New bounds take effect at the
 /// next move.
 class KV_API BoundedPointOnPathCommandInput : public PointOnPathCommandInput {
     KV_DECLARE_INTERFACE

@@ -30,7 +30,7 @@ void ExtentCommandInput<ValueInput, kPlainType>::extentType(ExtentType type)
         if (life.expired())
             return;
     }
-    notifyThrough(m_changeNotification, true);
+    notifyThrough(m_changeNotification, true, life);
 }
 
 template <class ValueInput, auto kPlainType>
@@ -94,7 +94,7 @@ void ExtentCommandInput<ValueInput, kPlainType>::onChanged()
         changeDisplayText();
     }
     if (!life.expired())
-        notifyThrough(m_changeNotification, true);
+        notifyThrough(m_changeNotification, true, life);
 }
 
 template <class ValueInput, auto kPlainType>

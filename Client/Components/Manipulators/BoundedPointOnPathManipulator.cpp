@@ -2,6 +2,8 @@
 
 #include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
 
+#include <utility>
+
 namespace Kv::Components {
 
 KV_DEFINE_INTERFACE(Kv::Components::BoundedPointOnPathManipulator, PointOnPathManipulator)
@@ -35,8 +37,10 @@ BoundedPointOnPathManipulator::BoundedPointOnPathManipulator(Manipulator* parent
 
 bool BoundedPointOnPathManipulator::onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex)
 {
+    // Only the move that the handle makes of itself is spared the test, and not one that a listener of it makes.
+    const bool busy = std::exchange(m_busy, false);
     const auto* input = Kv::interfaceCast<BoundedPointOnPathCommandInput>(commandInput());
-    const std::optional<double> param = m_busy || !input ? std::nullopt : paramOf(point, curveIndex);
+    const std::optional<double> param = busy || !input ? std::nullopt : paramOf(point, curveIndex);
     if (!param)
         return PointOnPathManipulator::onUpdateCurrentPointPosition(point, curveIndex);
 
@@ -84,16 +88,6 @@ bool BoundedPointOnPathManipulator::whileBusy(const std::function<bool()>& move)
     if (!life.expired())
         m_busy = false;
     return accepted;
-}
-
-/// By straight distance; the minimum on a tie.
-double BoundedPointOnPathManipulator::nearerBound(const ZaGePoint3d& point, double minimum, double maximum) const
-{
-    ZaGePoint3d atMinimum;
-    ZaGePoint3d atMaximum;
-    getPositionFromParamValue(minimum, atMinimum);
-    getPositionFromParamValue(maximum, atMaximum);
-    return point.distanceTo(atMaximum) >= point.distanceTo(atMinimum) ? minimum : maximum;
 }
 
 } // namespace Kv::Components

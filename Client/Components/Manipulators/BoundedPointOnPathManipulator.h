@@ -31,9 +31,7 @@ private:
     /// Runs a move of the handle's own that is not to be tested against the range again.
     bool whileBusy(const std::function<bool()>& move);
 
-    double nearerBound(const ZaGePoint3d& point, double minimum, double maximum) const;
-
-    bool m_busy = false;
+    bool m_busy = false; ///< until the handle's own move to a bound, or within a wrapped range, begins
 };
 
 KV_DECLARE_COMPANION_REGISTRY(BoundedPointOnPathManipulator)

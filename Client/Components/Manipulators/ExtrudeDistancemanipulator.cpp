@@ -60,7 +60,7 @@ ExtrudeDistancemanipulator::ExtrudeDistancemanipulator(InteractiveCommandBase* c
 void ExtrudeDistancemanipulator::inferedSelection(Ks::StrongRef<Ks::Selection> selection)
 {
     m_inferredSelection = selection;
-    notifyThrough(m_selectionNotification, selection);
+    notifyThrough(m_selectionNotification, selection, lifeline());
 }
 
 void ExtrudeDistancemanipulator::clearInferedSelection()
@@ -95,7 +95,7 @@ bool ExtrudeDistancemanipulator::isRunFromExtrude() const
 
 void ExtrudeDistancemanipulator::updateManipulatorPosition(double newDistance)
 {
-    notifyThrough(m_positionNotification, newDistance);
+    notifyThrough(m_positionNotification, newDistance, lifeline());
 }
 
 void ExtrudeDistancemanipulator::requeryPlacementData()
@@ -104,7 +104,7 @@ void ExtrudeDistancemanipulator::requeryPlacementData()
     const Lifeline::Watch life = lifeline();
     ExtrudeDistanceManipulatorPlacementData record;
     ManipulatorPlacementQueryEvent query(this, &record);
-    placementQuerySubscribers()->call(query);
+    placementQuerySubscribers()->call(query, life);
     if (life.expired())
         return;
     if (!record.answered) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Client/Components/Export.h"
+#include "Client/Components/Manipulators/Lifeline.h"
 
 #include <functional>
 #include <memory>
@@ -40,19 +41,26 @@ public:
 
     void removeSubscriber(SubscriptionKey key) override { m_subscribers.erase(key); }
 
-    void notify(const T& value) const
+    void notify(const T& value) const { walk(value, nullptr); }
+
+    /// The same, while the owner lives: a subscriber may end it, and the later ones are then told nothing of it.
+    void notify(const T& value, const Lifeline::Watch& owner) const { walk(value, &owner); }
+
+private:
+    void walk(const T& value, const Lifeline::Watch* owner) const
     {
         // Each subscriber is held by a pointer of its own, so that the walk can tell one that was removed, or replaced
         // under its key, from one that is still there; and a subscriber may change the map while the walk goes on.
         const std::vector<Entry> waiting(m_subscribers.begin(), m_subscribers.end());
         for (const auto& [key, subscriber] : waiting) {
+            if (owner && owner->expired())
+                return;
             const auto current = m_subscribers.find(key);
             if (current != m_subscribers.end() && current->second == subscriber)
                 (*subscriber)(value);
         }
     }
 
-private:
     using Entry = std::pair<SubscriptionKey, std::shared_ptr<Subscriber>>;
 
     std::unordered_map<SubscriptionKey, std::shared_ptr<Subscriber>> m_subscribers;
@@ -64,6 +72,15 @@ void notifyThrough(std::shared_ptr<Notification<T>> notification, const std::typ
 {
     if (notification)
         notification->notify(value);
+}
+
+/// The same, for an owner that a subscriber may end.
+template <class T>
+void notifyThrough(std::shared_ptr<Notification<T>> notification, const std::type_identity_t<T>& value,
+                   const Lifeline::Watch& owner)
+{
+    if (notification)
+        notification->notify(value, owner);
 }
 
 } // namespace Kv

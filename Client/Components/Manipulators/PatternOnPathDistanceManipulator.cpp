@@ -2,6 +2,10 @@
 
 #include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
 
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
 namespace Kv::Components {
 
 KV_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorReverseCurveEvent, ManipulatorEvent)
@@ -36,8 +40,11 @@ PatternOnPathDistanceManipulator::PatternOnPathDistanceManipulator(Manipulator* 
 
 bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex)
 {
+    // Only the announcement of the handle's own reversal is spared the test, and not a move that a listener of it
+    // makes.
+    const bool reversing = std::exchange(m_reversing, false);
     const bool onPath = curveIndex >= getIndexOfFirstUserInputCurve() && curveIndex <= getIndexOfLastUserInputCurve();
-    const std::optional<double> param = onPath && !m_reversing ? paramOf(point, curveIndex) : std::nullopt;
+    const std::optional<double> param = onPath && !reversing ? paramOf(point, curveIndex) : std::nullopt;
     if (!param || !flipsAt(*param))
         return PointOnPathManipulator::onUpdateCurrentPointPosition(point, curveIndex);
 
@@ -94,6 +101,22 @@ void PatternOnPathDistanceManipulator::reverseCurveInput(bool announce)
     onUpdateCurrentPointPosition(currentPointPosition(), mirroredIndex);
     if (!life.expired())
         m_reversing = false;
+}
+
+void PatternOnPathDistanceManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)
+{
+    // The command's curves have turned round with the handle's, but the command holds them in the order from before:
+    // the path that it gives runs backwards from curve to curve, and the handle takes it in the order that it turned.
+    auto* placement = Kv::interfaceCast<PointOnPathManipulatorPlacementData>(record);
+    if (placement && holdsTurnedRound(placement->curveChain))
+        std::ranges::reverse(placement->curveChain);
+    PointOnPathManipulator::onFetchedPlacementData(record);
+}
+
+bool PatternOnPathDistanceManipulator::holdsTurnedRound(const CurveChain& curves) const
+{
+    const auto own = curveChain() | std::views::take(getIndexOfLastUserInputCurve() + 1);
+    return curves.size() > 1 && std::ranges::equal(curves | std::views::reverse, own);
 }
 
 void PatternOnPathDistanceManipulator::returnToPath()

@@ -27,8 +27,10 @@ public:
     explicit PatternOnPathDistanceManipulator(InteractiveCommandBase* command);
     explicit PatternOnPathDistanceManipulator(Manipulator* parent);
 
-    /// Reverses the order of the curves, and each curve in place: the command's own curves turn too. A handle that was
-    /// off the path returns to the end that it left. With `announce`, a placed handle reports its new position.
+    /// Reverses the order of the curves, and each curve in place: the command's own curves turn too, and a placement
+    /// that gives them in the order from before gets them in the turned order, so that the path runs on whole. A handle
+    /// that was off the path returns to the end that it left. With `announce`, a placed handle reports its new
+    /// position.
     void reverseCurveInput(bool announce);
 
     /// Where the move that last reversed the path ended, as measured along the path before it turned: an arc length,
@@ -40,14 +42,17 @@ public:
     const std::optional<PositionBeforeReversal>& positionBeforeReversal() const { return m_beforeReversal; }
 
 protected:
+    void onFetchedPlacementData(ManipulatorPlacementData* record) override;
     bool onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex) override;
 
 private:
+    /// Whether `curves` are the handle's own curves, the other way round.
+    bool holdsTurnedRound(const CurveChain& curves) const;
     bool flipsAt(double param) const;
     void returnToPath();
 
     std::optional<PositionBeforeReversal> m_beforeReversal;
-    bool m_reversing = false; ///< while the path turns round
+    bool m_reversing = false; ///< until the announcement of the handle's own reversal begins
 };
 
 KV_DECLARE_COMPANION_REGISTRY(PatternOnPathDistanceManipulator)

@@ -64,13 +64,10 @@ double clampedParamOf(const ZaGeCurve3d& curve, const ZaGePoint3d& point)
     return curveParam > range.lowerBound() ? std::min(curveParam, range.upperBound()) : range.lowerBound();
 }
 
-/// The point `distance` from the end `end` of `curve` along the tangent there; nothing when it would have to follow a
-/// tangent of no length. The tangent is taken at the parameter of the point, which at the joint of a closed curve is
-/// its start.
-std::optional<ZaGePoint3d> alongTangent(const std::shared_ptr<ZaGeCurve3d>& curve, const ZaGePoint3d& end,
-                                        double distance)
+/// The point `distance` from the end `end` of a curve along `tangent`, the curve's tangent there; nothing when it would
+/// have to follow a tangent of no length.
+std::optional<ZaGePoint3d> alongTangent(const ZaGeVector3d& tangent, const ZaGePoint3d& end, double distance)
 {
-    const ZaGeVector3d tangent = CurveUtil::getCurveTangent(curve, end);
     if (distance != 0.0 && !(tangent.length() > 0.0))
         return std::nullopt;
     return end + tangent * distance;
@@ -128,7 +125,7 @@ void PointOnPathManipulator::onCommandInputEvent(CommandInputEvent* event)
 
 void PointOnPathManipulator::updateInputValue()
 {
-    const PointOnPathCommandInput* input = commandInput();
+    PointOnPathCommandInput* input = commandInput();
     if (!input)
         return;
 
@@ -136,12 +133,16 @@ void PointOnPathManipulator::updateInputValue()
     const Lifeline::Watch life = lifeline();
     const ZaGePoint3d before = m_point;
     const std::optional<double> bound = boundPassedBy(*input);
-    if (bound)
+    if (bound) {
+        // A typed length would keep the value from taking the handle's.
+        if (input->isShowingPathLengthValue())
+            input->clearParameterValueExpression();
         setCurrentPositionToParam(*bound);
-    else if (input->isShowingPathParameterValue())
+    } else if (input->isShowingPathParameterValue()) {
         setCurrentPositionToParam(input->value());
-    else if (input->isShowingPathLengthValue())
+    } else if (input->isShowingPathLengthValue()) {
         setCurrentPositionToLength(input->parameterValue());
+    }
 
     // A bounded input may not hold a value beyond its range. A move to the bound corrects the value by its report; a
     // handle that stood on the bound already has yet to do so.
@@ -152,16 +153,42 @@ void PointOnPathManipulator::updateInputValue()
 std::optional<double> PointOnPathManipulator::boundPassedBy(const PointOnPathCommandInput& input) const
 {
     const auto* bounded = Kv::interfaceCast<BoundedPointOnPathCommandInput>(&input);
-    if (!bounded || !bounded->isShowingPathParameterValue())
+    const double pathLength = getPathLengthWithoutExtension();
+    if (!bounded || !(pathLength > 0.0))
         return std::nullopt;
-    const double param = bounded->value();
+    const double wanted = bounded->isShowingPathLengthValue() ? bounded->value() / pathLength : bounded->value();
+    if (!std::isfinite(wanted))
+        return std::nullopt;
+
+    // Beyond an end of the path that the handle may not leave, the value stands for that end.
+    double param = wanted;
+    if (param < 0.0 && !input.isDraggingAllowedBeyondStartPoint())
+        param = 0.0;
+    else if (param > 1.0 && !input.isDraggingAllowedBeyondEndPoint())
+        param = 1.0;
+
     const double minimum = bounded->minimumParameterValue();
     const double maximum = bounded->maximumParameterValue();
-    if (minimum > maximum)
-        return minimum > param && param > maximum ? std::optional(param) : std::nullopt;
-    if (param < minimum)
+    if (minimum > maximum && minimum > param && param > maximum) {
+        ZaGePoint3d point;
+        getPositionFromParamValue(param, point);
+        return nearerBound(point, minimum, maximum);
+    }
+    if (minimum <= maximum && param < minimum)
         return minimum;
-    return param > maximum ? std::optional(maximum) : std::nullopt;
+    if (minimum <= maximum && param > maximum)
+        return maximum;
+    return param != wanted ? std::optional(param) : std::nullopt;
+}
+
+/// By straight distance; the minimum on a tie.
+double PointOnPathManipulator::nearerBound(const ZaGePoint3d& point, double minimum, double maximum) const
+{
+    ZaGePoint3d atMinimum;
+    ZaGePoint3d atMaximum;
+    getPositionFromParamValue(minimum, atMinimum);
+    getPositionFromParamValue(maximum, atMaximum);
+    return point.distanceTo(atMaximum) >= point.distanceTo(atMinimum) ? minimum : maximum;
 }
 
 // Placement
@@ -467,8 +494,8 @@ std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeBehind
     ZaGePoint3d start;
     if (firstIndex == kNotPlaced || !m_chain[firstIndex]->hasStartPoint(start))
         return std::nullopt;
-    const auto& first = m_chain[firstIndex];
-    if (const auto point = alongTangent(first, start, -distance))
+    const ZaGeVector3d tangent = CurveUtil::getCurveTangent(m_chain[firstIndex], start);
+    if (const auto point = alongTangent(tangent, start, -distance))
         return Place{*point, distance > 0.0 ? userCurveCount() : firstIndex, -distance};
     return std::nullopt;
 }
@@ -481,8 +508,10 @@ std::optional<PointOnPathManipulator::Place> PointOnPathManipulator::placeBeyond
     ZaGePoint3d end;
     if (lastIndex == kNotPlaced || !m_chain[lastIndex]->hasEndPoint(end))
         return std::nullopt;
+    // Taken at the end's parameter: the end of a closed curve is its start as a point, and may leave it another way.
     const auto& last = m_chain[lastIndex];
-    if (const auto point = alongTangent(last, end, distance))
+    const ZaGeVector3d tangent = CurveUtil::getCurveTangent(last, intervalOf(*last).upperBound());
+    if (const auto point = alongTangent(tangent, end, distance))
         return Place{*point, distance > 0.0 ? userCurveCount() : lastIndex, pathLength + distance};
     return std::nullopt;
 }

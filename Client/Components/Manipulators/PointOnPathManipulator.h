@@ -157,7 +157,7 @@ protected:
     static Handle* makePlaced(PointOnPathManipulatorPlacementData* record)
     {
         std::unique_ptr<Handle> handle(Handle::make(record ? record->parentManipulator : nullptr));
-        handle->onFetchedPlacementData(record);
+        static_cast<PointOnPathManipulator&>(*handle).onFetchedPlacementData(record);
         return handle.release();
     }
 
@@ -171,8 +171,10 @@ protected:
 
     /// Follows the input's value, which then takes the handle's position where the handle went: a value beyond the end
     /// of a path that the handle may not leave becomes the end. A value that moves the handle nowhere, as one behind
-    /// the start where it may not go, stays. A bounded input's value beyond its range becomes the bound that it passed,
-    /// with the handle there, wherever the handle stood.
+    /// the start where it may not go, stays. A bounded input's value, a param or a length alike, ends within its range
+    /// with the handle there, wherever the handle stood: beyond an end of the path that the handle may not leave it
+    /// stands for that end, beyond a bound it becomes the bound that it passed, and in the gap of a wrapped range the
+    /// nearer bound. A typed length goes with it.
     virtual void updateInputValue();
 
     /// Readies the chain for a move to `param` and answers where it ends; nothing when the handle is to stay.
@@ -183,11 +185,15 @@ protected:
 
     bool isExtension(int curveIndex) const { return m_extended && curveIndex == userCurveCount(); }
 
+    /// Of the bounds of a wrapped range, the one nearer to `point` in a straight line; the minimum on a tie.
+    double nearerBound(const ZaGePoint3d& point, double minimum, double maximum) const;
+
 private:
     int userCurveCount() const;
 
-    /// For a bounded input's value beyond its range, the param to go to: the bound that the value passed, or, in the
-    /// gap of a wrapped range, the value itself, from which the move goes on to the nearer bound. Nothing otherwise.
+    /// For a bounded input's value that the handle may not take, in either form, the param to go to: the end of the
+    /// path that it passed, the bound that it passed, or in the gap of a wrapped range the nearer bound. Nothing for a
+    /// value within the range, and for any other input.
     std::optional<double> boundPassedBy(const PointOnPathCommandInput& input) const;
 
     /// The first and the last entry of the command's own curves that holds a curve; kNotPlaced when none does.

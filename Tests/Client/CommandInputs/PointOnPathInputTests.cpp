@@ -228,25 +228,35 @@ TEST_F(BoundedInput, EndsOnABoundWhetherDraggedOrSet)
 
 TEST_F(BoundedInput, AValueBeyondTheRangeEndsOnTheBoundThatItPassedWhereverTheHandleStood)
 {
+    // Params of the path of length 10. A value beyond an end of the path that the handle may not leave is taken as that
+    // end; one in the gap of a wrapped range goes to the nearer bound, the minimum on a tie.
     const struct {
         double minimum, maximum, from, wanted, reached;
     } cases[] = {{0.2, 0.8, 0.5, -0.5, 0.2}, {0.2, 0.8, 0.5, 0.9, 0.8},  {0.2, 0.8, 0.8, 0.9, 0.8},
                  {0.2, 0.8, 0.2, 0.1, 0.2},  {0.0, 1.0, 0.5, -0.5, 0.0}, {0.0, 1.0, 0.5, 1.5, 1.0},
-                 {0.8, 0.2, 0.9, 0.6, 0.8},  {0.8, 0.2, 0.8, 0.6, 0.8},  {0.8, 0.2, 0.2, 0.3, 0.2}};
+                 {0.8, 0.2, 0.9, 0.6, 0.8},  {0.8, 0.2, 0.8, 0.6, 0.8},  {0.8, 0.2, 0.2, 0.3, 0.2},
+                 {0.8, 0.2, 0.9, -0.5, 0.0}, {0.8, 0.2, 0.1, -0.5, 0.0}, {0.8, 0.2, 0.1, 1.5, 1.0},
+                 {0.8, 0.2, 0.5, 0.5, 0.8},  {0.8, 0.2, 0.9, 0.3, 0.2}};
     const std::pair<const char*, std::function<void(double)>> ways[] = {
         {"set", [&](double wanted) { point.value(wanted, /*silent=*/false); }},
+        {"typed", [&](double wanted) { point.typeValue(std::to_wstring(wanted)); }},
         {"replayed", [&](double wanted) { run("Commands.SetDouble Point " + std::to_string(wanted)); }},
     };
-    for (const auto& [minimum, maximum, from, wanted, reached] : cases) {
-        for (const auto& [way, give] : ways) {
-            SCOPED_TRACE(testing::Message() << wanted << " " << way << " within " << minimum << " to " << maximum
-                                            << ", the handle at " << from);
-            limitTo(0.0, 1.0);
-            point.setCurrentPositionToParam(from);
-            limitTo(minimum, maximum);
-            give(wanted);
-            EXPECT_DOUBLE_EQ(point.value(), reached);
-            EXPECT_THAT(point.getCurrentPointPosition(), IsNear({10 * reached, 0, 0}));
+    for (const bool byLength : {false, true}) {
+        const double unit = byLength ? 10.0 : 1.0;
+        for (const auto& [minimum, maximum, from, wanted, reached] : cases) {
+            for (const auto& [way, give] : ways) {
+                SCOPED_TRACE(testing::Message()
+                             << wanted << " " << way << (byLength ? " as a length" : "") << " within " << minimum
+                             << " to " << maximum << ", the handle at " << from);
+                byLength ? point.showPathLengthValue() : point.showPathParameterValue();
+                limitTo(0.0, 1.0);
+                point.setCurrentPositionToParam(from);
+                limitTo(minimum, maximum);
+                give(wanted * unit);
+                EXPECT_NEAR(point.value(), reached * unit, 1e-12);
+                EXPECT_THAT(point.getCurrentPointPosition(), IsNear({10 * reached, 0, 0}));
+            }
         }
     }
 }
@@ -391,6 +401,37 @@ TEST_F(PatternInput, AReversalMakesTheStartOfACircleItsEnd)
     auto& distance = start(circle());
     distance.reverseCurveInput();
     EXPECT_EQ(distance.value(), 1.0);
+}
+
+TEST_F(PatternInput, APlacementAfterAReversalGetsThePathTurnedRoundWhole)
+{
+    auto& distance = start(corner());
+    distance.setMinimumValueToFlipCurves(0.1);
+    distance.setCurrentPositionToLength(15.0);
+    distance.setCurrentPositionToLength(1.0);
+    ASSERT_THAT(events, testing::Contains(PointOnPathInputReverseCurveEvent::interfaceId()));
+
+    const auto ends = [](const std::shared_ptr<ZaGeCurve3d>& curve) {
+        std::pair<ZaGePoint3d, ZaGePoint3d> points;
+        curve->hasStartPoint(points.first);
+        curve->hasEndPoint(points.second);
+        return points;
+    };
+    const auto expectTurnedRound = [&](const CurveChain& path) {
+        ASSERT_THAT(path, SizeIs(2));
+        EXPECT_THAT(ends(path[0]).first, IsNear({10, 10, 0}));
+        EXPECT_THAT(ends(path[0]).second, IsNear({10, 0, 0}));
+        EXPECT_THAT(ends(path[1]).first, IsNear({10, 0, 0}));
+        EXPECT_THAT(ends(path[1]).second, IsNear({0, 0, 0}));
+    };
+    expectTurnedRound(handle().curveChain());
+
+    placement.setIntialPositionParameterValue(0.25);
+    distance.disable();
+    distance.enable();
+    expectTurnedRound(handle().curveChain());
+    EXPECT_THAT(distance.getCurrentPointPosition(), IsNear({10, 5, 0}));
+    EXPECT_EQ(distance.value(), 0.25);
 }
 
 TEST_F(PatternInput, AReversalLeavesAnUnplacedHandleUnplaced)
@@ -557,6 +598,76 @@ TEST_F(JointOriginInput, GetsItsOwnCompanionsOnlyWhenMoreAreExpectedThanItsBaseB
     const auto& late = start({});
     EXPECT_THAT(tagsOf(late), ElementsAre(1, 2, 3, 5));
     EXPECT_EQ(late.expectedCompanionCount(), 3u);
+}
+
+using ReenabledDuringItsOwnMove = PathTest;
+
+TEST_F(ReenabledDuringItsOwnMove, AnInputIsPlacedAsAtAnyOtherTime)
+{
+    // The bounded handle placed at 0.0 goes to the minimum, and at 0.7 to the nearer bound; the pattern handle placed
+    // below the flip value turns its path again.
+    const struct {
+        const char* story;
+        std::function<PathInput&()> start;
+        double placedAt;
+        std::function<void(PathInput&)> move;
+        double value;
+        ZaGePoint3d point;
+    } moves[] = {
+        {"a bounded handle sent past its bound",
+         [this]() -> PathInput& {
+             auto& input = startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u);
+             input.setMinimumParameterValue(0.2);
+             input.setMaximumParameterValue(0.8);
+             return input;
+         },
+         0.0,
+         [](PathInput& input) { input.setCurrentPositionToParam(0.9); },
+         0.2,
+         {2, 0, 0}},
+        {"a drag within a wrapped range",
+         [this]() -> PathInput& {
+             auto& input = startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u);
+             input.setMinimumParameterValue(0.8);
+             input.setMaximumParameterValue(0.2);
+             return input;
+         },
+         0.7,
+         [this](PathInput&) {
+             drag({{9, 0, 0}});
+         },
+         0.8,
+         {8, 0, 0}},
+        {"a reversal on request",
+         [this]() -> PathInput& {
+             auto& input =
+                 startOn<PatternOnPathDistanceCommandInput>(corner(), /*allowDraggingBeyondEnd=*/true, kImage);
+             input.setMinimumValueToFlipCurves(0.1);
+             input.setCurrentPositionToLength(15.0);
+             return input;
+         },
+         0.02,
+         [](PathInput& input) { static_cast<PatternOnPathDistanceCommandInput&>(input).reverseCurveInput(); },
+         0.98,
+         {10, 9.6, 0}},
+    };
+    for (const auto& [story, start, placedAt, move, value, point] : moves) {
+        SCOPED_TRACE(story);
+        placement.setIntialPositionParameterValue(0.0);
+        PathInput& input = start();
+        placement.setIntialPositionParameterValue(placedAt);
+        bool reenabled = false;
+        listener = [&](CommandInputEvent& event) {
+            if (CommandInputValueChangeEvent::changedInput(&event) == &input && !std::exchange(reenabled, true))
+                kDisablingAndEnablingAgain.takeAway(input);
+        };
+        move(input);
+        listener = nullptr;
+        EXPECT_TRUE(reenabled);
+        EXPECT_NEAR(input.value(), value, 1e-12);
+        EXPECT_THAT(input.getCurrentPointPosition(), IsNear(point));
+        endCommand();
+    }
 }
 
 using HandleCreator = PathTest;

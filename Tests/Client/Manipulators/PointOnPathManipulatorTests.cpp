@@ -142,7 +142,7 @@ TEST_F(PathHandle, ALockedDragDoesNotJumpTheJointOfAClosedPath)
     EXPECT_NEAR(point.value(), 0.05 / std::numbers::pi, 1e-12);
 }
 
-TEST_F(PathHandle, LeavesALoopWithACornerAtItsJointAlongTheTangentAtThePointOfTheJoint)
+TEST_F(PathHandle, LeavesALoopWithACornerAtItsJointAlongTheTangentOfTheEndThatItLeaves)
 {
     // Smooth but for its joint, where it starts along one tangent and ends along another.
     const std::shared_ptr<ZaGeCurve3d> loop =
@@ -150,17 +150,19 @@ TEST_F(PathHandle, LeavesALoopWithACornerAtItsJointAlongTheTangentAtThePointOfTh
     ZaGeInterval range(1e-12);
     loop->getInterval(range);
     const ZaGeVector3d atStart = CurveUtil::getCurveTangent(loop, range.lowerBound());
-    ASSERT_FALSE(atStart.isParallelTo(CurveUtil::getCurveTangent(loop, range.upperBound())));
+    const ZaGeVector3d atEnd = CurveUtil::getCurveTangent(loop, range.upperBound());
+    ASSERT_FALSE(atStart.isParallelTo(atEnd));
 
     PathInput& point = start({loop});
     point.draggingAllowedBeyondStartPoint(true);
     point.draggingAllowedBeyondEndPoint(true);
-    // The joint is one point, and its tangent is that of the point.
-    for (const double beyond : {3.0, -3.0}) {
+    for (const auto& [beyond, expected] :
+         {std::pair(3.0, ZaGePoint3d::kOrigin + atEnd * 3.0), {-3.0, ZaGePoint3d::kOrigin - atStart * 3.0}}) {
         SCOPED_TRACE(beyond);
         handle().setCurrentPositionToLength(beyond > 0.0 ? handle().getTotalPathLength() + beyond : beyond);
-        EXPECT_THAT(handle().currentPointPosition(), IsNear(ZaGePoint3d::kOrigin + atStart * beyond));
+        EXPECT_THAT(handle().currentPointPosition(), IsNear(expected));
     }
+    EXPECT_THAT(ZaGePoint3d::kOrigin + atEnd * 3.0, IsNear({1.842, -2.368, 0}, 1e-3));
 }
 
 TEST_F(PathHandle, StartsAtTheRecordsPointElseItsParameterElseItsLength)
