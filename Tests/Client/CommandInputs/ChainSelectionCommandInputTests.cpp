@@ -420,7 +420,8 @@ protected:
         bool offered = false; ///< the input offers the outcome to the platform, which gives it to an enabled input only
         std::vector<Ks::Qualifier> railsClicked = {}; ///< clicked after the curves
         bool selectsWholeChains = true;
-        int hovered = 0; ///< the curve hovered over last, if any
+        int hovered = 0;     ///< the curve hovered over last, if any
+        bool planar = false; ///< the chains clicked beforehand keep to a plane, which the gesture no longer asks
     };
 
     struct Act {
@@ -472,6 +473,7 @@ protected:
         chains->needChainBehavior(false);
         chains->needCommandLevelFiltering(true);
         chains->needValidationBeforeChainingEntries(true);
+        chains->needCoplanar(gesture.planar);
         for (const int number : gesture.clicked)
             selections().click(curve(number));
         for (const Ks::Qualifier number : gesture.railsClicked)
@@ -479,6 +481,7 @@ protected:
         if (gesture.hovered)
             selections().hover(curve(gesture.hovered));
         chains->needChainBehavior(gesture.grows);
+        chains->needCoplanar(false);
         EXPECT_EQ(state(), gesture.before);
 
         times.clear();
@@ -632,6 +635,13 @@ TEST_F(ChainInputCallOuts, AGestureTouchesAnInputThatACalleeTookAwayNoMoreAndFin
          .before = "r1",
          .after = "r1 -r2",
          .railsClicked = {1}},
+        // The chain that takes the pick seeks its plane anew, and asks the handler for the curves of its rails.
+        {.story = "an extended run of rails in a plane",
+         .make = clickRail(2),
+         .before = "r1",
+         .after = "r1 -r2",
+         .railsClicked = {1},
+         .planar = true},
         {"a point that chains nothing", {2}, false, [this] { click("Sketch1/Point1"); }, "2", "2"},
         {"new filters", {2, 5}, false, [this] { chains->updateSelectionFilters({}); }, "2 | 5", ""},
         {.story = "the members of a new chain",
