@@ -263,23 +263,31 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
     if (!event)
         return;
 
-    // The filters and the command judge a whole chain by the entity that it was picked at.
-    const auto chain = Kv::interfaceCast<ChainSelection>(event->selection());
-    const StrongRef<Selection> pick = chain ? chain->getPickSelelection(/*fallback=*/true) : event->selection();
-    event->selection(pick);
     const Presence presence(*this);
-    SelectionCommandInput::selectionFilterEvent(event);
+    const bool wasEnabled = enabled();
+    filterForChains(*event, presence);
+
+    // Whoever hears of the pick may end the command, disable the input or enable another in its place, which the
+    // selection set mirrors from then on: what this input offered would land there, filtered by none. An input no
+    // longer enabled offers nothing, and finishes only what it began on its own chains.
+    auto* query = Kv::interfaceCast<Ks::SecondaryFilteringQueryEvent>(event);
+    if (query && (presence.isGone() || (wasEnabled && !enabled())))
+        query->permitted(false);
+}
+
+void ChainSelectionCommandInput::filterForChains(Ks::SelectionFilterEvent& event, const Presence& presence)
+{
+    // The filters and the command judge a whole chain by the entity that it was picked at.
+    const auto chain = Kv::interfaceCast<ChainSelection>(event.selection());
+    const StrongRef<Selection> pick = chain ? chain->getPickSelelection(/*fallback=*/true) : event.selection();
+    event.selection(pick);
+    SelectionCommandInput::selectionFilterEvent(&event);
     if (chain)
-        event->selection(chain);
+        event.selection(chain);
 
     // The command may have heard of the pick, and ended meanwhile.
-    auto* query = Kv::interfaceCast<Ks::SecondaryFilteringQueryEvent>(event);
-    if (query && presence.isGone()) {
-        query->permitted(false);
-        return;
-    }
-
-    if (!query || !query->permitted() || !query->selection()->isValid())
+    auto* query = Kv::interfaceCast<Ks::SecondaryFilteringQueryEvent>(&event);
+    if (!query || presence.isGone() || !query->permitted() || !query->selection()->isValid())
         return;
     const Ks::SelectionFilterContext& context = query->filterContext();
     if (context.selectionsProcessed() && !context.filteringSeveralPicks())
@@ -293,8 +301,8 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
     }
     const bool interested = isChainInterestedSelection(query->selection(), presence);
     if (presence.isGone())
-        query->permitted(false);
-    else if (interested)
+        return;
+    if (interested)
         ChainPick(*this, *query, pick).handle();
     else
         m_lastPickOnkText.clear();

@@ -156,6 +156,7 @@ private:
     Ks::StrongRef<ChainSelection> chainThatAListMakes(const Ks::StrongRef<Ks::Selection>& pick,
                                                       EntriesWhilePresent& entries) const;
     bool isChainInterestedSelection(const Ks::StrongRef<Ks::Selection>& selection, const InputPresence& presence) const;
+    void filterForChains(Ks::SelectionFilterEvent& event, const Presence& presence);
     void throwChainSelectionModifiedEvent(ChainSlectionModifiedEvent::EventContext context,
                                           const Ks::StrongRef<Ks::Selection>& chain) const;
 

@@ -422,6 +422,7 @@ protected:
         bool selectsWholeChains = true;
         int hovered = 0;     ///< the curve hovered over last, if any
         bool planar = false; ///< the chains clicked beforehand keep to a plane, which the gesture no longer asks
+        bool box = false;    ///< whose later picks go to the input that is enabled by then, filtered by it
     };
 
     struct Act {
@@ -494,10 +495,10 @@ protected:
     }
 
     /// The input's chains, and its other selections by their numbers after "m".
-    std::string state()
+    std::string state(const SelectionCommandInput* input = nullptr)
     {
         std::string text;
-        for (const Ks::StrongRef<Ks::Selection>& selection : chains->value().selections()) {
+        for (const Ks::StrongRef<Ks::Selection>& selection : (input ? input : chains)->value().selections()) {
             const std::string path = pathOf(selection);
             const auto chain = Ks::interfaceCast<ChainSelection>(selection);
             if (chain)
@@ -626,8 +627,20 @@ TEST_F(ChainInputCallOuts, AGestureTouchesAnInputThatACalleeTookAwayNoMoreAndFin
          .hovered = 4},
         {"swallowed chains", {2, 4, 6}, true, clickCurve(1), "2 | 4 | 6", "1 2 3 4 5 6 7"},
         {"an unselected chain", {3}, false, clickCurve(3), "3", "", /*offered=*/true},
-        {"a box", {5}, false, box({1, 3, 2, 4}), "5", "5 | 1 | 2 3 4", /*offered=*/true},
-        {"a box that only adds chains", {7}, false, box({1, 3}), "7", "7 | 1 | 3", /*offered=*/true},
+        {.story = "a box",
+         .clicked = {5},
+         .make = box({1, 3, 2, 4}),
+         .before = "5",
+         .after = "5 | 1 | 2 3 4",
+         .offered = true,
+         .box = true},
+        {.story = "a box that only adds chains",
+         .clicked = {7},
+         .make = box({1, 3}),
+         .before = "7",
+         .after = "7 | 1 | 3",
+         .offered = true,
+         .box = true},
         {"a hover", {2, 3}, false, [this] { selections().hover(curve(4)); }, "2 3", "2 3"},
         {"rails grown from a pick", {}, true, clickRail(2), "", "r1 -r2 r3", /*offered=*/true},
         {.story = "an extended run of rails",
@@ -683,6 +696,10 @@ TEST_F(ChainInputCallOuts, AGestureTouchesAnInputThatACalleeTookAwayNoMoreAndFin
                     if (!way.inputLivesOn) {
                         EXPECT_EQ(heardAfterwards, 0) << "nothing more of the input";
                         continue;
+                    }
+                    if (!gesture.box) {
+                        EXPECT_EQ(state(&input<SelectionCommandInput>(L"Other")), "")
+                            << "no pick of the input lands in another";
                     }
                     const std::string outcome = state();
                     if (gesture.offered)
