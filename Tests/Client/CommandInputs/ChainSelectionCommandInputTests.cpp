@@ -1,3 +1,4 @@
+#include "Client/Components/Manipulators/Creation.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Design/SketchSelections.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
@@ -708,6 +709,74 @@ TEST_F(ChainInputCallOuts, AGestureTouchesAnInputThatACalleeTookAwayNoMoreAndFin
                         EXPECT_EQ(outcome, gesture.after) << "the gesture is finished";
                 }
             }
+        }
+    }
+}
+
+/// A panel of another module, which keeps inputs in a set of its own and lists them when it is asked for its inputs.
+class Panel final : public CommandInput<double> {
+public:
+    static Panel* make(CommandInputSet* set, unsigned char id, Info* info)
+    {
+        return Kv::created(new Panel(set, id, info));
+    }
+
+    const std::unique_ptr<CommandInputSet> inputs;
+    std::function<void()> whenNextAsked; ///< runs once, before the panel lists its inputs
+
+    void childCommandInputs(std::vector<CommandInputBase*>& list, bool /*visibleOnly*/) override
+    {
+        if (whenNextAsked)
+            std::exchange(whenNextAsked, {})();
+        std::ranges::copy(inputs->inputs(), std::back_inserter(list));
+    }
+
+private:
+    Panel(CommandInputSet* set, unsigned char id, Info* info)
+        : CommandInput(set, id, info), inputs(CommandInputSet::make(set->command(), set->listener()))
+    {}
+};
+
+TEST_F(ChainInput, APanelThatEmptiesAnotherWhileItListsItsInputsLeavesTheSearchForAnotherHolderSound)
+{
+    for (const bool emptiesTheFirst : {false, true}) {
+        for (const bool sharedInTheSecond : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (emptiesTheFirst ? "the second panel empties the first" : "undisturbed")
+                         << (sharedInTheSecond ? ", the second panel's input shares the chain" : ""));
+            Panel* first = nullptr;
+            Panel* second = nullptr;
+            startCommand({.createInputs = [&](CommandInputSet& inputs) {
+                const auto chainInput = [this](CommandInputSet& set, const wchar_t* key) {
+                    ChainSelectionCommandInput::make(&set, /*id=*/0, info(key), /*selectWholeChain=*/true)
+                        ->connectedBehavior(ChainConnectivityBehavior::make(Bits::ConnectedSketchCurves));
+                };
+                chainInput(inputs, L"Chains");
+                first = Panel::make(&inputs, 0, info(L"First"));
+                second = Panel::make(&inputs, 0, info(L"Second"));
+                SelectionCommandInput::make(first->inputs.get(), 0, info(L"Plain"),
+                                            /*needCommandLevelFiltering=*/false);
+                chainInput(*second->inputs, L"Shared");
+            }});
+            auto& picker = input<ChainSelectionCommandInput>(L"Chains");
+            auto& shared = input<ChainSelectionCommandInput>(L"Shared");
+            for (ChainSelectionCommandInput* chainInput : {&shared, &picker}) {
+                chainInput->needChainBehavior(false);
+                if (chainInput == &picker || sharedInTheSecond) {
+                    chainInput->enable();
+                    selections().click(curve(3));
+                }
+            }
+            if (emptiesTheFirst)
+                second->whenNextAsked = [first] { first->inputs->destroy(); };
+
+            selections().click(curve(4));
+            EXPECT_EQ(held(), "3 4");
+            const ChainSelections kept = shared.collectSelectionsOfType<ChainSelection>();
+            EXPECT_EQ(kept.empty() ? "" : outline(kept.front()), sharedInTheSecond ? "3" : "")
+                << "the other input keeps its chain";
+            EXPECT_EQ(first->inputs->size(), emptiesTheFirst ? 0U : 1U);
+            EXPECT_FALSE(second->whenNextAsked) << "the search asked the panels";
         }
     }
 }
