@@ -156,7 +156,11 @@ ChainPick::Course ChainPick::extend(const Chain& chain)
     if (isGone())
         return leave();
     noteChangeInBulk();
+    // The chain may ask a handler for the curves of its entries as it joins the pick, and whoever answers may end the
+    // command.
     m_extended->merge(m_analyzed, /*replace=*/false, /*takeOtherSeed=*/true, /*appendOnly=*/false);
+    if (isGone())
+        return leave();
     if (!m_isHover)
         announceGrowth(m_extended);
     return Course::GoesOn;

@@ -19,6 +19,7 @@
 #include <boost/algorithm/string/join.hpp>
 #include <boost/format.hpp>
 
+#include <deque>
 #include <functional>
 #include <span>
 #include <unordered_set>
@@ -204,26 +205,62 @@ bool ChainSelectionCommandInput::containsSelection(const StrongRef<Selection>& s
 /// the other.
 bool ChainSelectionCommandInput::isHeldByAnotherInput(const StrongRef<ChainSelection>& chain) const
 {
+    const auto holds = [&](const CommandInputBase* input) {
+        const auto* other = Kv::interfaceCast<SelectionCommandInput>(input);
+        return other && other != this && other->value().contains(chain);
+    };
+
+    // An input of another module may take inputs away as it lists its own, those that another listed before it among
+    // them, and may end the command, and with it this input: the search then ends, and finds none. So an input is read
+    // only straight after it is listed, and is found anew, by where it lies, before it is asked for the inputs within.
+    // Breadth first, since the inputs within inputs are found as the search goes.
+    const Lifeline::Watch life = m_lifeline.watch();
+    std::deque<std::vector<std::size_t>> places;
+    std::vector<CommandInputBase*> found = inputsOfTheCommand();
+    for (std::size_t place = 0; place < found.size(); ++place) {
+        if (holds(found[place]))
+            return true;
+        places.push_back({place});
+    }
+    for (; !places.empty(); places.pop_front()) {
+        found = inputsWithin(places.front());
+        if (life.expired())
+            return false;
+        for (std::size_t place = 0; place < found.size(); ++place) {
+            if (holds(found[place]))
+                return true;
+            places.push_back(places.front());
+            places.back().push_back(place);
+        }
+    }
+    return false;
+}
+
+/// Those of the command's own set, or of this input's set when it has no command.
+std::vector<CommandInputBase*> ChainSelectionCommandInput::inputsOfTheCommand() const
+{
     const CommandInputSet* set = commandInputSet();
     if (const auto* command = set ? dynamic_cast<const InteractiveCommandBase*>(set->command()) : nullptr)
         set = command->commandInputSet();
-    if (!set)
-        return false;
+    return set ? set->inputs() : std::vector<CommandInputBase*>();
+}
 
-    // Breadth first, since the list grows by the inputs within inputs while it is searched. An input of another module
-    // may end the command as it lists its own, and with it this input: the search then ends, and finds none.
+/// The inputs within the one that lies at `place`: each number counts the inputs of the command, or those within the
+/// input that the numbers before it find. Empty when the input is not there, or when this input went meanwhile.
+std::vector<CommandInputBase*> ChainSelectionCommandInput::inputsWithin(const std::vector<std::size_t>& place) const
+{
     const Lifeline::Watch life = m_lifeline.watch();
-    std::vector<CommandInputBase*> inputs = set->inputs();
-    for (std::size_t next = 0; next < inputs.size(); ++next) {
-        CommandInputBase* input = inputs[next];
-        input->childCommandInputs(inputs, /*visibleOnly=*/false);
+    std::vector<CommandInputBase*> found = inputsOfTheCommand();
+    for (const std::size_t number : place) {
+        if (number >= found.size())
+            return {};
+        CommandInputBase* input = found[number];
+        found.clear();
+        input->childCommandInputs(found, /*visibleOnly=*/false);
         if (life.expired())
-            return false;
-        const auto* other = Kv::interfaceCast<SelectionCommandInput>(input);
-        if (other && other != this && other->value().contains(chain))
-            return true;
+            return {};
     }
-    return false;
+    return found;
 }
 
 bool ChainSelectionCommandInput::isSelectionAllowed(const StrongRef<Selection>& selection) const
@@ -263,23 +300,31 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
     if (!event)
         return;
 
-    // The filters and the command judge a whole chain by the entity that it was picked at.
-    const auto chain = Kv::interfaceCast<ChainSelection>(event->selection());
-    const StrongRef<Selection> pick = chain ? chain->getPickSelelection(/*fallback=*/true) : event->selection();
-    event->selection(pick);
     const Presence presence(*this);
-    SelectionCommandInput::selectionFilterEvent(event);
+    const bool wasEnabled = enabled();
+    filterForChains(*event, presence);
+
+    // Whoever hears of the pick may end the command, disable the input or enable another in its place, which the
+    // selection set mirrors from then on: what this input offered would land there, filtered by none. An input no
+    // longer enabled offers nothing, and finishes only what it began on its own chains.
+    auto* query = Kv::interfaceCast<Ks::SecondaryFilteringQueryEvent>(event);
+    if (query && (presence.isGone() || (wasEnabled && !enabled())))
+        query->permitted(false);
+}
+
+void ChainSelectionCommandInput::filterForChains(Ks::SelectionFilterEvent& event, const Presence& presence)
+{
+    // The filters and the command judge a whole chain by the entity that it was picked at.
+    const auto chain = Kv::interfaceCast<ChainSelection>(event.selection());
+    const StrongRef<Selection> pick = chain ? chain->getPickSelelection(/*fallback=*/true) : event.selection();
+    event.selection(pick);
+    SelectionCommandInput::selectionFilterEvent(&event);
     if (chain)
-        event->selection(chain);
+        event.selection(chain);
 
     // The command may have heard of the pick, and ended meanwhile.
-    auto* query = Kv::interfaceCast<Ks::SecondaryFilteringQueryEvent>(event);
-    if (query && presence.isGone()) {
-        query->permitted(false);
-        return;
-    }
-
-    if (!query || !query->permitted() || !query->selection()->isValid())
+    auto* query = Kv::interfaceCast<Ks::SecondaryFilteringQueryEvent>(&event);
+    if (!query || presence.isGone() || !query->permitted() || !query->selection()->isValid())
         return;
     const Ks::SelectionFilterContext& context = query->filterContext();
     if (context.selectionsProcessed() && !context.filteringSeveralPicks())
@@ -293,8 +338,8 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
     }
     const bool interested = isChainInterestedSelection(query->selection(), presence);
     if (presence.isGone())
-        query->permitted(false);
-    else if (interested)
+        return;
+    if (interested)
         ChainPick(*this, *query, pick).handle();
     else
         m_lastPickOnkText.clear();

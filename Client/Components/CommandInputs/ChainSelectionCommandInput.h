@@ -131,6 +131,8 @@ private:
     /// A change that the mirroring lost is made once more, and no more often.
     static constexpr int kAttemptsAtAChange = 2;
     bool isHeldByAnotherInput(const Ks::StrongRef<ChainSelection>& chain) const;
+    std::vector<CommandInputBase*> inputsOfTheCommand() const;
+    std::vector<CommandInputBase*> inputsWithin(const std::vector<std::size_t>& place) const;
     void requireChains();
     std::wstring takeLinesOfLastPicks();
     std::wstring lineOfHeldChains(const ChainSelections& made) const;
@@ -156,6 +158,7 @@ private:
     Ks::StrongRef<ChainSelection> chainThatAListMakes(const Ks::StrongRef<Ks::Selection>& pick,
                                                       EntriesWhilePresent& entries) const;
     bool isChainInterestedSelection(const Ks::StrongRef<Ks::Selection>& selection, const InputPresence& presence) const;
+    void filterForChains(Ks::SelectionFilterEvent& event, const Presence& presence);
     void throwChainSelectionModifiedEvent(ChainSlectionModifiedEvent::EventContext context,
                                           const Ks::StrongRef<Ks::Selection>& chain) const;
 

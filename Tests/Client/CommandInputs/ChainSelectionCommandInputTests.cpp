@@ -1,3 +1,4 @@
+#include "Client/Components/Manipulators/Creation.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Design/SketchSelections.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
@@ -420,7 +421,9 @@ protected:
         bool offered = false; ///< the input offers the outcome to the platform, which gives it to an enabled input only
         std::vector<Ks::Qualifier> railsClicked = {}; ///< clicked after the curves
         bool selectsWholeChains = true;
-        int hovered = 0; ///< the curve hovered over last, if any
+        int hovered = 0;     ///< the curve hovered over last, if any
+        bool planar = false; ///< the chains clicked beforehand keep to a plane, which the gesture no longer asks
+        bool box = false;    ///< whose later picks go to the input that is enabled by then, filtered by it
     };
 
     struct Act {
@@ -472,6 +475,7 @@ protected:
         chains->needChainBehavior(false);
         chains->needCommandLevelFiltering(true);
         chains->needValidationBeforeChainingEntries(true);
+        chains->needCoplanar(gesture.planar);
         for (const int number : gesture.clicked)
             selections().click(curve(number));
         for (const Ks::Qualifier number : gesture.railsClicked)
@@ -479,6 +483,7 @@ protected:
         if (gesture.hovered)
             selections().hover(curve(gesture.hovered));
         chains->needChainBehavior(gesture.grows);
+        chains->needCoplanar(false);
         EXPECT_EQ(state(), gesture.before);
 
         times.clear();
@@ -491,10 +496,10 @@ protected:
     }
 
     /// The input's chains, and its other selections by their numbers after "m".
-    std::string state()
+    std::string state(const SelectionCommandInput* input = nullptr)
     {
         std::string text;
-        for (const Ks::StrongRef<Ks::Selection>& selection : chains->value().selections()) {
+        for (const Ks::StrongRef<Ks::Selection>& selection : (input ? input : chains)->value().selections()) {
             const std::string path = pathOf(selection);
             const auto chain = Ks::interfaceCast<ChainSelection>(selection);
             if (chain)
@@ -623,8 +628,20 @@ TEST_F(ChainInputCallOuts, AGestureTouchesAnInputThatACalleeTookAwayNoMoreAndFin
          .hovered = 4},
         {"swallowed chains", {2, 4, 6}, true, clickCurve(1), "2 | 4 | 6", "1 2 3 4 5 6 7"},
         {"an unselected chain", {3}, false, clickCurve(3), "3", "", /*offered=*/true},
-        {"a box", {5}, false, box({1, 3, 2, 4}), "5", "5 | 1 | 2 3 4", /*offered=*/true},
-        {"a box that only adds chains", {7}, false, box({1, 3}), "7", "7 | 1 | 3", /*offered=*/true},
+        {.story = "a box",
+         .clicked = {5},
+         .make = box({1, 3, 2, 4}),
+         .before = "5",
+         .after = "5 | 1 | 2 3 4",
+         .offered = true,
+         .box = true},
+        {.story = "a box that only adds chains",
+         .clicked = {7},
+         .make = box({1, 3}),
+         .before = "7",
+         .after = "7 | 1 | 3",
+         .offered = true,
+         .box = true},
         {"a hover", {2, 3}, false, [this] { selections().hover(curve(4)); }, "2 3", "2 3"},
         {"rails grown from a pick", {}, true, clickRail(2), "", "r1 -r2 r3", /*offered=*/true},
         {.story = "an extended run of rails",
@@ -632,6 +649,13 @@ TEST_F(ChainInputCallOuts, AGestureTouchesAnInputThatACalleeTookAwayNoMoreAndFin
          .before = "r1",
          .after = "r1 -r2",
          .railsClicked = {1}},
+        // The chain that takes the pick seeks its plane anew, and asks the handler for the curves of its rails.
+        {.story = "an extended run of rails in a plane",
+         .make = clickRail(2),
+         .before = "r1",
+         .after = "r1 -r2",
+         .railsClicked = {1},
+         .planar = true},
         {"a point that chains nothing", {2}, false, [this] { click("Sketch1/Point1"); }, "2", "2"},
         {"new filters", {2, 5}, false, [this] { chains->updateSelectionFilters({}); }, "2 | 5", ""},
         {.story = "the members of a new chain",
@@ -674,6 +698,10 @@ TEST_F(ChainInputCallOuts, AGestureTouchesAnInputThatACalleeTookAwayNoMoreAndFin
                         EXPECT_EQ(heardAfterwards, 0) << "nothing more of the input";
                         continue;
                     }
+                    if (!gesture.box) {
+                        EXPECT_EQ(state(&input<SelectionCommandInput>(L"Other")), "")
+                            << "no pick of the input lands in another";
+                    }
                     const std::string outcome = state();
                     if (gesture.offered)
                         EXPECT_THAT(outcome, testing::AnyOf(gesture.before, gesture.after)) << "nothing half done";
@@ -681,6 +709,74 @@ TEST_F(ChainInputCallOuts, AGestureTouchesAnInputThatACalleeTookAwayNoMoreAndFin
                         EXPECT_EQ(outcome, gesture.after) << "the gesture is finished";
                 }
             }
+        }
+    }
+}
+
+/// A panel of another module, which keeps inputs in a set of its own and lists them when it is asked for its inputs.
+class Panel final : public CommandInput<double> {
+public:
+    static Panel* make(CommandInputSet* set, unsigned char id, Info* info)
+    {
+        return Kv::created(new Panel(set, id, info));
+    }
+
+    const std::unique_ptr<CommandInputSet> inputs;
+    std::function<void()> whenNextAsked; ///< runs once, before the panel lists its inputs
+
+    void childCommandInputs(std::vector<CommandInputBase*>& list, bool /*visibleOnly*/) override
+    {
+        if (whenNextAsked)
+            std::exchange(whenNextAsked, {})();
+        std::ranges::copy(inputs->inputs(), std::back_inserter(list));
+    }
+
+private:
+    Panel(CommandInputSet* set, unsigned char id, Info* info)
+        : CommandInput(set, id, info), inputs(CommandInputSet::make(set->command(), set->listener()))
+    {}
+};
+
+TEST_F(ChainInput, APanelThatEmptiesAnotherWhileItListsItsInputsLeavesTheSearchForAnotherHolderSound)
+{
+    for (const bool emptiesTheFirst : {false, true}) {
+        for (const bool sharedInTheSecond : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (emptiesTheFirst ? "the second panel empties the first" : "undisturbed")
+                         << (sharedInTheSecond ? ", the second panel's input shares the chain" : ""));
+            Panel* first = nullptr;
+            Panel* second = nullptr;
+            startCommand({.createInputs = [&](CommandInputSet& inputs) {
+                const auto chainInput = [this](CommandInputSet& set, const wchar_t* key) {
+                    ChainSelectionCommandInput::make(&set, /*id=*/0, info(key), /*selectWholeChain=*/true)
+                        ->connectedBehavior(ChainConnectivityBehavior::make(Bits::ConnectedSketchCurves));
+                };
+                chainInput(inputs, L"Chains");
+                first = Panel::make(&inputs, 0, info(L"First"));
+                second = Panel::make(&inputs, 0, info(L"Second"));
+                SelectionCommandInput::make(first->inputs.get(), 0, info(L"Plain"),
+                                            /*needCommandLevelFiltering=*/false);
+                chainInput(*second->inputs, L"Shared");
+            }});
+            auto& picker = input<ChainSelectionCommandInput>(L"Chains");
+            auto& shared = input<ChainSelectionCommandInput>(L"Shared");
+            for (ChainSelectionCommandInput* chainInput : {&shared, &picker}) {
+                chainInput->needChainBehavior(false);
+                if (chainInput == &picker || sharedInTheSecond) {
+                    chainInput->enable();
+                    selections().click(curve(3));
+                }
+            }
+            if (emptiesTheFirst)
+                second->whenNextAsked = [first] { first->inputs->destroy(); };
+
+            selections().click(curve(4));
+            EXPECT_EQ(held(), "3 4");
+            const ChainSelections kept = shared.collectSelectionsOfType<ChainSelection>();
+            EXPECT_EQ(kept.empty() ? "" : outline(kept.front()), sharedInTheSecond ? "3" : "")
+                << "the other input keeps its chain";
+            EXPECT_EQ(first->inputs->size(), emptiesTheFirst ? 0U : 1U);
+            EXPECT_FALSE(second->whenNextAsked) << "the search asked the panels";
         }
     }
 }
