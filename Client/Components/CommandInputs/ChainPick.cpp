@@ -69,7 +69,8 @@ bool ChainPick::addAcceptedChains()
             return false;
 
         // A held chain is accepted too when the box touches it. Asked twice, it would take a pick and then drop it.
-        if (chain && !m_input.value().contains(chain))
+        // One that another input holds stays as it is: the box selects it at its end whatever a copy became meanwhile.
+        if (chain && !m_input.value().contains(chain) && !m_input.isHeldByAnotherInput(chain))
             m_candidates.push_back(chain);
     }
     return true;
@@ -189,11 +190,15 @@ ChainPick::Course ChainPick::shorten(const Chain& chain)
 /// Offered a chain that is selected, the platform unselects it.
 ChainPick::Course ChainPick::pickWhole(const Chain& chain)
 {
-    // A chain that the pick has extended already, in a copy, is not to be lost.
-    if (!m_copies.empty())
-        changeInput({}, {});
-    if (isGone())
-        return leave();
+    // A chain that the pick has extended already, in a copy, is not to be lost. The chain that the pick unselects then
+    // leaves in the same change: a second one would record the pick twice.
+    if (!m_copies.empty()) {
+        changeInput({}, m_input.m_lastPickInChain ? ChainSelections{chain} : ChainSelections{});
+        if (isGone())
+            return leave();
+        if (m_input.m_lastPickInChain)
+            return consume();
+    }
     if (m_input.m_lastPickInChain)
         return offer(chain);
     return m_isBulk ? refuse() : Course::GoesOn;
@@ -206,6 +211,8 @@ ChainPick::Course ChainPick::swallow(const Chain& chain)
 
     if (m_input.m_lastPickInChain) {
         m_dropped.push_back(chain);
+    } else if (m_extended && !m_input.value().contains(chain) && !m_input.isHeldByAnotherInput(chain)) {
+        takeOverInBulk(chain);
     } else if (m_extended) {
         m_absorbed.push_back(chain);
     } else {
@@ -220,6 +227,18 @@ ChainPick::Course ChainPick::swallow(const Chain& chain)
         noteModified(m_extended);
     }
     return Course::GoesOn;
+}
+
+/// A box selects at its end what it has accepted, so such a chain cannot be taken away as it is swallowed. It takes the
+/// place of the chain that swallowed it instead, with that chain's entries.
+void ChainPick::takeOverInBulk(const Chain& accepted)
+{
+    accepted->merge(m_extended, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
+    if (m_input.value().contains(m_extended))
+        m_absorbed.push_back(m_extended);
+    m_input.m_modificationContexts.erase(m_extended);
+    m_extended = accepted;
+    noteModified(m_extended);
 }
 
 ChainPick::Chain ChainPick::makeNewChain() const

@@ -36,6 +36,7 @@ private:
     Course shorten(const Chain& chain);
     Course pickWhole(const Chain& chain);
     Course swallow(const Chain& chain);
+    void takeOverInBulk(const Chain& accepted);
 
     // After the analysis
     Chain makeNewChain() const;

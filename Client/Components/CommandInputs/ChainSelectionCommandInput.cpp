@@ -45,6 +45,12 @@ std::optional<EChainConnectivityBehavior> bitsThatChain(const StrongRef<Selectio
     return std::nullopt;
 }
 
+EChainConnectivityBehavior bitsOf(const ChainSelection& chain)
+{
+    const Ks::StrongRef<ChainConnectivityBehavior>& behavior = chain.connectivityBehavior();
+    return behavior ? behavior->getChainConnectivityBehavior() : EChainConnectivityBehavior::None;
+}
+
 /// Why the input asks whether it may take a selection, as the platform numbers it.
 constexpr auto kPermissionQuery = Ks::EFilterPurpose{16};
 
@@ -286,11 +292,8 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
         return;
 
     m_lastPickInChain = false;
-    if (context.acceptedSelections().empty()) {
-        m_unrecordedBulkPicks.clear();
-        m_newBulkChains.clear();
-        m_bulkChangedAChain = false;
-    }
+    if (context.acceptedSelections().empty())
+        forgetBulkPicks();
     const bool interested = isChainInterestedSelection(query->selection(), presence);
     if (presence.isGone())
         query->permitted(false);
@@ -326,6 +329,7 @@ void ChainSelectionCommandInput::onChanged()
 {
     updateSelectionCommandInputText();
     m_modificationContexts.clear();
+    m_changeToRecord = true;
 }
 
 void ChainSelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
@@ -336,9 +340,13 @@ void ChainSelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
     // Finding the line may ask the command about entries, and whoever hears the question may end the command, and with
     // it this input: the entry then stays as it is.
     const Lifeline::Watch life = m_lifeline.watch();
-    const std::wstring picks = takeLinesOfLastPicks();
+    const std::wstring picks = linesOfLastPicks();
     if (life.expired())
         return;
+    // The lines of a box are recorded with the change that they brought about, and not once more with a later change
+    // of the same box. Whoever else asks meanwhile is given them as well.
+    if (std::exchange(m_changeToRecord, false))
+        forgetBulkPicks();
     if (picks.empty() && preselectionInProgress())
         return;
 
@@ -351,21 +359,30 @@ void ChainSelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
     entry += picks.empty() ? selectLines(value().selections()) : picks;
 }
 
-/// A box can change the input several times, and a pick that is replayed twice undoes itself: its picks are given once.
-std::wstring ChainSelectionCommandInput::takeLinesOfLastPicks()
+/// A box can change the input several times, and a pick that is replayed twice undoes itself: its picks are recorded
+/// once.
+std::wstring ChainSelectionCommandInput::linesOfLastPicks() const
 {
     if (!m_lastPickOnkText.empty())
         return pickLine(m_lastPickOnkText) + (m_lastPickInChain ? L"/UnSelect" : L"");
 
-    const ChainSelections made = std::exchange(m_newBulkChains, {});
-    const std::vector<std::wstring> picks = std::exchange(m_unrecordedBulkPicks, {});
-    const bool changedAChain = std::exchange(m_bulkChangedAChain, false);
-    if (std::wstring line = made.empty() || changedAChain ? std::wstring() : lineOfHeldChains(made); !line.empty())
+    // Copies, since whoever is asked about entries meanwhile may end the command, and with it this input.
+    const ChainSelections made = m_newBulkChains;
+    const std::vector<std::wstring> picks = m_unrecordedBulkPicks;
+    if (std::wstring line = made.empty() || m_bulkChangedAChain ? std::wstring() : lineOfHeldChains(made);
+        !line.empty())
         return line;
 
     std::vector<std::wstring> lines;
     std::ranges::transform(picks, std::back_inserter(lines), pickLine);
     return boost::join(lines, L"\n");
+}
+
+void ChainSelectionCommandInput::forgetBulkPicks()
+{
+    m_newBulkChains.clear();
+    m_unrecordedBulkPicks.clear();
+    m_bulkChangedAChain = false;
 }
 
 /// The line of a list of picks as it is written, and what those picks bring about when the line is replayed.
@@ -438,8 +455,9 @@ bool ChainSelectionCommandInput::listsNewChainsAgain(const ChainSelections& made
     for (const StrongRef<ChainSelection>& chain : made) {
         const StrongRef<Selection> seed = chain->getPickSelelection(/*fallback=*/true);
         const StrongRef<ChainSelection> grown = chainThatAListMakes(seed, list.entries);
+        // By their bits: a chain that another input holds too has that input's behaviour object.
         if (list.entries.isGone() || !list.write(seed) || !grown || !chain->isChainEqual(grown) ||
-            chain->connectivityBehavior() != grown->connectivityBehavior())
+            bitsOf(*chain) != bitsOf(*grown))
             return false;
         for (const ChainEntry& entry : grown->getChainEntryList()) {
             if (list.heldMembers.contains(entry.selection.get()) || !list.taken.insert(entry.selection.get()).second)
