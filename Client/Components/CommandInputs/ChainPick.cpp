@@ -69,8 +69,7 @@ bool ChainPick::addAcceptedChains()
             return false;
 
         // A held chain is accepted too when the box touches it. Asked twice, it would take a pick and then drop it.
-        // One that another input holds stays as it is: the box selects it at its end whatever a copy became meanwhile.
-        if (chain && !m_input.value().contains(chain) && !m_input.isHeldByAnotherInput(chain))
+        if (chain && !m_input.value().contains(chain))
             m_candidates.push_back(chain);
     }
     return true;
@@ -211,7 +210,7 @@ ChainPick::Course ChainPick::swallow(const Chain& chain)
 
     if (m_input.m_lastPickInChain) {
         m_dropped.push_back(chain);
-    } else if (m_extended && !m_input.value().contains(chain) && !m_input.isHeldByAnotherInput(chain)) {
+    } else if (m_extended && !m_input.value().contains(chain)) {
         takeOverInBulk(chain);
     } else if (m_extended) {
         m_absorbed.push_back(chain);
@@ -284,9 +283,14 @@ void ChainPick::selectNewChain(const Chain& chain)
             leave();
             return;
         }
-        offer(shared);
         if (m_isBulk)
-            m_input.m_newBulkChains.push_back(Kv::interfaceCast<ChainSelection>(m_event.selection()));
+            m_input.m_newBulkChains.push_back(shared);
+        if (m_isBulk && m_input.isHeldByAnotherInput(shared))
+            holdAtOnce(shared);
+        else if (!isGone())
+            offer(shared);
+        else
+            leave();
     } else if (m_input.m_listMembers) {
         std::ranges::copy(chain->chainedSelections(), std::back_inserter(*m_input.m_listMembers));
         refuse();
@@ -294,6 +298,21 @@ void ChainPick::selectNewChain(const Chain& chain)
         m_input.changeSelections(chain->chainedSelections(), {});
         refuse();
     }
+}
+
+/// A box selects at its end what it has accepted, whatever a later pick of the box did meanwhile to a copy of it. A
+/// chain that another input holds is therefore held at once, behind the chains that the box accepted before it, so
+/// that the chains keep the order of the picks.
+void ChainPick::holdAtOnce(const Chain& shared)
+{
+    ChainSelections toAdd;
+    for (const Ks::StrongRef<Ks::Selection>& accepted : m_context.acceptedSelections()) {
+        if (const auto earlier = Kv::interfaceCast<ChainSelection>(accepted))
+            toAdd.push_back(earlier);
+    }
+    toAdd.push_back(shared);
+    changeInput(toAdd, {});
+    refuse();
 }
 
 ChainPick::Chain ChainPick::sharedInstanceOf(const Chain& chain) const

@@ -42,6 +42,7 @@ private:
     Chain makeNewChain() const;
     void conclude();
     void selectNewChain(const Chain& chain);
+    void holdAtOnce(const Chain& shared);
     Chain sharedInstanceOf(const Chain& chain) const;
 
     // Outcomes

@@ -455,9 +455,10 @@ bool ChainSelectionCommandInput::listsNewChainsAgain(const ChainSelections& made
     for (const StrongRef<ChainSelection>& chain : made) {
         const StrongRef<Selection> seed = chain->getPickSelelection(/*fallback=*/true);
         const StrongRef<ChainSelection> grown = chainThatAListMakes(seed, list.entries);
-        // By their bits: a chain that another input holds too has that input's behaviour object.
-        if (list.entries.isGone() || !list.write(seed) || !grown || !chain->isChainEqual(grown) ||
-            bitsOf(*chain) != bitsOf(*grown))
+        if (list.entries.isGone() || !list.write(seed) || !grown || !chain->isChainEqual(grown))
+            return false;
+        // A chain that another input holds too is what the list gives again, with that input's rules.
+        if (bitsOf(*chain) != bitsOf(*grown) && (isHeldByAnotherInput(chain) ? list.entries.isGone() : true))
             return false;
         for (const ChainEntry& entry : grown->getChainEntryList()) {
             if (list.heldMembers.contains(entry.selection.get()) || !list.taken.insert(entry.selection.get()).second)

@@ -1115,9 +1115,12 @@ protected:
         return text;
     }
 
-    /// Performs the gestures, then replays their transcript on a fresh command under the same settings, and answers
-    /// both outcomes.
-    std::pair<std::string, std::string> performAndReplay(const std::vector<Gesture>& gestures, int count = 7)
+    struct Outcome {
+        std::string done, replayed, transcript;
+    };
+
+    /// Performs the gestures, then replays their transcript on a fresh command under the same settings.
+    Outcome performAndReplay(const std::vector<Gesture>& gestures, int count = 7)
     {
         start(count);
         std::vector<std::string> transcripts;
@@ -1130,7 +1133,17 @@ protected:
             settle(gestures[i]);
             replay(transcripts[i]);
         }
-        return {done, held()};
+        std::string transcript;
+        for (std::size_t i = 0; i < gestures.size(); ++i) {
+            const Gesture& g = gestures[i];
+            transcript += "# " + std::to_string(g.input) + " kind " + std::to_string(g.kind) + " bits " +
+                          std::to_string(static_cast<int>(g.bits)) + (g.grows ? " grows" : "") +
+                          (g.merge == EChainingMergeBehavior::Never ? " never" : "") + " curves";
+            for (const int number : g.curves)
+                transcript += " " + std::to_string(number);
+            transcript += "\n" + transcripts[i];
+        }
+        return {done, held(), transcript};
     }
 };
 
@@ -1143,9 +1156,7 @@ TEST_F(TwoChainInputs, ABoxOrClickThatMeetsAChainOfTheOtherInputReplaysToTheSame
         std::vector<Gesture> gestures;
         std::string chains;
     } cases[] = {
-        {"a box leaves alone a chain that it took from the other input",
-         {{0, Click, {2}}, {1, Box, {2, 3}}},
-         "2 / 2 | 3"},
+        {"a box extends a chain that it took from the other input", {{0, Click, {2}}, {1, Box, {2, 3}}}, "2 / 2 3"},
         {"a box of single curves takes a chain of the other input",
          {{0, Click, {5}, Bits::SingleSketchCurves}, {1, Box, {4, 5, 7}, Bits::SingleSketchCurves}},
          "5 / 4 | 5 | 7"},
@@ -1155,9 +1166,42 @@ TEST_F(TwoChainInputs, ABoxOrClickThatMeetsAChainOfTheOtherInputReplaysToTheSame
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);
-        const auto [done, replayed] = performAndReplay(c.gestures);
+        const auto [done, replayed, transcript] = performAndReplay(c.gestures);
         EXPECT_EQ(done, c.chains);
-        EXPECT_EQ(replayed, c.chains);
+        EXPECT_EQ(replayed, c.chains) << transcript;
+    }
+}
+
+TEST_F(TwoChainInputs, RandomGesturesInEitherInputReplayToTheSameChains)
+{
+    const Bits someBits[] = {Bits::ConnectedSketchCurves, Bits::SingleSketchCurves,
+                             Bits::ConnectedSketchCurves | Bits::SingleSketchCurves};
+    std::mt19937 random(20270105);
+    const auto oneIn = [&](unsigned n) { return random() % n == 0; };
+    const auto anyCurves = [&](std::size_t count) {
+        std::vector<int> numbers(count);
+        std::ranges::generate(numbers, [&] { return 1 + static_cast<int>(random() % 7); });
+        return numbers;
+    };
+    for (int session = 0; session < 150 && !HasFailure(); ++session) {
+        std::vector<Gesture> gestures;
+        for (int step = 0; step < 6; ++step) {
+            Gesture gesture{.input = static_cast<int>(random() % 2), .kind = Gesture::Click, .curves = {}};
+            if (oneIn(5))
+                gesture.kind = Gesture::Hover;
+            else if (oneIn(5))
+                gesture.kind = Gesture::UnselectChain;
+            else if (oneIn(2))
+                gesture.kind = Gesture::Box;
+            gesture.curves = anyCurves(gesture.kind == Gesture::Box ? 1 + random() % 4 : 1);
+            gesture.bits = someBits[random() % std::size(someBits)];
+            gesture.grows = oneIn(3);
+            // A box that makes a grown chain at once, over the chains held, has no line that would give it again.
+            gesture.merge = !gesture.grows && oneIn(4) ? EChainingMergeBehavior::Never : EChainingMergeBehavior::Always;
+            gestures.push_back(gesture);
+        }
+        const auto [done, replayed, transcript] = performAndReplay(gestures);
+        EXPECT_EQ(replayed, done) << "session " << session << "\n" << transcript;
     }
 }
 
