@@ -233,7 +233,9 @@ ChainPick::Course ChainPick::swallow(const Chain& chain)
 void ChainPick::takeOverInBulk(const Chain& accepted)
 {
     accepted->merge(m_extended, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
-    if (m_input.value().contains(m_extended))
+    if (const auto copy = std::ranges::find(m_copies, m_extended); copy != m_copies.end())
+        m_copies.erase(copy);
+    else if (m_input.value().contains(m_extended))
         m_absorbed.push_back(m_extended);
     m_input.m_modificationContexts.erase(m_extended);
     m_extended = accepted;

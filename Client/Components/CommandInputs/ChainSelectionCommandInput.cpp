@@ -292,6 +292,7 @@ void ChainSelectionCommandInput::selectionFilterEvent(Ks::SelectionFilterEvent* 
         return;
 
     m_lastPickInChain = false;
+    m_changeToRecord = false;
     if (context.acceptedSelections().empty())
         forgetBulkPicks();
     const bool interested = isChainInterestedSelection(query->selection(), presence);
@@ -458,7 +459,7 @@ bool ChainSelectionCommandInput::listsNewChainsAgain(const ChainSelections& made
         if (list.entries.isGone() || !list.write(seed) || !grown || !chain->isChainEqual(grown))
             return false;
         // A chain that another input holds too is what the list gives again, with that input's rules.
-        if (bitsOf(*chain) != bitsOf(*grown) && (isHeldByAnotherInput(chain) ? list.entries.isGone() : true))
+        if (bitsOf(*chain) != bitsOf(*grown) && (!isHeldByAnotherInput(chain) || list.entries.isGone()))
             return false;
         for (const ChainEntry& entry : grown->getChainEntryList()) {
             if (list.heldMembers.contains(entry.selection.get()) || !list.taken.insert(entry.selection.get()).second)
