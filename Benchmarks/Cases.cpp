@@ -21,18 +21,28 @@ constexpr wchar_t kFirstFace[] = L"Body1/Face1";
 constexpr wchar_t kFirstCurve[] = L"Sketch1/Curve1";
 
 /// Its two halves are sheared against each other, so that they meet in corners.
-std::shared_ptr<BODY> kinkedSheet(const Test::Points& polygon)
+Test::Points kinked(const Test::Points& polygon)
 {
     constexpr double kShear = 0.1;
     Test::Points corners = polygon;
     for (ZaGePoint3d& corner : corners)
         corner.x += kShear * std::abs(corner.y);
-    return Test::sheetBody(corners);
+    return corners;
+}
+
+std::shared_ptr<BODY> kinkedSheet(const Test::Points& polygon)
+{
+    return Test::sheetBody(kinked(polygon));
 }
 
 std::shared_ptr<BODY> prism(const Test::Points& polygon)
 {
     return Test::prismBody(polygon, /*height=*/10.0);
+}
+
+std::shared_ptr<BODY> kinkedPrism(const Test::Points& polygon)
+{
+    return prism(kinked(polygon));
 }
 
 std::size_t sizeOf(const State& state)
@@ -155,6 +165,30 @@ void removeHalfOfChain(State& state)
     }
 }
 BENCHMARK(removeHalfOfChain)->Arg(kSmall)->Arg(kLarge);
+
+/// The chain holds all faces of the body, and the pick grows into the faces of one half of its side.
+void removeHalfOfFaceChain(State& state)
+{
+    Workbench bench;
+    addBody<kinkedPrism>(bench, state);
+    const std::size_t faces = sizeOf(state) + 2;
+    const auto requireHeld = [&](std::size_t entries) {
+        require(bench.heldEntries() == entries && bench.selectionOverlays() == entries);
+    };
+
+    for (auto _ : state) {
+        untimed(state, [&] {
+            bench.chainInput().clearSelections();
+            growBy(bench, AllFaces);
+            bench.click(kFirstFace);
+            requireHeld(faces);
+            growBy(bench, TangentFaces);
+        });
+        bench.click(kFirstFace);
+        untimed(state, [&] { requireHeld(faces - sizeOf(state) / 2); });
+    }
+}
+BENCHMARK(removeHalfOfFaceChain)->Arg(kSmall)->Arg(kLarge);
 
 void orderShuffledCurves(State& state)
 {

@@ -113,6 +113,7 @@ bool keepsLimits(const Figures& figures)
     table.scaling("hover over a held chain", "hoverOverHeldChain");
     table.scaling("hover over half of a held chain", "hoverOverHalfOfHeldChain");
     table.scaling("removing half of a chain", "removeHalfOfChain");
+    table.scaling("removing half of a face chain", "removeHalfOfFaceChain");
 
     // A shuffled walk outgrows the processor's cache. Work that grew faster than n log n would show.
     table.scaling("ordering shuffled curves", "orderShuffledCurves", /*limit=*/15.0);

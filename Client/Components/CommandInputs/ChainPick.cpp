@@ -193,11 +193,15 @@ ChainPick::Course ChainPick::shorten(const Chain& chain)
 /// Offered a chain that is selected, the platform unselects it.
 ChainPick::Course ChainPick::pickWhole(const Chain& chain)
 {
-    // A chain that the pick has extended already, in a copy, is not to be lost.
-    if (!m_copies.empty())
-        changeInput({}, {});
-    if (isGone())
-        return leave();
+    // A chain that the pick has extended already, in a copy, is not to be lost. The chain that the pick unselects then
+    // leaves in the same change: a second one would record the pick twice.
+    if (!m_copies.empty()) {
+        changeInput({}, m_input.m_lastPickInChain ? ChainSelections{chain} : ChainSelections{});
+        if (isGone())
+            return leave();
+        if (m_input.m_lastPickInChain)
+            return consume();
+    }
     if (m_input.m_lastPickInChain)
         return offer(chain);
     return m_isBulk ? refuse() : Course::GoesOn;
@@ -210,6 +214,8 @@ ChainPick::Course ChainPick::swallow(const Chain& chain)
 
     if (m_input.m_lastPickInChain) {
         m_dropped.push_back(chain);
+    } else if (m_extended && !m_input.value().contains(chain)) {
+        takeOverInBulk(chain);
     } else if (m_extended) {
         m_absorbed.push_back(chain);
     } else {
@@ -224,6 +230,20 @@ ChainPick::Course ChainPick::swallow(const Chain& chain)
         noteModified(m_extended);
     }
     return Course::GoesOn;
+}
+
+/// A box selects at its end what it has accepted, so such a chain cannot be taken away as it is swallowed. It takes the
+/// place of the chain that swallowed it instead, with that chain's entries.
+void ChainPick::takeOverInBulk(const Chain& accepted)
+{
+    accepted->merge(m_extended, /*replace=*/true, /*takeOtherSeed=*/false, /*appendOnly=*/false);
+    if (const auto copy = std::ranges::find(m_copies, m_extended); copy != m_copies.end())
+        m_copies.erase(copy);
+    else if (m_input.value().contains(m_extended))
+        m_absorbed.push_back(m_extended);
+    m_input.m_modificationContexts.erase(m_extended);
+    m_extended = accepted;
+    noteModified(m_extended);
 }
 
 ChainPick::Chain ChainPick::makeNewChain() const
@@ -269,9 +289,14 @@ void ChainPick::selectNewChain(const Chain& chain)
             leave();
             return;
         }
-        offer(shared);
         if (m_isBulk)
-            m_input.m_newBulkChains.push_back(Kv::interfaceCast<ChainSelection>(m_event.selection()));
+            m_input.m_newBulkChains.push_back(shared);
+        if (m_isBulk && m_input.isHeldByAnotherInput(shared))
+            holdAtOnce(shared);
+        else if (!isGone())
+            offer(shared);
+        else
+            leave();
     } else if (m_input.m_listMembers) {
         std::ranges::copy(chain->chainedSelections(), std::back_inserter(*m_input.m_listMembers));
         refuse();
@@ -279,6 +304,21 @@ void ChainPick::selectNewChain(const Chain& chain)
         m_input.changeSelections(chain->chainedSelections(), {});
         refuse();
     }
+}
+
+/// A box selects at its end what it has accepted, whatever a later pick of the box did meanwhile to a copy of it. A
+/// chain that another input holds is therefore held at once, behind the chains that the box accepted before it, so
+/// that the chains keep the order of the picks.
+void ChainPick::holdAtOnce(const Chain& shared)
+{
+    ChainSelections toAdd;
+    for (const Ks::StrongRef<Ks::Selection>& accepted : m_context.acceptedSelections()) {
+        if (const auto earlier = Kv::interfaceCast<ChainSelection>(accepted))
+            toAdd.push_back(earlier);
+    }
+    toAdd.push_back(shared);
+    changeInput(toAdd, {});
+    refuse();
 }
 
 ChainPick::Chain ChainPick::sharedInstanceOf(const Chain& chain) const

@@ -36,11 +36,13 @@ private:
     Course shorten(const Chain& chain);
     Course pickWhole(const Chain& chain);
     Course swallow(const Chain& chain);
+    void takeOverInBulk(const Chain& accepted);
 
     // After the analysis
     Chain makeNewChain() const;
     void conclude();
     void selectNewChain(const Chain& chain);
+    void holdAtOnce(const Chain& shared);
     Chain sharedInstanceOf(const Chain& chain) const;
 
     // Outcomes

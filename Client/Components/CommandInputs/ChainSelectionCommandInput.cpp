@@ -46,6 +46,12 @@ std::optional<EChainConnectivityBehavior> bitsThatChain(const StrongRef<Selectio
     return std::nullopt;
 }
 
+EChainConnectivityBehavior bitsOf(const ChainSelection& chain)
+{
+    const Ks::StrongRef<ChainConnectivityBehavior>& behavior = chain.connectivityBehavior();
+    return behavior ? behavior->getChainConnectivityBehavior() : EChainConnectivityBehavior::None;
+}
+
 /// Why the input asks whether it may take a selection, as the platform numbers it.
 constexpr auto kPermissionQuery = Ks::EFilterPurpose{16};
 
@@ -331,11 +337,9 @@ void ChainSelectionCommandInput::filterForChains(Ks::SelectionFilterEvent& event
         return;
 
     m_lastPickInChain = false;
-    if (context.acceptedSelections().empty()) {
-        m_unrecordedBulkPicks.clear();
-        m_newBulkChains.clear();
-        m_bulkChangedAChain = false;
-    }
+    m_changeToRecord = false;
+    if (context.acceptedSelections().empty())
+        forgetBulkPicks();
     const bool interested = isChainInterestedSelection(query->selection(), presence);
     if (presence.isGone())
         return;
@@ -371,6 +375,7 @@ void ChainSelectionCommandInput::onChanged()
 {
     updateSelectionCommandInputText();
     m_modificationContexts.clear();
+    m_changeToRecord = true;
 }
 
 void ChainSelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
@@ -381,9 +386,13 @@ void ChainSelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
     // Finding the line may ask the command about entries, and whoever hears the question may end the command, and with
     // it this input: the entry then stays as it is.
     const Lifeline::Watch life = m_lifeline.watch();
-    const std::wstring picks = takeLinesOfLastPicks();
+    const std::wstring picks = linesOfLastPicks();
     if (life.expired())
         return;
+    // The lines of a box are recorded with the change that they brought about, and not once more with a later change
+    // of the same box. Whoever else asks meanwhile is given them as well.
+    if (std::exchange(m_changeToRecord, false))
+        forgetBulkPicks();
     if (picks.empty() && preselectionInProgress())
         return;
 
@@ -396,21 +405,30 @@ void ChainSelectionCommandInput::onCreateTranscriptEntry(std::wstring& entry)
     entry += picks.empty() ? selectLines(value().selections()) : picks;
 }
 
-/// A box can change the input several times, and a pick that is replayed twice undoes itself: its picks are given once.
-std::wstring ChainSelectionCommandInput::takeLinesOfLastPicks()
+/// A box can change the input several times, and a pick that is replayed twice undoes itself: its picks are recorded
+/// once.
+std::wstring ChainSelectionCommandInput::linesOfLastPicks() const
 {
     if (!m_lastPickOnkText.empty())
         return pickLine(m_lastPickOnkText) + (m_lastPickInChain ? L"/UnSelect" : L"");
 
-    const ChainSelections made = std::exchange(m_newBulkChains, {});
-    const std::vector<std::wstring> picks = std::exchange(m_unrecordedBulkPicks, {});
-    const bool changedAChain = std::exchange(m_bulkChangedAChain, false);
-    if (std::wstring line = made.empty() || changedAChain ? std::wstring() : lineOfHeldChains(made); !line.empty())
+    // Copies, since whoever is asked about entries meanwhile may end the command, and with it this input.
+    const ChainSelections made = m_newBulkChains;
+    const std::vector<std::wstring> picks = m_unrecordedBulkPicks;
+    if (std::wstring line = made.empty() || m_bulkChangedAChain ? std::wstring() : lineOfHeldChains(made);
+        !line.empty())
         return line;
 
     std::vector<std::wstring> lines;
     std::ranges::transform(picks, std::back_inserter(lines), pickLine);
     return boost::join(lines, L"\n");
+}
+
+void ChainSelectionCommandInput::forgetBulkPicks()
+{
+    m_newBulkChains.clear();
+    m_unrecordedBulkPicks.clear();
+    m_bulkChangedAChain = false;
 }
 
 /// The line of a list of picks as it is written, and what those picks bring about when the line is replayed.
@@ -483,8 +501,10 @@ bool ChainSelectionCommandInput::listsNewChainsAgain(const ChainSelections& made
     for (const StrongRef<ChainSelection>& chain : made) {
         const StrongRef<Selection> seed = chain->getPickSelelection(/*fallback=*/true);
         const StrongRef<ChainSelection> grown = chainThatAListMakes(seed, list.entries);
-        if (list.entries.isGone() || !list.write(seed) || !grown || !chain->isChainEqual(grown) ||
-            chain->connectivityBehavior() != grown->connectivityBehavior())
+        if (list.entries.isGone() || !list.write(seed) || !grown || !chain->isChainEqual(grown))
+            return false;
+        // A chain that another input holds too is what the list gives again, with that input's rules.
+        if (bitsOf(*chain) != bitsOf(*grown) && (!isHeldByAnotherInput(chain) || list.entries.isGone()))
             return false;
         for (const ChainEntry& entry : grown->getChainEntryList()) {
             if (list.heldMembers.contains(entry.selection.get()) || !list.taken.insert(entry.selection.get()).second)

@@ -134,7 +134,8 @@ private:
     std::vector<CommandInputBase*> inputsOfTheCommand() const;
     std::vector<CommandInputBase*> inputsWithin(const std::vector<std::size_t>& place) const;
     void requireChains();
-    std::wstring takeLinesOfLastPicks();
+    std::wstring linesOfLastPicks() const;
+    void forgetBulkPicks();
     std::wstring lineOfHeldChains(const ChainSelections& made) const;
     /// Asks the input about the entries of a growing chain only while `presence` says that it is there: whoever hears
     /// the question may end the command, and with it the input, and the chain then takes nothing more.
@@ -186,6 +187,9 @@ private:
     // The chains that such picks made, unless one of them changed a chain.
     ChainSelections m_newBulkChains;
     bool m_bulkChangedAChain = false;
+
+    // The entry that is asked for next is the one that the host records for the change just made.
+    bool m_changeToRecord = false;
 
     std::map<Ks::StrongRef<ChainSelection>, ChainModificationContext> m_modificationContexts;
 

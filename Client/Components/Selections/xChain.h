@@ -150,6 +150,7 @@ private:
     const Ks::Selections& faceNeighbours(const ChainEntry& entry) const;
     bool joinCurves(const xChain& other, bool appendOnly);
     bool joinFaces(const xChain& other);
+    void takeContentOf(const xChain& other, bool appendOnly);
     void reverse();
 
     // Removal

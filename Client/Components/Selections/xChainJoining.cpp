@@ -99,11 +99,30 @@ bool xChain::join(const xChain& other, bool appendOnly)
         return false;
 
     if (m_entries.empty())
-        copyContentOf(other);
+        takeContentOf(other, appendOnly);
     else if (!(isFaceChain() ? joinFaces(other) : joinCurves(other, appendOnly)))
         return false;
     computeLineAndPlane();
     return true;
+}
+
+/// As a join at this chain's start would, the other's curves come turned round, in front; but the ends are those of
+/// the entries, where that join would leave both at the other's end and mark an open chain closed. An append-only join,
+/// which would do so too, and the faces, which meet no empty chain, are taken as they are.
+void xChain::takeContentOf(const xChain& other, bool appendOnly)
+{
+    if (appendOnly || other.isFaceChain() || !other.hasEnds()) {
+        copyContentOf(other);
+        return;
+    }
+    for (const ChainEntry& entry : other.m_entries) {
+        ChainEntry turned = entry.clone();
+        turned.reverse();
+        m_entries.pushFront(turned);
+    }
+    m_start = other.m_end;
+    m_end = other.m_start;
+    updateClosed();
 }
 
 bool xChain::joinFaces(const xChain& other)

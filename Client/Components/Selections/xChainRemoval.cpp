@@ -6,7 +6,6 @@
 
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace Kv::Components {
 
@@ -36,35 +35,68 @@ bool leavesGap(const ChainEntry& before, const ChainEntry& after)
     return before.hasEnds() != after.hasEnds() || before.end != after.start;
 }
 
-/// The neighbours of the faces of a chain, as the chain's rules give them. All faces of a body are the neighbours of
-/// each of them, so those are listed once for each body in each occurrence, which keeps a removal from a chain of all
-/// of them linear.
-class NeighboursOfFaces {
+/// The faces further down a chain, as a walk from its front passes them. Where all faces of a body are the neighbours
+/// of each of them, the one list of a body is made once, and how many of the faces further down it holds is counted
+/// once and kept up as the walk goes on, which keeps the walk over a chain of all of them linear.
+class FacesFurtherDown {
 public:
-    explicit NeighboursOfFaces(EChainConnectivityBehavior bits) : m_bits(bits) {}
+    /// A join can bring one face twice: each of its entries counts.
+    FacesFurtherDown(const UniqueChainEntryList& entries, EChainConnectivityBehavior bits) : m_bits(bits)
+    {
+        for (const ChainEntry& entry : entries)
+            ++m_left[entry.selection.get()];
+    }
 
-    /// None for a face that no longer exists, which raises a bug alert.
-    const Ks::Selections& of(const FaceSelection& face)
+    /// The walk has come to this entry, which is no longer further down.
+    void reach(const ChainEntry& entry)
+    {
+        const Selection* face = entry.selection.get();
+        if (const auto left = m_left.find(face); left != m_left.end() && --left->second == 0)
+            m_left.erase(left);
+        if (const auto bodies = m_bodiesHolding.find(face); bodies != m_bodiesHolding.end()) {
+            for (const std::size_t body : bodies->second)
+                --m_leftOfBody[body];
+        }
+    }
+
+    /// None of a face that no longer exists, which raises a bug alert.
+    bool hasNeighbourFurtherDown(const FaceSelection& face)
     {
         if (!isLiveFaceOrAlert(face))
-            return m_none;
-        if (!hasAny(m_bits, EChainConnectivityBehavior::AllFaces))
-            return m_last = computeFaceNeighbours(m_bits, face, /*recursive=*/false);
-
-        Ks::ObjectPath body = face.logicalPath();
-        body.leafQualifier({});
-        body.leafClientType({});
-        const auto [known, isNew] = m_ofBodies.try_emplace(std::move(body));
-        if (isNew)
-            known->second = computeFaceNeighbours(m_bits, face, /*recursive=*/false);
-        return known->second;
+            return false;
+        if (hasAny(m_bits, EChainConnectivityBehavior::AllFaces))
+            return m_leftOfBody[bodyOf(face)] > 0;
+        return std::ranges::any_of(
+            computeFaceNeighbours(m_bits, face, /*recursive=*/false),
+            [this](const StrongRef<Selection>& neighbour) { return m_left.contains(neighbour.get()); });
     }
 
 private:
+    /// Each body in each occurrence once.
+    std::size_t bodyOf(const FaceSelection& face)
+    {
+        Ks::ObjectPath body = face.logicalPath();
+        body.leafQualifier({});
+        body.leafClientType({});
+        const auto [known, isNew] = m_bodies.try_emplace(std::move(body), m_leftOfBody.size());
+        if (!isNew)
+            return known->second;
+
+        std::size_t left = 0;
+        for (const StrongRef<Selection>& neighbour : computeFaceNeighbours(m_bits, face, /*recursive=*/false)) {
+            if (const auto found = m_left.find(neighbour.get()); found != m_left.end())
+                left += found->second;
+            m_bodiesHolding[neighbour.get()].push_back(known->second);
+        }
+        m_leftOfBody.push_back(left);
+        return known->second;
+    }
+
     EChainConnectivityBehavior m_bits;
-    std::map<Ks::ObjectPath, Ks::Selections> m_ofBodies;
-    Ks::Selections m_last;
-    const Ks::Selections m_none;
+    std::unordered_map<const Selection*, std::size_t> m_left;
+    std::map<Ks::ObjectPath, std::size_t> m_bodies;
+    std::vector<std::size_t> m_leftOfBody;
+    std::unordered_map<const Selection*, std::vector<std::size_t>> m_bodiesHolding;
 };
 
 } // namespace
@@ -161,18 +193,12 @@ std::vector<std::unique_ptr<xChain>> xChain::splitFaces()
 /// The position after the first face that has no neighbour further down the chain.
 UniqueChainEntryList::iterator xChain::endOfConnectedFaces()
 {
-    // A join can bring one face twice: each of its entries counts.
-    std::unordered_multiset<const Selection*> later;
-    for (const ChainEntry& entry : m_entries)
-        later.insert(entry.selection.get());
-
-    NeighboursOfFaces neighbours(bits());
-    const auto isLater = [&](const StrongRef<Selection>& neighbour) { return later.contains(neighbour.get()); };
+    FacesFurtherDown further(m_entries, bits());
     for (auto next = m_entries.begin();;) {
         const ChainEntry& entry = *next++;
-        later.erase(later.find(entry.selection.get()));
+        further.reach(entry);
         const auto face = Kv::interfaceCast<FaceSelection>(entry.selection);
-        if (!face || !std::ranges::any_of(neighbours.of(*face), isLater))
+        if (!face || !further.hasNeighbourFurtherDown(*face))
             return next;
     }
 }

@@ -276,6 +276,25 @@ TEST_F(ChainInput, AChainThatABoxTouchesAndThenSwallowsIsGone)
     EXPECT_EQ(box({4, 1}), "1 2 3 4 5 6 7");
 }
 
+TEST_F(ChainInput, ABoxThatSwallowsAChainThatItMadeItselfHoldsEachCurveOnce)
+{
+    // The command refuses Curve3 as an entry until it is asked about Curve2, so the box makes a chain of Curve4 on
+    // that the pick of Curve2 then swallows, with the chain held before.
+    bool reachedCurve2 = false;
+    chains = &startChainInput(Bits::ConnectedSketchCurves, [&](CommandInputEvent& event) {
+        if (auto* query = Ks::interfaceCast<SelectionInputQuerySelectPermittedEvent>(&event)) {
+            reachedCurve2 |= pathOf(query->selection()) == "Sketch1/Curve2";
+            query->permitted(reachedCurve2 || pathOf(query->selection()) != "Sketch1/Curve3");
+        }
+    });
+    chains->needCommandLevelFiltering(true);
+    chains->needValidationBeforeChainingEntries(true);
+    chains->needChainBehavior(false);
+    pick({1});
+    chains->needChainBehavior(true);
+    EXPECT_EQ(box({4, 2}), "1 2 3 4 5 6 7");
+}
+
 TEST_F(ChainInput, TheCommandVetoesPicksAndOnRequestEntries)
 {
     vetoed = "Sketch1/Curve4";
@@ -879,6 +898,38 @@ TEST_F(ChainInput, ARecordedBoxReplaysToTheSameChains)
     }
 }
 
+TEST_F(ChainInput, AnEntryThatAListenerReadsIsStillRecordedAndReplaysToTheSameChains)
+{
+    const struct {
+        std::vector<int> clicked, boxed;
+        std::string chains;
+    } cases[] = {
+        {{7}, {1, 3, 5}, "7 | 1 | 3 | 5"},
+        {{3}, {4, 6}, "3 4 | 6"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::wstring> read;
+        chains = &startChainInput(Bits::ConnectedSketchCurves, [&](CommandInputEvent& event) {
+            if (!CommandInputValueChangeEvent::changedInput(&event))
+                return;
+            for (int time = 0; time < 2; ++time)
+                event.commandInput()->createTranscriptEntry(read.emplace_back());
+        });
+        chains->needChainBehavior(false);
+        const std::string transcript = record([&] {
+            pick(c.clicked);
+            box(c.boxed);
+        });
+        EXPECT_EQ(held(), c.chains);
+        for (std::size_t i = 0; i + 1 < read.size(); i += 2)
+            EXPECT_EQ(read[i], read[i + 1]) << "an entry is the same each time that it is asked for";
+
+        start();
+        replay(transcript);
+        EXPECT_EQ(held(), c.chains) << transcript;
+    }
+}
+
 TEST_F(ChainInput, AListenerOfAQuestionWhileTheEntryOfABoxIsWrittenMayEndTheCommand)
 {
     for (const bool ends : {true, false}) {
@@ -1078,6 +1129,175 @@ TEST_F(ChainInput, RandomGesturesUnderRandomSettingsLeaveEveryChainSound)
                     EXPECT_EQ(chain->contains(entity), std::ranges::count(members, entity->uniqueSelection()) == 1);
             }
         }
+    }
+}
+
+/// A command with two chain inputs, "First" and "Second", on a zigzag of sketch curves. A pick of either may make or
+/// meet the one shared instance of a chain that the other holds.
+class TwoChainInputs : public ChainTest {
+protected:
+    static constexpr const wchar_t* kKeys[] = {L"First", L"Second"};
+
+    struct Gesture {
+        int input; ///< 0 for the first, 1 for the second
+        enum Kind { Click, Box, Hover, UnselectChain } kind;
+        std::vector<int> curves;
+        Bits bits = Bits::ConnectedSketchCurves;
+        EChainingMergeBehavior merge = EChainingMergeBehavior::Always;
+        bool grows = false;
+    };
+
+    void start(int count = 7)
+    {
+        openSketch(zigzag(count));
+        startCommand({.createInputs = [this](CommandInputSet& inputs) {
+            for (const wchar_t* key : kKeys)
+                ChainSelectionCommandInput::make(&inputs, /*id=*/0, info(key), /*selectWholeChain=*/true);
+        }});
+    }
+
+    ChainSelectionCommandInput& chainsOf(int which) { return input<ChainSelectionCommandInput>(kKeys[which]); }
+
+    void settle(const Gesture& gesture)
+    {
+        ChainSelectionCommandInput& chains = chainsOf(gesture.input);
+        chains.connectedBehavior(ChainConnectivityBehavior::make(gesture.bits));
+        chains.chainMergeBehavior(gesture.merge);
+        chains.needChainBehavior(gesture.grows);
+    }
+
+    void perform(const Gesture& gesture)
+    {
+        settle(gesture);
+        chainsOf(gesture.input).enable();
+        Ks::Selections picks;
+        std::ranges::transform(gesture.curves, std::back_inserter(picks), [this](int number) { return curve(number); });
+        switch (gesture.kind) {
+        case Gesture::Click:
+            for (const auto& pick : picks)
+                selections().click(pick);
+            break;
+        case Gesture::Box:
+            selections().selectArea(picks);
+            break;
+        case Gesture::Hover:
+            selections().hover(picks.front());
+            selections().hover(nullptr);
+            break;
+        case Gesture::UnselectChain:
+            if (const ChainSelections held = chainsOf(gesture.input).collectSelectionsOfType<ChainSelection>();
+                !held.empty())
+                selections().click(held[static_cast<std::size_t>(gesture.curves.front()) % held.size()]);
+            break;
+        }
+    }
+
+    /// The outlines of both inputs' chains, "First / Second". Each chain is checked to be sound, and each entity to lie
+    /// in one chain of an input at most.
+    std::string held()
+    {
+        std::string text;
+        for (const int which : {0, 1}) {
+            std::map<const Ks::Selection*, int> seen;
+            std::string chainsText;
+            for (const Chain& chain : chainsOf(which).collectSelectionsOfType<ChainSelection>()) {
+                expectSound(chain);
+                for (const Ks::StrongRef<Ks::Selection>& member : chain->chainedSelections())
+                    EXPECT_EQ(++seen[member.get()], 1) << pathOf(member) << " twice in " << outline(chain);
+                chainsText += (chainsText.empty() ? "" : " | ") + outline(chain);
+            }
+            text += which == 0 ? chainsText + " / " : chainsText;
+        }
+        return text;
+    }
+
+    struct Outcome {
+        std::string done, replayed, transcript;
+    };
+
+    /// Performs the gestures, then replays their transcript on a fresh command under the same settings.
+    Outcome performAndReplay(const std::vector<Gesture>& gestures, int count = 7)
+    {
+        start(count);
+        std::vector<std::string> transcripts;
+        for (const Gesture& gesture : gestures)
+            transcripts.push_back(record([&] { perform(gesture); }));
+        const std::string done = held();
+
+        start(count);
+        for (std::size_t i = 0; i < gestures.size(); ++i) {
+            settle(gestures[i]);
+            replay(transcripts[i]);
+        }
+        std::string transcript;
+        for (std::size_t i = 0; i < gestures.size(); ++i) {
+            const Gesture& g = gestures[i];
+            transcript += "# " + std::to_string(g.input) + " kind " + std::to_string(g.kind) + " bits " +
+                          std::to_string(static_cast<int>(g.bits)) + (g.grows ? " grows" : "") +
+                          (g.merge == EChainingMergeBehavior::Never ? " never" : "") + " curves";
+            for (const int number : g.curves)
+                transcript += " " + std::to_string(number);
+            transcript += "\n" + transcripts[i];
+        }
+        return {done, held(), transcript};
+    }
+};
+
+TEST_F(TwoChainInputs, ABoxOrClickThatMeetsAChainOfTheOtherInputReplaysToTheSameChains)
+{
+    using enum Gesture::Kind;
+    constexpr auto kNever = EChainingMergeBehavior::Never;
+    const struct {
+        std::string story;
+        std::vector<Gesture> gestures;
+        std::string chains;
+    } cases[] = {
+        {"a box extends a chain that it took from the other input", {{0, Click, {2}}, {1, Box, {2, 3}}}, "2 / 2 3"},
+        {"a box of single curves takes a chain of the other input",
+         {{0, Click, {5}, Bits::SingleSketchCurves}, {1, Box, {4, 5, 7}, Bits::SingleSketchCurves}},
+         "5 / 4 | 5 | 7"},
+        {"a click extends a shared chain and unselects the next",
+         {{0, Click, {3}}, {1, Box, {3, 4}, Bits::ConnectedSketchCurves, kNever}, {1, Click, {6}}, {1, Click, {4}}},
+         "3 / 6 | 3 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        const auto [done, replayed, transcript] = performAndReplay(c.gestures);
+        EXPECT_EQ(done, c.chains);
+        EXPECT_EQ(replayed, c.chains) << transcript;
+    }
+}
+
+TEST_F(TwoChainInputs, RandomGesturesInEitherInputReplayToTheSameChains)
+{
+    const Bits someBits[] = {Bits::ConnectedSketchCurves, Bits::SingleSketchCurves,
+                             Bits::ConnectedSketchCurves | Bits::SingleSketchCurves};
+    std::mt19937 random(20270105);
+    const auto oneIn = [&](unsigned n) { return random() % n == 0; };
+    const auto anyCurves = [&](std::size_t count) {
+        std::vector<int> numbers(count);
+        std::ranges::generate(numbers, [&] { return 1 + static_cast<int>(random() % 7); });
+        return numbers;
+    };
+    for (int session = 0; session < 150 && !HasFailure(); ++session) {
+        std::vector<Gesture> gestures;
+        for (int step = 0; step < 6; ++step) {
+            Gesture gesture{.input = static_cast<int>(random() % 2), .kind = Gesture::Click, .curves = {}};
+            if (oneIn(5))
+                gesture.kind = Gesture::Hover;
+            else if (oneIn(5))
+                gesture.kind = Gesture::UnselectChain;
+            else if (oneIn(2))
+                gesture.kind = Gesture::Box;
+            gesture.curves = anyCurves(gesture.kind == Gesture::Box ? 1 + random() % 4 : 1);
+            gesture.bits = someBits[random() % std::size(someBits)];
+            gesture.grows = oneIn(3);
+            // A box that makes a grown chain at once, over the chains held, has no line that would give it again.
+            gesture.merge = !gesture.grows && oneIn(4) ? EChainingMergeBehavior::Never : EChainingMergeBehavior::Always;
+            gestures.push_back(gesture);
+        }
+        const auto [done, replayed, transcript] = performAndReplay(gestures);
+        EXPECT_EQ(replayed, done) << "session " << session << "\n" << transcript;
     }
 }
 

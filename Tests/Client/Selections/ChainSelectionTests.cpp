@@ -117,8 +117,35 @@ TEST_F(Chains, TheOriginIsNoEndOfACircleOrOfAnEmptyChain)
     EXPECT_FALSE(chainOfCurves({1})->mergeChain(emptyChain(), /*otherSeedWins=*/false));
     const Chain filled = emptyChain();
     EXPECT_TRUE(filled->mergeChain(chainOfCurves({1}), /*otherSeedWins=*/true));
-    EXPECT_EQ(outline(filled), "1");
+    EXPECT_EQ(outline(filled), "-1");
     expectSound(filled);
+}
+
+TEST_F(Chains, AnEmptyChainTakesAnotherTurnedRoundUnlessOnlyAppendingOrOfFaces)
+{
+    const struct {
+        Points polyline;
+        bool closed, appendOnly;
+        std::string filled;
+    } cases[] = {
+        {{{1, 1, 0}, {2, 1, 0}, {2, 2, 0}}, false, false, "-2 -1"},
+        {{{1, 1, 0}, {2, 1, 0}, {2, 2, 0}}, false, true, "1 2"},
+        {kSquare, true, false, "-4 -3 -2 -1 closed"},
+        {kSquare, true, true, "1 2 3 4 closed"},
+    };
+    for (const auto& [polyline, closed, appendOnly, filled] : cases) {
+        openSketch(polyline, closed);
+        const Chain chain = emptyChain();
+        const Chain other = chainOfCurves(closed ? std::vector{1, 2, 3, 4} : std::vector{1, 2});
+        EXPECT_TRUE(chain->merge(other, /*replace=*/false, /*takeOtherSeed=*/false, appendOnly));
+        EXPECT_EQ(outline(chain), filled);
+        expectSound(chain);
+    }
+
+    open(Ks::Comp::makeBuiltInDesign());
+    const Chain faces = emptyChain();
+    EXPECT_TRUE(faces->mergeChain(grow("Body1/Face1", Bits::TangentFaces), /*otherSeedWins=*/false));
+    EXPECT_EQ(outline(faces), outline(grow("Body1/Face1", Bits::TangentFaces)));
 }
 
 TEST_F(Chains, FacesAreJoinedClosedAndSplitByTheirNeighbours)
