@@ -28,12 +28,12 @@ std::optional<std::vector<std::string>> copyOf(const char* const* list)
 PythonTextCommandInfo::PythonTextCommandInfo(const char* argumentFormat, const char* parameterFormat,
                                              const char* optionalParameterFormat, const char* const* flags,
                                              const char* const* keywords, const char* resultFormat)
-    : m_signature{argumentFormat,
-                  parameterFormat,
-                  copyOf(optionalParameterFormat),
-                  copyOf(flags),
-                  copyOf(keywords).value_or(std::vector<std::string>()),
-                  copyOf(resultFormat)}
+    : m_argumentFormat(argumentFormat),
+      m_parameterFormat(parameterFormat),
+      m_optionalParameterFormat(optionalParameterFormat),
+      m_flags(flags),
+      m_keywords(keywords),
+      m_resultFormat(resultFormat)
 {
     // The list must be older than this object in order to outlive it.
     liveInstances<const PythonTextCommandInfo>();
@@ -43,6 +43,16 @@ PythonTextCommandInfo::~PythonTextCommandInfo()
 {
     if (std::erase(liveInstances<const PythonTextCommandInfo>(), this) > 0)
         journalRegistration("Python description", this, /*name=*/"", /*added=*/false);
+}
+
+PythonTextCommandInfo::Signature PythonTextCommandInfo::signature() const
+{
+    return {m_argumentFormat,
+            m_parameterFormat,
+            copyOf(m_optionalParameterFormat),
+            copyOf(m_flags),
+            copyOf(m_keywords).value_or(std::vector<std::string>()),
+            copyOf(m_resultFormat)};
 }
 
 const std::vector<const PythonTextCommandInfo*>& PythonTextCommandInfo::all()

@@ -25,7 +25,8 @@ public:
         bool operator==(const Signature&) const = default;
     };
 
-    /// The lists end with a null entry. Everything is copied.
+    /// The lists end with a null entry. Like the application, the description keeps the texts and lists as it is given
+    /// them and reads them whenever it is asked, so they must live as long as it does.
     PythonTextCommandInfo(const char* argumentFormat, const char* parameterFormat, const char* optionalParameterFormat,
                           const char* const* flags, const char* const* keywords, const char* resultFormat);
     PythonTextCommandInfo(const PythonTextCommandInfo&) = delete;
@@ -37,10 +38,15 @@ public:
 
     void install(const TextCommand* command);
     const TextCommand* command() const { return m_command; }
-    const Signature& signature() const { return m_signature; }
+    Signature signature() const;
 
 private:
-    Signature m_signature;
+    const char* m_argumentFormat;
+    const char* m_parameterFormat;
+    const char* m_optionalParameterFormat;
+    const char* const* m_flags;
+    const char* const* m_keywords;
+    const char* m_resultFormat;
     const TextCommand* m_command = nullptr;
 };
 

@@ -35,13 +35,21 @@ constexpr bool kWithinNestedEdits = true;
 /// Whoever is to see the alert.
 constexpr EAlertSensitivity kEveryone{0};
 
-/// Bug reports know the alert by this line, wherever it stands.
+/// Bug reports know the alert by this file and line, wherever it stands and wherever the sources are built.
+constexpr const char* kNoAssetAlertFile = "Client/Components/Commands/VisibilityToggleCmd.cpp";
 constexpr int kNoAssetAlertLine = 166;
+
+/// Null for a selection that is no logical one.
+const Ks::LogicalSelection* asLogical(const Ks::StrongRef<Ks::Selection>& selection)
+{
+    return Kv::isA<Ks::LogicalSelection>(selection) ? dynamic_cast<const Ks::LogicalSelection*>(selection.get())
+                                                    : nullptr;
+}
 
 /// Empty for a selection that is no logical one, or whose object is gone.
 Ks::ObjectPath pathOf(const Ks::StrongRef<Ks::Selection>& selection)
 {
-    const auto* object = Kv::interfaceCast<Ks::LogicalSelection>(selection.get());
+    const Ks::LogicalSelection* object = asLogical(selection);
     return object ? object->logicalPath() : Ks::ObjectPath();
 }
 
@@ -50,24 +58,31 @@ const IVisibilityToggle* toggleOf(const Ks::ObjectPath& path)
     return Kv::interfaceCast<IVisibilityToggle>(path.leaf());
 }
 
-bool isEditable(const Ks::LogicalSelection& object, const CommandContext* context)
+bool isEditable(const Ks::LogicalSelection& object, const Ks::ObjectPath& path, const CommandContext* context)
 {
     if (!CommandDefinition::isEIPActive(context))
-        return !Ks::ComponentUtil::isObjectPathReadonly(context ? context->asset() : nullptr, object.logicalPath());
+        return !Ks::ComponentUtil::isObjectPathReadonly(context ? context->asset() : nullptr, path);
 
     const Ks::CommonDataEIPUtil* inPlace = Ks::CommonDataEIPUtil::get();
     const AssetSession* session = context->assetSession();
     const auto* opened = session ? session->documentSession() : nullptr;
     const Ks::Document* document = opened ? opened->document() : nullptr;
-    return !inPlace->isInBackground(object) && inPlace->canModify(document, object.logicalPath(), kWithinNestedEdits);
+    return !inPlace->isInBackground(object) && inPlace->canModify(document, path, kWithinNestedEdits);
 }
 
 bool canBeToggled(const Ks::StrongRef<Ks::Selection>& selection, const CommandContext* context)
 {
-    const auto* object = Kv::interfaceCast<Ks::LogicalSelection>(selection.get());
-    const IVisibilityToggle* toggle = object ? toggleOf(object->logicalPath()) : nullptr;
-    return toggle && (toggle->isExemptFromReadOnly(object->logicalPath()) || isEditable(*object, context)) &&
-           toggle->canToggleVisibility();
+    const Ks::LogicalSelection* object = asLogical(selection);
+    if (!object)
+        return false;
+    const Ks::ObjectPath path = object->logicalPath();
+    if (path.empty())
+        return false;
+    const IVisibilityToggle* toggle = toggleOf(path);
+    const bool exempt = toggle && toggle->isExemptFromReadOnly(path);
+    if (!exempt && (!isEditable(*object, path, context) || !toggle))
+        return false;
+    return toggle->canToggleVisibility();
 }
 
 /// Whether the override hides one of the kinds of object that the selection may stand for.
@@ -194,9 +209,13 @@ std::unique_ptr<CommandBase> VisibilityToggleCmdDef::onCreateCommand(CommandCont
 bool VisibilityToggleCmdDef::onAddToContextMenu(CommandContext* context)
 {
     const Ks::SelectionSet* selected = SelectionMgr::activeSessionSelectionSet();
-    return selected && std::ranges::any_of(selected->selections(), [context](const auto& selection) {
-               return canBeToggled(selection, context);
-           });
+    if (!selected)
+        return false;
+    // The toggles are other modules' code, which may end the active command and with it change the selection: the walk
+    // goes over a copy, which also keeps each selection alive while it is asked about.
+    const Ks::Selections selections = selected->selections();
+    return std::ranges::any_of(selections,
+                               [context](const auto& selection) { return canBeToggled(selection, context); });
 }
 
 VisibilityToggleCmd::VisibilityToggleCmd(CommandDefinition* definition, CommandContext* context)
@@ -209,7 +228,7 @@ void VisibilityToggleCmd::onExecute(Ks::Status& status)
 {
     if (!hasValidAsset()) {
         Ks::bugAlertInternal(L"No Valid asset during Visibility Toggle cmd execution",
-                             "Kv::VisibilityToggleCmd::onExecute", __FILE__, kNoAssetAlertLine);
+                             "Kv::VisibilityToggleCmd::onExecute", kNoAssetAlertFile, kNoAssetAlertLine);
         return;
     }
 
@@ -241,10 +260,26 @@ void VisibilityToggleCmd::onPostExecute(Ks::Status& status)
     if (!selected)
         return;
 
-    const auto staysHidden = [&](const Ks::StrongRef<Ks::Selection>& selection) {
-        return isOverridden(*selection, *settings) && isSwitchedOn(pathOf(selection));
-    };
-    if (std::ranges::any_of(selected->selections(), staysHidden)) {
+    // The toggles are other modules' code, which may end the active command and with it change the selection: the walk
+    // goes over a copy, which also keeps each selection alive while it is asked about.
+    const Ks::Selections selections = selected->selections();
+    if (selections.empty())
+        return;
+
+    // An object that is selected twice, or through two selections of one path, is asked about once.
+    std::vector<std::vector<Ks::PassiveRef>> asked;
+    bool warningNeeded = false;
+    for (const Ks::StrongRef<Ks::Selection>& selection : selections) {
+        if (!isOverridden(*selection, *settings) || !asLogical(selection))
+            continue;
+        const Ks::ObjectPath path = pathOf(selection);
+        const IVisibilityToggle* toggle = countedToggleOf(path);
+        if (!toggle || std::ranges::count(asked, path.stack()) > 0)
+            continue;
+        warningNeeded = toggle->isSetVisible(path) || warningNeeded;
+        asked.push_back(path.stack());
+    }
+    if (warningNeeded) {
         status.add(Ks::StatusCode::makeWarning(warning, kOverrideWarningId));
         alertOnce(assetSession(), status);
     }
@@ -265,11 +300,12 @@ const Ks::SelectionSet* VisibilityToggleCmd::selectionSet() const
     return selections ? selections->selectionSet() : nullptr;
 }
 
-bool VisibilityToggleCmd::isSwitchedOn(const Ks::ObjectPath& path) const
+const IVisibilityToggle* VisibilityToggleCmd::countedToggleOf(const Ks::ObjectPath& path) const
 {
     const IVisibilityToggle* toggle = toggleOf(path);
-    return toggle && (!isObjectPathReadonly(path, kWithinNestedEdits) || toggle->isExemptFromReadOnly(path)) &&
-           toggle->isSetVisible(path);
+    if (isObjectPathReadonly(path, kWithinNestedEdits))
+        return toggle && toggle->isExemptFromReadOnly(path) ? toggle : nullptr;
+    return toggle;
 }
 
 } // namespace Kv

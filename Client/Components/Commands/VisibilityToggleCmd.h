@@ -9,6 +9,10 @@
 
 #include <vector>
 
+namespace Ks::CommonData {
+class IVisibilityToggle;
+}
+
 namespace Kv {
 
 /// Offers the show/hide command in designs, and in the context menu when the selection holds something to toggle.
@@ -56,8 +60,8 @@ private:
     /// Null when the session has none.
     const Ks::SelectionSet* selectionSet() const;
 
-    /// Whether the command could switch the object, and it is now switched on.
-    bool isSwitchedOn(const Ks::ObjectPath& path) const;
+    /// The toggle of the path's object where the command could switch it, else null.
+    const Ks::CommonData::IVisibilityToggle* countedToggleOf(const Ks::ObjectPath& path) const;
 
     std::vector<Ks::ObjectPath> m_toggledPaths;
 };

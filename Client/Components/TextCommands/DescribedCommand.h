@@ -30,15 +30,16 @@ private:
     static constexpr auto kPlainCommandType = Ks::MCPCmdType{0};
 };
 
-/// A text command joined to its Python description. Both are registered for as long as this object lives.
+/// A text command joined to its Python description. Both are registered for as long as this object lives. Whatever
+/// the description is built from lives as long as it does, since the application may read it whenever it is asked.
 template <class Command>
 class DescribedCommand {
 public:
     explicit DescribedCommand(const PythonSignature& python)
-        : m_description(python.argumentFormat,
+        : m_keywords(nullTerminated(python.keywords)),
+          m_description(python.argumentFormat,
                         python.parameterFormat ? python.parameterFormat : m_command.parameterFormat().c_str(),
-                        python.optionalParameterFormat, python.flags, nullTerminated(python.keywords).data(),
-                        python.resultFormat)
+                        python.optionalParameterFormat, python.flags, m_keywords.data(), python.resultFormat)
     {
         m_command.install(&m_description);
         m_description.install(&m_command);
@@ -52,6 +53,7 @@ private:
     }
 
     Command m_command;
+    const std::vector<const char*> m_keywords;
     Ks::PythonTextCommandInfo m_description;
 };
 

@@ -46,6 +46,19 @@ CommandInputBase* findCommandInput(Kv::InterfaceId type, const std::wstring& lab
     return ifOfType(*input, type, label, message);
 }
 
+bool isStillNamed(const CommandInputBase* found, const std::wstring& label)
+{
+    const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
+    const CommandInputSet* set = command ? command->commandInputSet() : nullptr;
+    if (set && set->getInputMatchingKey(label, /*topLevelOnly=*/false) == found)
+        return true;
+    if (RegisteredCmdInputs::cmdInput(label) == found)
+        return true;
+    return std::ranges::any_of(
+        ToolPropertiesCommandInput::getToolPropertyCommandInputs(),
+        [&](const ToolPropertiesCommandInput* panel) { return panel->getPanelInput(label) == found; });
+}
+
 CommandInputBase* findPanelInput(Kv::InterfaceId type, const std::wstring& label, std::wstring& message)
 {
     for (const ToolPropertiesCommandInput* panel : ToolPropertiesCommandInput::getToolPropertyCommandInputs()) {

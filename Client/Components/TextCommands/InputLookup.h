@@ -6,8 +6,6 @@
 #include "Platform/Core/TextCommandParameters.h"
 #include "Platform/Framework/CommandInputBase.h"
 
-#include <functional>
-
 // Finds the input that a transcript line names by its label. A lookup either answers an input of the wanted type and
 // empties `message`, or answers null and says in `message` why.
 namespace Kv {
@@ -32,34 +30,32 @@ Input* findCommandInputForParam(const Ks::TextCommandParameters& parameters, std
     return static_cast<Input*>(findPanelInput(Input::interfaceId(), parameters[index], message));
 }
 
+/// Whether `found` is still what `label` names in one of the places that the lookups search: the active command's
+/// inputs, the registered ones and the panels. Reads nothing of `found`, which may have gone.
+bool isStillNamed(const CommandInputBase* found, const std::wstring& label);
+
 /// Tells whether a listener has taken away the input that a line found, by the rule that the library's own inputs keep
 /// with `InputPresence`: an input whose set was destroyed, or whose command ended, is gone, and the line touches it no
 /// more; one that was only disabled is still there, finishes the step that the line is in, and takes no new one. The
-/// platform's inputs keep no lifeline that the library could watch, so the lookup is asked again, which reads nothing
-/// of an input that has gone. An input that has gone from where the line found it counts as gone, even where it lives
-/// on elsewhere.
+/// platform's inputs keep no lifeline that the library could watch, so the places where the lookups find inputs are
+/// asked again, which reads nothing of an input that has gone. A registered input or one of a panel lives on when the
+/// active command ends, and is still there.
 class FoundInput {
 public:
-    using Lookup = std::function<const CommandInputBase*(std::wstring& message)>;
-
     /// Where `isEnabledByTheLine`, the line enables the input before it is asked, and it counts as disabled as soon as
     /// it is not enabled.
-    FoundInput(const CommandInputBase& found, Lookup lookUp, bool isEnabledByTheLine = false)
-        : m_found(&found), m_lookUp(std::move(lookUp)), m_wasEnabled(isEnabledByTheLine || found.enabled())
+    FoundInput(const CommandInputBase& found, std::wstring label, bool isEnabledByTheLine = false)
+        : m_found(&found), m_label(std::move(label)), m_wasEnabled(isEnabledByTheLine || found.enabled())
     {}
 
-    bool isGone() const
-    {
-        std::wstring message;
-        return m_lookUp(message) != m_found;
-    }
+    bool isGone() const { return !isStillNamed(m_found, m_label); }
 
     /// Whether the input, still there, is no longer enabled though it was.
     bool wasDisabled() const { return !isGone() && m_wasEnabled && !m_found->enabled(); }
 
 private:
     const CommandInputBase* m_found;
-    Lookup m_lookUp;
+    std::wstring m_label;
     bool m_wasEnabled;
 };
 

@@ -93,11 +93,7 @@ Ks::Selections membersOf(const StrongRef<Selection>& selection)
 /// counts as disabled as soon as it is not enabled.
 FoundInput presenceOf(const SelectionCommandInput& found, const std::wstring& label)
 {
-    return {found,
-            [label](std::wstring& message) -> const CommandInputBase* {
-                return findCommandInput<SelectionCommandInput>(label, message);
-            },
-            /*isEnabledByTheLine=*/true};
+    return {found, label, /*isEnabledByTheLine=*/true};
 }
 
 /// How far a list of picks came.
@@ -417,13 +413,41 @@ private:
         std::ranges::copy_if(list.accepted(), std::back_inserter(toAdd), [&](const StrongRef<Selection>& accepted) {
             return std::ranges::count(toInsert, accepted) > 0;
         });
-        session.selectionManager()->selectionSet()->batchChange(toAdd, toRemove);
+        Ks::SelectionSet* selected = session.selectionManager()->selectionSet();
+        selected->batchChange(toAdd, toRemove);
         if (presence.isGone())
+            return false;
+        if (!hasTaken(input, toAdd, toRemove) && !finishChange(input, toAdd, toRemove, *selected, presence))
             return false;
 
         // The alert's presenters are heard too.
         if (!list.lastRejectedType().empty() && list.accepted().empty() && toAdd.empty() && toRemove.empty())
             warnOfFilteredOut(input, list.lastRejectedType());
+        return !presence.isGone();
+    }
+
+    static bool hasTaken(const SelectionCommandInput& input, const Ks::Selections& toAdd,
+                         const Ks::Selections& toRemove)
+    {
+        const Ks::SelectionSet& held = input.value();
+        return holdsAll(held, toAdd) && !holdsAny(held, toRemove);
+    }
+
+    /// A listener of the selection's events that disables the input, or enables another one, ends the mirroring before
+    /// the input has taken the list; one that disables it and enables it again has the session take on the input's old
+    /// value. The input began the change, so it finishes it: enabled, through the session once more; disabled, as its
+    /// own value. False when the input went away meanwhile.
+    [[nodiscard]] static bool finishChange(SelectionCommandInput& input, const Ks::Selections& toAdd,
+                                           const Ks::Selections& toRemove, Ks::SelectionSet& selected,
+                                           const FoundInput& presence)
+    {
+        if (input.enabled()) {
+            selected.batchChange(toAdd, toRemove);
+            return !presence.isGone();
+        }
+        Ks::SelectionSet changed = input.value();
+        changed.batchChange(toAdd, toRemove);
+        input.value(changed, /*silent=*/false);
         return !presence.isGone();
     }
 

@@ -129,7 +129,10 @@ Ks::StrongRef<Ks::Comp::ComponentInstance> activeRoot()
     constexpr int kCurrentUser = -1;
     const AssetSession* session = SessionMgr::get(kCurrentUser, /*create=*/true)->activeAssetSession();
     const Ks::Asset* asset = session ? session->asset() : nullptr;
-    const auto* design = asset ? Kv::interfaceCast<Ks::Comp::ComponentAssetAdapter>(asset->adapter()) : nullptr;
+    const Ks::AssetAdapter* adapter = asset ? asset->adapter() : nullptr;
+    const auto* design = Kv::isA<Ks::Comp::ComponentAssetAdapter>(adapter)
+                             ? dynamic_cast<const Ks::Comp::ComponentAssetAdapter*>(adapter)
+                             : nullptr;
     return design ? design->rootComponentInstance() : nullptr;
 }
 

@@ -92,8 +92,12 @@ double ValueReader::real(const wchar_t* name)
 
 float ValueReader::singleReal(const wchar_t* name)
 {
+    // What a number rounds to decides, so that the largest single-precision number, as it is written, still fits. Half
+    // a step beyond it, a number rounds to infinity.
+    static const double kRoundsToInfinity = std::ldexp(2.0 - std::ldexp(1.0, -std::numeric_limits<float>::digits),
+                                                       std::numeric_limits<float>::max_exponent - 1);
     const bool readable = isNumber(name, L"a single-precision number",
-                                   [](double number) { return std::abs(number) <= std::numeric_limits<float>::max(); });
+                                   [](double number) { return std::abs(number) < kRoundsToInfinity; });
     const double number = readable ? m_parameters.parameterAsDouble(m_next) : 0.0;
     next(name);
     return static_cast<float>(number);

@@ -82,9 +82,7 @@ public:
         if (values.problem())
             return {kCannotCarryOut, *values.problem()};
 
-        const FoundInput presence(*input, [this, &parameters](std::wstring& found) -> const CommandInputBase* {
-            return findTarget(parameters, found);
-        });
+        const FoundInput presence(*input, parameters[0]);
         const Mismatch mismatch =
             request.carryOut(*input, /*underPolicy=*/guard == EGuard::PlatformAndPolicy, presence);
         return mismatch ? *mismatch : TranscriptUtil::succeeded(input, message);

@@ -1,3 +1,4 @@
+#include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
 #include "Client/Components/Manipulators/InputsAndHandles.h"
 #include "Client/Components/TextCommands/DescribedCommand.h"
 #include "Client/Components/TextCommands/ValueCommand.h"
@@ -202,25 +203,33 @@ private:
 
 // Real values
 
-/// Hears whether an input announces a change of its value for as long as this lives. It reads nothing of the input,
+/// Hears, for as long as this lives, whether an input turns its path round as it takes a value, before anybody has
+/// heard of the change: a turn that comes later is brought about by whoever heard of it. It reads nothing of the input,
 /// which whoever hears of the change may take away.
-class ChangeWatch final : public CommandInputEventSite {
+class TurnWatch final : public CommandInputEventSite {
 public:
-    explicit ChangeWatch(const CommandInputBase& input) : m_input(&input)
+    explicit TurnWatch(const CommandInputBase& input) : m_input(&input)
     {
         CommandInputEventSource::get()->subscribe(this, m_input);
     }
-    ChangeWatch(const ChangeWatch&) = delete;
-    ChangeWatch& operator=(const ChangeWatch&) = delete;
-    ~ChangeWatch() override { CommandInputEventSource::get()->unsubscribe(this, m_input); }
+    TurnWatch(const TurnWatch&) = delete;
+    TurnWatch& operator=(const TurnWatch&) = delete;
+    ~TurnWatch() override { CommandInputEventSource::get()->unsubscribe(this, m_input); }
 
-    bool heardChange() const { return m_heardChange; }
+    bool turnedItsPath() const { return m_turnedItsPath; }
 
 private:
-    void onCommandInputEvent(CommandInputEvent* event) override { m_heardChange |= changedInput(event) == m_input; }
+    void onCommandInputEvent(CommandInputEvent* event) override
+    {
+        if (event->commandInput() != m_input || m_heardChange)
+            return;
+        m_turnedItsPath |= Kv::isA<Components::PointOnPathInputReverseCurveEvent>(event);
+        m_heardChange = changedInput(event) == m_input;
+    }
 
     const CommandInputBase* m_input;
     bool m_heardChange = false;
+    bool m_turnedItsPath = false;
 };
 
 /// `LABEL NUMBER`, or `LABEL NUMBER 'EXPRESSION' 'PARAMETER'`, which the input's own value follows where that is not
@@ -249,19 +258,18 @@ private:
     static ValueRequest requestNumber(RealValueCommandInput& input, double number)
     {
         ValueRequest request = requestValue(input, number);
-        auto answered = std::make_shared<bool>(false);
+        auto turned = std::make_shared<bool>(false);
         request.set = {
-            [&input, number, answered] {
+            [&input, number, turned] {
                 input.clearParameterValueExpression();
-                const ChangeWatch watch(input);
+                const TurnWatch watch(input);
                 input.parameterValue(ParameterValue(number));
-                *answered = watch.heardChange();
+                *turned = watch.turnedItsPath();
             },
-            // An input may answer the parameter value with a number of its own, as when its path turns round there or
-            // its handle stops at the end of the path; given the number again, it would turn round once more, or leave
-            // its handle behind. One that did not take the parameter value at all still takes the number.
-            [&input, number, answered] {
-                if (!*answered || input.value() == number)
+            // A pattern distance whose path turned round as it took the number holds it measured from the path's new
+            // start: given the number again, it would turn round once more.
+            [&input, number, turned] {
+                if (!*turned)
                     input.value(number, /*silent=*/false);
             },
         };

@@ -82,7 +82,8 @@ TEST_F(PointInput, ADragLeavesThePathOnlyWhereItMay)
 TEST_F(PointInput, AValueOutOfReachStaysAndTheHandleStaysWhereItCanBe)
 {
     run("Commands.SetDouble Point 1.25");
-    EXPECT_EQ(point.value(), 1.0);
+    EXPECT_EQ(point.value(), 1.25);
+    EXPECT_THAT(point.getCurrentPointPosition(), IsNear({10, 10, 0}));
     run("Commands.SetDouble Point 0.25");
     events.clear();
     point.value(-0.5, /*silent=*/false);
@@ -92,7 +93,7 @@ TEST_F(PointInput, AValueOutOfReachStaysAndTheHandleStaysWhereItCanBe)
 
     point.showPathLengthValue();
     run("Commands.SetDouble Point 25.0");
-    EXPECT_EQ(point.value(), 20.0);
+    EXPECT_EQ(point.value(), 25.0);
     EXPECT_THAT(point.getCurrentPointPosition(), IsNear({10, 10, 0}));
 }
 

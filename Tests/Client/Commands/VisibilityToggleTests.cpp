@@ -3,6 +3,7 @@
 #include "Platform/Core/Strings.h"
 #include "Platform/Design/BrowserItem.h"
 #include "Platform/Design/EditAccess.h"
+#include "Platform/Framework/SelectionCommandInput.h"
 #include "Platform/Framework/SessionMgr.h"
 #include "Platform/Framework/TranscriptUtil.h"
 #include "Platform/Scene/GlobalVisibilityOverride.h"
@@ -11,6 +12,53 @@
 #include <boost/filesystem/operations.hpp>
 
 namespace Kv::Test {
+
+/// A work plane of another module, whose toggle runs its owner's code whenever it is asked about. Outside the anonymous
+/// namespace, since the identity of a class there would go partly unused.
+class AskedWorkPlane final : public Ks::Entity,
+                             public Ks::ILogicalSelectionSource,
+                             public Ks::CommonData::VisibilitySwitch {
+    KS_DECLARE_INTERFACE
+
+public:
+    static Ks::StrongRefCreator<AskedWorkPlane> make(std::wstring name) { return new AskedWorkPlane(std::move(name)); }
+
+    /// With the name of the question.
+    std::function<void(const char*)> whenAsked;
+    int visibilityQuestions = 0;
+
+    Ks::StrongRef<Ks::LogicalSelection> onCreateLogicalSelection(const Ks::ObjectPath& path) override
+    {
+        return Ks::Geometry::WorkPlaneSelection::make(path);
+    }
+
+    bool isExemptFromReadOnly(const Ks::ObjectPath& path) const override
+    {
+        hear("isExemptFromReadOnly");
+        return VisibilitySwitch::isExemptFromReadOnly(path);
+    }
+
+    bool isSetVisible(const Ks::ObjectPath& path) const override
+    {
+        const bool visible = VisibilitySwitch::isSetVisible(path);
+        ++const_cast<AskedWorkPlane*>(this)->visibilityQuestions;
+        hear("isSetVisible");
+        return visible;
+    }
+
+private:
+    explicit AskedWorkPlane(std::wstring name) : Entity(std::move(name)) {}
+
+    void hear(const char* question) const
+    {
+        if (const auto callee = whenAsked)
+            callee(question);
+    }
+};
+
+KS_DEFINE_INTERFACE(Kv::Test::AskedWorkPlane, Ks::Entity, Ks::ILogicalSelectionSource,
+                    Ks::CommonData::IVisibilityToggle)
+
 namespace {
 
 using namespace Ks::Comp;
@@ -234,6 +282,85 @@ TEST_F(VisibilityToggle, ASecondCheckOfAStatusThatCarriesTheWarningAddsNothing)
 
     EXPECT_TRUE(isVisible("WorkPlane1"));
     EXPECT_EQ(status.codes().size(), 1u);
+    EXPECT_EQ(alerts, 1);
+}
+
+/// The show/hide command and its check after execution, run step by step.
+struct ToggleSteps : VisibilityToggleCmd {
+    using VisibilityToggleCmd::onExecute;
+    using VisibilityToggleCmd::onPostExecute;
+    using VisibilityToggleCmd::VisibilityToggleCmd;
+};
+
+/// Two work planes of another module, selected through the selection input of an interactive command, which holds the
+/// only references to the selections.
+class VisibilityQuestions : public VisibilityToggle {
+protected:
+    VisibilityQuestions()
+    {
+        for (const wchar_t* name : {L"PlaneA", L"PlaneB"})
+            planes.push_back(rootComponent().addChild<AskedWorkPlane>(AskedWorkPlane::make(name)));
+        startCommand({.createInputs = [this](CommandInputSet& set) {
+            SelectionCommandInput::make(&set, 0, info(L"Objects"), /*needCommandLevelFiltering=*/false)->enable();
+        }});
+        for (const char* path : {"PlaneA", "PlaneB"})
+            click(path);
+    }
+
+    /// At the first question to a plane, the callee ends the interactive command, and with it the selection.
+    void endTheCommandAtTheFirstQuestion(const char* question)
+    {
+        for (AskedWorkPlane* plane : planes) {
+            plane->whenAsked = [this, question](const char* asked) {
+                if (std::string_view(asked) != question)
+                    return;
+                for (AskedWorkPlane* each : planes)
+                    each->whenAsked = nullptr;
+                endCommand();
+            };
+        }
+    }
+
+    std::vector<AskedWorkPlane*> planes;
+};
+
+TEST_F(VisibilityQuestions, TheContextMenuAsksEverySelectionThoughAToggleEndsTheCommandAndWithItTheSelection)
+{
+    planes[0]->lockVisibility(true);
+    endTheCommandAtTheFirstQuestion("isExemptFromReadOnly");
+
+    CommandContext context(&session());
+    EXPECT_EQ(std::ranges::count(CommandDefinition::contextMenu(&context), &definition()), 1);
+    EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
+}
+
+TEST_F(VisibilityQuestions, TheCheckAfterExecutionAsksEveryObjectOnceThoughAToggleEndsTheCommand)
+{
+    const GlobalVisibilityOverride settings({"WorkPlane"});
+    planes[1]->setVisible(Ks::ObjectPath::to(*planes[1]), false);
+    CommandContext context(&session());
+    ToggleSteps command(&definition(), &context);
+    Ks::Status status;
+    command.onExecute(status);
+
+    // PlaneA, now hidden, once more through a selection of another part of it, ahead of PlaneB, now shown.
+    Ks::ObjectPath part = Ks::ObjectPath::to(*planes[0]);
+    part.leafQualifier(7);
+    Ks::SelectionSet* selected = selections().selectionSet();
+    const Ks::StrongRef<Ks::Selection> planeB = selected->selections().back();
+    selected->remove(planeB, /*orEquivalent=*/false);
+    selected->add(Ks::LogicalSelection::make(part), /*exclusive=*/false);
+    selected->add(planeB, /*exclusive=*/false);
+    ASSERT_EQ(selected->size(), 3u);
+    for (AskedWorkPlane* plane : planes)
+        plane->visibilityQuestions = 0;
+    endTheCommandAtTheFirstQuestion("isSetVisible");
+    command.onPostExecute(status);
+
+    EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
+    EXPECT_NE(status.matchingWarning("HasVisibilityOverride"), nullptr) << "PlaneB was shown";
+    EXPECT_EQ(planes[0]->visibilityQuestions, 1);
+    EXPECT_EQ(planes[1]->visibilityQuestions, 1);
     EXPECT_EQ(alerts, 1);
 }
 

@@ -675,6 +675,28 @@ TEST_F(SelectionCallOuts, EveryCallOutOfEveryLineMayEndTheCommandDestroyTheSetOr
     }
 }
 
+TEST_F(SelectionCallOuts, AnInputThatAListenerOfTheListsChangeDisablesOrSupplantsStillTakesTheList)
+{
+    const TakingAway ways[] = {kWaysOfTakingAnInputAway[2], kDisablingAndEnablingAgain, kWaysOfTouchingAnotherInput[0]};
+    for (const TakingAway& way : ways) {
+        for (const char* line : {"SetSelections Target Body1/Edge3 0,0,0", "SetSelections Target"}) {
+            SCOPED_TRACE(testing::Message()
+                         << "a listener of the selection's events that " << way.name << ": " << line);
+            start(/*targetTakesPicks=*/true);
+            const bool empties = std::string_view(line).ends_with("Target");
+            selectionListener.act = [&] { way.takeAway(*target); };
+
+            EXPECT_EQ(answer(line), "0: ");
+
+            EXPECT_FALSE(selectionListener.act) << "never reached";
+            disarm();
+            EXPECT_EQ(held(target), empties ? Paths() : Paths{"Body1/Edge3"});
+            expectTheSelectionToBeThatOfTheInputTakingPicks();
+            EXPECT_FALSE(third->enabled());
+        }
+    }
+}
+
 /// Works on a zigzag of seven sketch curves.
 class SetSelectionsOnChains : public ChainTest {
 protected:
@@ -809,6 +831,27 @@ TEST_F(SetSelectionsOnChains, AListThatAListenerCutsShortByDisablingTheInputLeav
     input.enable();
     selections().click(curve(4));
     EXPECT_EQ(held(), "3 4");
+}
+
+TEST_F(SetSelectionsOnChains, AChainInputThatAListenerOfTheListsChangeDisablesStillTakesTheList)
+{
+    for (const TakingAway& way : {kWaysOfTakingAnInputAway[2], kDisablingAndEnablingAgain}) {
+        SCOPED_TRACE(way.name);
+        auto& input = startChainInput(Bits::ConnectedSketchCurves);
+        input.needChainBehavior(false);
+        selections().click(curve(3));
+        SelectionListener listener;
+        SelectionEventSource::get()->subscribe(&listener);
+        listener.act = [&] { way.takeAway(input); };
+
+        EXPECT_EQ(run("Commands.SetSelections Chains Sketch1/Curve6 0,0,0").code, 0);
+
+        EXPECT_FALSE(listener.act) << "never reached";
+        EXPECT_EQ(held(), "6");
+        if (input.enabled()) {
+            EXPECT_EQ(pathsOf(selections().selectionSet()->selections()), pathsOf(input.value().selections()));
+        }
+    }
 }
 
 TEST_F(SetSelectionsOnChains, AGrownPickTakesThePlaceOfTheHeldChainThatItOverlaps)

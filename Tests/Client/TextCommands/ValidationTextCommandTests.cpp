@@ -119,5 +119,24 @@ TEST_F(Checksum, FailsWithoutADesign)
     EXPECT_EQ(run("Validation.Checksum v0").message, L"There is no design to validate.");
 }
 
+TEST_F(Checksum, ValidatesNoDesignThatAnAdapterOfAnotherKindHandsOut)
+{
+    /// Offers the interface of a design that it holds, without being one.
+    struct HandingOut final : Ks::AssetAdapter {
+        void* queryInterface(Ks::InterfaceId id) const override
+        {
+            return id == Ks::Comp::ComponentAssetAdapter::interfaceId() ? design.queryInterface(id)
+                                                                        : AssetAdapter::queryInterface(id);
+        }
+
+        Ks::Comp::ComponentAssetAdapter design;
+    };
+    auto document = std::make_unique<Ks::Document>();
+    document->addAsset("OrviaAssetType", "", std::make_unique<HandingOut>());
+    open(std::move(document));
+
+    EXPECT_EQ(run("Validation.Checksum v0").code, 1);
+}
+
 } // namespace
 } // namespace Kv::Test

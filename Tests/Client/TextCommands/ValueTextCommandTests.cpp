@@ -19,6 +19,8 @@
 
 #include <boost/algorithm/string/join.hpp>
 
+#include <limits>
+
 namespace Kv::Test {
 
 using namespace ValueCheckPolicy;
@@ -326,6 +328,8 @@ std::vector<SettingLine> ValueCommands::settingLines()
         {"SetIntValue Ints -3", [&] { return ints->value(0) == -3 && ints->value(1) == 0; }, L"Ints"},
         {"SetIntValues Ints 3 4", [&] { return ints->value(0) == 3 && ints->value(1) == 4; }},
         {"SetDoubleValue Floats 0.1", [&] { return floats->value(0) == 0.1f; }, L"Floats"},
+        {"SetDoubleValue Floats -3.4028235e38", [&] { return floats->value(0) == -std::numeric_limits<float>::max(); },
+         L"Floats"},
         {"SetDoubleValues Floats 0.1 0.7", [&] { return floats->value(0) == 0.1f && floats->value(1) == 0.7f; }},
         {"SetString \"Part name\" Arm", [&] { return name->value() == L"Arm"; }, L"Part name"},
         {"SetString Parameter Arm", [&] { return parameter->value() == L"Arm"; }, L"Parameter"},
@@ -443,12 +447,12 @@ TEST_F(ValueCommands, ACheckingPolicyReportsWhatAListenerThatDisabledTheInputLef
     const struct {
         const char* line;
         std::function<void()> overwrite;
-        const char* difference;
+        const char* difference; ///< null where a later step of the line sets the value again
     } cases[] = {
         {"SetIntValue Ints 3", [&] { ints->value(0, 99); }, R"("99" instead of "3")"},
         {"SetBool Check 1", [&] { check->value(false, /*silent=*/true); }, R"("0" instead of "1")"},
         {"SetString \"Part name\" Arm", [&] { name->value(L"Leg", /*silent=*/true); }, R"("Leg" instead of "Arm")"},
-        {"SetDouble Real 3", [&] { real->value(9.0, /*silent=*/true); }, R"("9" instead of "3")"},
+        {"SetDouble Real 3", [&] { real->value(9.0, /*silent=*/true); }, nullptr},
     };
     for (const std::uint64_t policy : {valueCheckPolicy, std::uint64_t{0}}) {
         const Ks::ScopedValue inForce(valueCheckPolicy, policy);
@@ -462,9 +466,13 @@ TEST_F(ValueCommands, ACheckingPolicyReportsWhatAListenerThatDisabledTheInputLef
                 }
             });
             EXPECT_EQ(answer(line),
-                      policy == 0 ? std::string("4: The command input is disabled. Unexpected value ") + difference
-                                  : "0: ")
+                      policy == 0 && difference
+                          ? std::string("4: The command input is disabled. Unexpected value ") + difference
+                          : "0: ")
                 << line;
+            if (!difference) {
+                EXPECT_EQ(real->value(), 3.0) << line;
+            }
         }
     }
 }
@@ -576,26 +584,37 @@ TEST_F(ValueCommands, ANumberReplacesTheExpressionAndIsNoEditOutsideAReplay)
     EXPECT_FALSE(real->editedByUI());
 }
 
-TEST_F(ValueCommands, ANumberGoesInAsAParameterValueAndThenAsTheValueUnlessTheInputAnsweredItWithAnother)
+TEST_F(ValueCommands, ANumberGoesInAsAParameterValueAndThenAsTheValueWhateverTheInputOrItsListenersMadeOfIt)
 {
     using ParameterValue = RealValueCommandInput::ParameterValue;
     const struct {
         const char* input;
         std::function<void(const ParameterValue&)> answer;
+        bool rounds;
+        std::function<void()> atFirstChange;
         double ends;
         int changes;
     } cases[] = {
-        {"takes the parameter value", nullptr, 2.5, 2},
-        {"answers it with another number", [&](const ParameterValue&) { real->take(ParameterValue(-2.5)); }, -2.5, 1},
-        {"ignores a bare parameter value", [](const ParameterValue&) {}, 2.5, 1},
+        {"takes the parameter value", nullptr, false, nullptr, 2.5, 2},
+        {"answers it with another number", [&](const ParameterValue&) { real->take(ParameterValue(-2.5)); }, false,
+         nullptr, 2.5, 2},
+        {"ignores a bare parameter value", [](const ParameterValue&) {}, false, nullptr, 2.5, 1},
+        {"rounds every value", nullptr, /*rounds=*/true, nullptr, 3.0, 2},
+        {"has a listener that writes another number at the first change", nullptr, false,
+         [&] { real->value(9.0, /*silent=*/true); }, 2.5, 2},
     };
-    for (const auto& [story, answerWith, ends, changes] : cases) {
+    for (const auto& [story, answerWith, rounds, atFirstChange, ends, changes] : cases) {
         SCOPED_TRACE(testing::Message() << "an input that " << story);
         int changesHeard = 0;
-        start([&](CommandInputEvent& event) {
-            changesHeard += CommandInputValueChangeEvent::changedInput(&event) != nullptr;
+        bool listening = false;
+        start([&, &atFirstChange = atFirstChange](CommandInputEvent& event) {
+            if (!CommandInputValueChangeEvent::changedInput(&event))
+                return;
+            if (++changesHeard == 1 && listening && atFirstChange)
+                atFirstChange();
         });
         real->parameterValue({1.0, L"d"});
+        real->setPositiveIntValuesOnly(rounds);
         changesHeard = 0;
         std::optional<double> heldWhenAnswering;
         real->answer = [&, &answerWith = answerWith](const ParameterValue& parameter) {
@@ -604,6 +623,7 @@ TEST_F(ValueCommands, ANumberGoesInAsAParameterValueAndThenAsTheValueUnlessTheIn
             answerWith ? answerWith(parameter) : real->take(parameter);
         };
 
+        listening = true;
         EXPECT_EQ(answer("SetDouble Real 2.5"), "0: ");
 
         EXPECT_EQ(heldWhenAnswering, 1.0);
@@ -695,6 +715,7 @@ TEST_F(ValueCommands, AFaultyLineFailsAndSetsNothing)
         {"SetDouble Real 1 'a'", "Unsupported number of parameters"},
         {"SetDouble Real 1 'a' '' 1 1", "Unsupported number of parameters"},
         {"SetDoubleValues Floats 1 1e39", "'value2'"},
+        {"SetDoubleValue Floats 3.4028236e38", "'value'"},
         {"SetIntValues Ints 1", "Parameter 'value2' is missing."},
         {"SetIntValues Ints 3000000000 x", "'value1'"},
         {"SetTabIndex Tabs 1.5", "'value'"},
@@ -822,6 +843,59 @@ TEST_F(ValueCommands, LookInTheCommandThenAmongTheRegisteredInputsThenInThePanel
     elsewhere.reset();
     start();
     EXPECT_EQ(answer("SetTabIndex Page 5"), "1: There are no matching command inputs");
+}
+
+/// Hears the events of the one input that it is subscribed to.
+class InputSubscriber final : public CommandInputEventSite {
+public:
+    InputSubscriber(const CommandInputBase& input, std::function<void(CommandInputEvent&)> hear)
+        : m_input(&input), m_hear(std::move(hear))
+    {
+        CommandInputEventSource::get()->subscribe(this, m_input);
+    }
+    ~InputSubscriber() override { CommandInputEventSource::get()->unsubscribe(this, m_input); }
+
+private:
+    void onCommandInputEvent(CommandInputEvent* event) override { m_hear(*event); }
+
+    const CommandInputBase* m_input;
+    std::function<void(CommandInputEvent&)> m_hear;
+};
+
+TEST_F(ValueCommands, CarryOutTheirLineOnARegisteredInputThatOutlivesTheCommandThatAListenerEnded)
+{
+    auto elsewhere = CommandInputSet::make(/*command=*/nullptr);
+    auto* registeredInts = add<RangeCommandIntInput>(*elsewhere, L"Registered ints");
+    auto* registeredFloats = add<RangeCommandFloatInput>(*elsewhere, L"Registered floats");
+    RegisteredCmdInputs::add(*registeredInts);
+    RegisteredCmdInputs::add(*registeredFloats);
+    const struct {
+        const char* line;
+        CommandInputBase* input;
+        std::function<bool()> tookEffect;
+    } cases[] = {
+        {"SetIntValues \"Registered ints\" 3 4", registeredInts,
+         [&] { return registeredInts->value(0) == 3 && registeredInts->value(1) == 4; }},
+        {"SetDoubleValues \"Registered floats\" 0.5 0.25", registeredFloats,
+         [&] { return registeredFloats->value(0) == 0.5f && registeredFloats->value(1) == 0.25f; }},
+    };
+    for (const std::uint64_t policy : {valueCheckPolicy, std::uint64_t{0}}) {
+        const Ks::ScopedValue inForce(valueCheckPolicy, policy);
+        for (const auto& [line, registered, tookEffect] : cases) {
+            SCOPED_TRACE(testing::Message() << line << ", under " << policy);
+            start();
+            int changes = 0;
+            const InputSubscriber subscriber(*registered, [&](CommandInputEvent& event) {
+                if (CommandInputValueChangeEvent::changedInput(&event) && ++changes == 1)
+                    endCommand();
+            });
+
+            EXPECT_EQ(answer(line), "0: ");
+            EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
+            EXPECT_TRUE(tookEffect());
+            EXPECT_EQ(changes, 2);
+        }
+    }
 }
 
 TEST_F(ValueCommands, StopWhenASubscriberOfTheInputsNotificationEndsTheCommand)
