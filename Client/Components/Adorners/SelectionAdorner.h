@@ -53,8 +53,12 @@ public:
     void leaveWhenEmpty(AdornerMgr& manager)
     {
         m_steps.whenOver(*this, [this, &manager] {
-            if (size() == 0 && isActive())
+            if (size() != 0)
+                return;
+            if (isActive())
                 manager.remove(this);
+            else if (id() && manager.find(id()).get() == this)
+                m_leaveOnceDrawn = true; // taken away to be drawn anew: it is still the manager's
         });
     }
 
@@ -80,7 +84,11 @@ protected:
 
     void onActivate() override
     {
-        m_steps.runActivationChange(*this, [this] { draw(); });
+        m_steps.runActivationChange(*this, [this] {
+            draw();
+            if (std::exchange(m_leaveOnceDrawn, false) && adornerManager())
+                leaveWhenEmpty(*adornerManager());
+        });
     }
 
     void onDeactivate() override
@@ -268,6 +276,7 @@ private:
     Held m_pending;
     Held m_applied;
     bool m_drawn = false;
+    bool m_leaveOnceDrawn = false;
     AdornerSteps m_steps;
 };
 

@@ -904,26 +904,15 @@ TEST_F(Adorners, TheSelectedEdgesAdornerIsKeptOrDroppedForWhatItHoldsOnceItsStep
         std::string act;
         std::string at; ///< the hook that acts: "apply" or "unapply"
         int atCall;     ///< the how many-th of its calls
-        std::function<void()> run;
-        std::vector<std::string> selectedAfter;
+        bool both;      ///< unselects both edges, else Body1/Edge2
     } cases[] = {
-        {"unselects Body1/Edge2 as the first overlay is taken away",
-         "unapply",
-         1,
-         [this] { click("Body1/Edge2"); },
-         {"Body1/Edge5"}},
-        {"unselects Body1/Edge2 as the first overlay is drawn again",
-         "apply",
-         1,
-         [this] { click("Body1/Edge2"); },
-         {"Body1/Edge5"}},
-        {"unselects both as the second overlay is drawn again",
-         "apply",
-         2,
-         [this] { selections().selectionSet()->clear(); },
-         {}},
+        {"unselects Body1/Edge2 as the first overlay is taken away", "unapply", 1, false},
+        {"unselects Body1/Edge2 as the first overlay is drawn again", "apply", 1, false},
+        {"unselects both as the second overlay is drawn again", "apply", 2, true},
+        // Between being taken away and drawn again, it is still its manager's.
+        {"unselects both as the first overlay is taken away", "unapply", 1, true},
     };
-    for (const auto& [act, at, atCall, run, selectedAfter] : cases) {
+    for (const auto& [act, at, atCall, both] : cases) {
         SCOPED_TRACE("while the adorner is drawn anew, its owner " + act);
         // It stands in for the library's own adorner of the selected edges.
         Ks::StrongRef<Adorner> owned = HookedEdges::make(&manager());
@@ -937,14 +926,20 @@ TEST_F(Adorners, TheSelectedEdgesAdornerIsKeptOrDroppedForWhatItHoldsOnceItsStep
 
         int calls = 0;
         adorner->hook = [&](const std::string& what) {
-            if (what == at && ++calls == atCall)
-                run();
+            if (what != at || ++calls != atCall)
+                return;
+            if (both)
+                selections().selectionSet()->clear();
+            else
+                click("Body1/Edge2");
         };
         adorner->reactivate();
         adorner->hook = nullptr;
 
+        const std::vector<std::string> selectedAfter =
+            both ? std::vector<std::string>{} : std::vector<std::string>{"Body1/Edge5"};
         ASSERT_EQ(pathsOf(selections().selectionSet()->selections()), selectedAfter);
-        const bool kept = !selectedAfter.empty();
+        const bool kept = !both;
         EXPECT_EQ(adorner->isActive(), kept);
         EXPECT_EQ(std::ranges::count(manager().adorners(), owned), kept ? 1 : 0);
         EXPECT_EQ(adorner->size(), selectedAfter.size());
