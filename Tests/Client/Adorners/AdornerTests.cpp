@@ -849,14 +849,16 @@ TEST_F(Adorners, ANewStyleAskedForFromAHookLeavesNothingOfTheOldWhateverTheHookA
         constexpr int kHighlighted = Base::kHighlighted;
         const struct {
             std::string step;
-            int hookAsks; ///< drawn below another root than the style that the adorner draws in meanwhile
+            std::string hookedAt; ///< the first call of this hook acts
+            int hookAsks;         ///< drawn below another root than the style that the adorner draws in meanwhile
             std::vector<int> heldAfter;
         } steps[] = {
-            {"activation", kHighlighted, {1, 2, 3, 4}},
-            {"remove of the second part", kHighlighted, {1, 3, 4}},
-            {"new style asked for from outside", kSelected, {1, 2, 3, 4}},
+            {"activation", "apply", kHighlighted, {1, 2, 3, 4}},
+            {"remove of the second part", "unapply", kHighlighted, {1, 3, 4}},
+            {"new style asked for from outside", "unapply", kSelected, {1, 2, 3, 4}},
+            {"reactivation", "apply", kHighlighted, {1, 2, 3, 4}},
         };
-        for (const auto& [step, hookAsks, heldAfter] : steps) {
+        for (const auto& [step, hookedAt, hookAsks, heldAfter] : steps) {
             SCOPED_TRACE(partKind + " adorner, during its " + step);
             const std::string expected = shownPlainly(hookAsks, heldAfter);
             std::map<int, Ks::StrongRef<Part>> parts;
@@ -871,8 +873,8 @@ TEST_F(Adorners, ANewStyleAskedForFromAHookLeavesNothingOfTheOldWhateverTheHookA
 
             // Its owner asks for another look, then has it hold one more part.
             bool acted = false;
-            adorner->hook = [&](const std::string& /*what*/) {
-                if (std::exchange(acted, true))
+            adorner->hook = [&](const std::string& what) {
+                if (what != hookedAt || std::exchange(acted, true))
                     return;
                 adorner->adornmentStyle(hookAsks);
                 adorner->add(parts[4].get());
@@ -881,6 +883,8 @@ TEST_F(Adorners, ANewStyleAskedForFromAHookLeavesNothingOfTheOldWhateverTheHookA
                 manager().add(adorner);
             else if (step.starts_with("remove"))
                 adorner->remove(parts[2].get());
+            else if (step == "reactivation")
+                adorner->reactivate();
             else
                 adorner->adornmentStyle(kHighlighted);
             ASSERT_TRUE(acted);
