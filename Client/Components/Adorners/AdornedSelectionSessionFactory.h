@@ -70,8 +70,7 @@ private:
         T* adorned = Kv::interfaceCast<T>(selection());
         if (from) {
             from->remove(adorned);
-            if (from->size() == 0)
-                manager.remove(from);
+            from->leaveWhenEmpty(manager);
         }
         if (to)
             to->add(adorned);

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace Kv {
 
@@ -33,10 +34,22 @@ public:
     /// Runs `step` now, even inside another step, for what cannot wait; the steps that it asks for wait all the same.
     void runAtOnce(Adorner& adorner, const Step& step);
 
+    /// Runs `part` of the step in hand; the steps that it asks for follow that step at once, ahead of those that were
+    /// asked for before. Taking a look away and drawing the new one so come before anything is drawn in the new one.
+    void runAsPartOfStep(const Step& part);
+
+    /// Runs `decision` once the steps are over, with nothing left waiting, or now when none runs; what it asks for runs
+    /// then. Whatever decides on what the adorner holds waits so, as a count taken inside a step says nothing.
+    void whenOver(Adorner& adorner, Step decision);
+
 private:
     void run(Adorner& adorner, Step step, bool keepAlive);
+    void runWaiting();
 
     std::deque<Step> m_waiting;
+    std::deque<Step> m_decisions;
+    /// Where the steps that the part of a step in hand asks for go.
+    std::optional<std::size_t> m_insertAt;
     bool m_running = false;
 };
 

@@ -103,7 +103,8 @@ void* FaceAdorner::onApplyAdornment(const Ks::StrongRef<FaceSelection>& face)
     const std::optional<SceneSelection> target = leafOfType(face, kFaceClientType);
     const int style = styleToDraw();
     std::optional<Look> look = target ? lookOf(style, /*withColors=*/true) : std::nullopt;
-    if (!look || !adornmentSceneRoot(look->scene))
+    Rhx::Graphics::GroupNode* root = look ? adornmentSceneRoot(look->scene) : nullptr;
+    if (!root)
         return nullptr;
     if (has(style, kCustomColor))
         look->color = color();
@@ -111,7 +112,7 @@ void* FaceAdorner::onApplyAdornment(const Ks::StrongRef<FaceSelection>& face)
     if (takesDirectRoute())
         addDirectly(*target, *look, style);
     else
-        editFaces(adornmentSceneRoot(look->scene), OwnChangeEnd::Release,
+        editFaces(root, OwnChangeEnd::Release,
                   [&](NodeChange& change) { addByNodeChange(change, *target, *look, style); });
     return nullptr;
 }
@@ -120,13 +121,14 @@ void FaceAdorner::onUnapplyAdornment(const Ks::StrongRef<FaceSelection>& face, v
 {
     const std::optional<SceneSelection> target = withLeaf(face);
     const std::optional<Look> look = target ? lookOf(drawnStyle(), /*withColors=*/false) : std::nullopt;
-    if (!look || !adornmentSceneRoot(look->scene))
+    Rhx::Graphics::GroupNode* root = look ? adornmentSceneRoot(look->scene) : nullptr;
+    if (!root)
         return;
 
     if (takesDirectRoute())
         removeDirectly(*target, *look);
     else
-        editFaces(adornmentSceneRoot(look->scene), OwnChangeEnd::PopToRootFirst,
+        editFaces(root, OwnChangeEnd::PopToRootFirst,
                   [&](NodeChange& change) { removeOverlay(change, target->scenePath()); });
 }
 

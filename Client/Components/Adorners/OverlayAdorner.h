@@ -96,7 +96,8 @@ protected:
     }
 
 private:
-    /// Asked for while adornments are drawn, it waits until they all are, so that none is drawn in another look.
+    /// Asked for while adornments are drawn, it waits until they all are, so that none is drawn in another look. Those
+    /// in the old look are then taken away before anything asked for meanwhile is drawn in the new one.
     template <class Setting>
     void redrawWith(Setting& setting, const Setting& value)
     {
@@ -104,7 +105,7 @@ private:
             if (setting == value)
                 return;
             setting = value;
-            this->reactivate();
+            this->reactivateNext();
         });
     }
 

@@ -4,6 +4,7 @@
 #include "Client/Components/Export.h"
 #include "Client/Components/InterfaceIdentity.h"
 #include "Platform/Data/LogicalSelection.h"
+#include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/SelectionAdornerBase.h"
 
 #include <map>
@@ -47,6 +48,20 @@ public:
 
     std::size_t size() const { return held().ordered.size() + held().unique.size(); }
 
+    /// Has `manager` drop the adorner if it is active and holds nothing once its steps are over; at once outside them.
+    /// A shared adorner goes with its last selection so, which a count taken inside a step cannot tell.
+    void leaveWhenEmpty(AdornerMgr& manager)
+    {
+        m_steps.whenOver(*this, [this, &manager] {
+            if (size() != 0)
+                return;
+            if (isActive())
+                manager.remove(this);
+            else if (id() && manager.find(id()).get() == this)
+                m_leaveOnceDrawn = true; // taken away to be drawn anew: it is still the manager's
+        });
+    }
+
     /// The selections that carry an adornment, with its handle: none while the adorner is inactive.
     const OrderedSelections& adornedSelections() const { return m_applied.ordered; }
     const UniqueSelections& adornedUniqueSelections() const { return m_applied.unique; }
@@ -69,7 +84,11 @@ protected:
 
     void onActivate() override
     {
-        m_steps.runActivationChange(*this, [this] { draw(); });
+        m_steps.runActivationChange(*this, [this] {
+            draw();
+            if (std::exchange(m_leaveOnceDrawn, false) && adornerManager())
+                leaveWhenEmpty(*adornerManager());
+        });
     }
 
     void onDeactivate() override
@@ -87,6 +106,12 @@ protected:
 
     /// Runs a step of the adorner now, or once the step in hand is over.
     void carryOut(AdornerSteps::Step step) { m_steps.run(*this, std::move(step)); }
+
+    /// Takes the adornments away and draws them anew right after the step in hand, before what was asked for during it.
+    void reactivateNext()
+    {
+        m_steps.runAsPartOfStep([this] { reactivate(); });
+    }
 
 private:
     /// A selection can become unique after it was added, so it is looked for in both containers.
@@ -251,6 +276,7 @@ private:
     Held m_pending;
     Held m_applied;
     bool m_drawn = false;
+    bool m_leaveOnceDrawn = false;
     AdornerSteps m_steps;
 };
 

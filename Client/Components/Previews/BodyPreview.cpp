@@ -80,9 +80,13 @@ void BodyPreview::color(const Ks::Color& value)
 
 void BodyPreview::nodePath(const NodePath& path)
 {
-    m_nodePath = path;
-    if (m_previewBody)
-        m_previewBody->nodePath(path);
+    // Asked for while the preview is shown, it counts from the next showing on, as every setting does: the root is
+    // then taken away from where it was put.
+    m_steps.run(*this, [this, path] {
+        m_nodePath = path;
+        if (m_previewBody)
+            m_previewBody->nodePath(path);
+    });
 }
 
 void BodyPreview::setSelectionColor(const Ks::Color& value)
@@ -135,6 +139,7 @@ void BodyPreview::show()
         m_previewBody->sceneNode(m_root);
         m_previewBody->realizeChildNodes(root);
         m_previewBody->realizeTransform(root);
+        m_previewBody->showSelectionAgain();
         onEditNode.pushReferenceNode(m_nodePath, kOwnWorld, kOwnWorld);
     }
     onEditNode.addChild(m_root);

@@ -41,7 +41,7 @@ public:
     void occludedOpacity(float opacity) { m_occludedOpacity = opacity; }
     void useDashedEdges(bool use) { m_dashedEdges = use; }
 
-    /// The occurrence that a preview with a preview body is shown in.
+    /// The occurrence that a preview with a preview body is shown in, from the next showing on.
     void nodePath(const Ks::Scene::NodePath& path);
 
     /// Has a preview body show this colour, instead of the platform's highlight, while it is selected.

@@ -4,6 +4,7 @@
 #include "Client/Components/SceneValues.h"
 #include "Platform/Framework/GridEntry.h"
 #include "Platform/Framework/SceneUtilities.h"
+#include "Platform/Framework/SelectionMgr.h"
 #include "Platform/Framework/SessionMgr.h"
 #include "Platform/Kernel/Measures.h"
 #include "Platform/Kernel/Topology.h"
@@ -185,14 +186,36 @@ void PreviewBody::onSelectionValueChanged(const SelectionEvent* event, bool sele
     if (!isSelectedBy(selection.get()))
         return;
 
+    m_shownSelected = selected;
+    if (selected)
+        return showAsSelected(selection);
     if (m_gridEntry)
-        m_gridEntry->setSuppressed(!selected, /*updateDisplay=*/true);
-    if (!selected) {
-        removeSelectionColor();
-    } else if (m_useSelectionColor) {
+        m_gridEntry->setSuppressed(true, /*updateDisplay=*/true);
+    removeSelectionColor();
+}
+
+void PreviewBody::showAsSelected(const Ks::StrongRef<BodySelection>& selection)
+{
+    if (m_gridEntry)
+        m_gridEntry->setSuppressed(false, /*updateDisplay=*/true);
+    if (m_useSelectionColor) {
         removeDefaultSelectionEffect(selection);
         updatePreview(m_selectionColor);
     }
+}
+
+void PreviewBody::showSelectionAgain()
+{
+    const Ks::SelectionSet* selected = m_shownSelected ? SelectionMgr::activeSessionSelectionSet() : nullptr;
+    if (!selected)
+        return;
+    // Compared by the safe handles alone, which a dead body matches none of; it was reported as it was shown.
+    for (const Ks::StrongRef<Ks::Selection>& each : selected->selections()) {
+        const Ks::StrongRef<BodySelection> body = Kv::interfaceCast<BodySelection>(each.get());
+        if (body && body->isValid() && body->isBodyType(kBodyClientType) && body->safeEntity() == m_body)
+            return showAsSelected(body);
+    }
+    m_shownSelected = false;
 }
 
 bool PreviewBody::isSelectedBy(const BodySelection* selection) const

@@ -67,6 +67,10 @@ private:
     void setSelectionColor(Ks::Color color);
 
     void onSelectionValueChanged(const SelectionEvent* event, bool selected);
+
+    /// A body shown as selected keeps that look when it is shown anew, for as long as it stays selected.
+    void showSelectionAgain();
+    void showAsSelected(const Ks::StrongRef<Ks::BREP::BodySelection>& selection);
     bool isSelectedBy(const Ks::BREP::BodySelection* selection) const;
     void updatePreview(Ks::Color color);
     void removeSelectionColor();
@@ -82,6 +86,7 @@ private:
     Ks::Color m_defaultColor;
     Ks::Color m_selectionColor;
     bool m_useSelectionColor = false;
+    bool m_shownSelected = false;
     Ks::Scene::NodePath m_nodePath;
     UsedPoints m_usedPoints;
 };

@@ -135,6 +135,35 @@ private:
     int& m_destroyed;
 };
 
+/// An edge or face adorner of another module, which runs its owner's code after each adornment that it applies or takes
+/// away.
+template <class Base, class Part>
+class HookedOverlays final : public Base {
+public:
+    static Ks::StrongRefCreator<HookedOverlays> make(AdornerMgr* manager) { return new HookedOverlays(manager); }
+
+    /// Told "apply" or "unapply".
+    std::function<void(const std::string& what)> hook;
+
+protected:
+    using Base::Base;
+
+    void* onApplyAdornment(const Ks::StrongRef<Part>& part) override
+    {
+        void* handle = Base::onApplyAdornment(part);
+        if (hook)
+            hook("apply");
+        return handle;
+    }
+
+    void onUnapplyAdornment(const Ks::StrongRef<Part>& part, void*& handle) override
+    {
+        Base::onUnapplyAdornment(part, handle);
+        if (hook)
+            hook("unapply");
+    }
+};
+
 class Adorners : public SessionTest {
 protected:
     ~Adorners() override
@@ -795,6 +824,136 @@ TEST_F(Adorners, AnotherModulesAdornerOfTheSelectedEdgesMayActWhileItDrawsTheUse
         if (owned) {
             EXPECT_EQ(adorner->size(), 0u) << act;
         }
+    }
+}
+
+TEST_F(Adorners, ANewStyleAskedForFromAHookLeavesNothingOfTheOldWhateverTheHookAsksAfterIt)
+{
+    const auto play = [this]<class Base, class Part>(const std::string& partKind) {
+        using Hooked = HookedOverlays<Base, Part>;
+        const auto part = [&](int number) {
+            return Ks::interfaceCast<Part>(selectionOf("Body1/" + partKind + std::to_string(number)));
+        };
+        const auto shownPlainly = [&](int style, const std::vector<int>& numbers) {
+            std::vector<Ks::StrongRef<Part>> held;
+            const auto plain = activeAdorner<Base>(style);
+            for (const int number : numbers) {
+                held.push_back(part(number));
+                plain->add(held.back().get());
+            }
+            const std::string outline = scene();
+            manager().remove(plain);
+            return outline;
+        };
+        constexpr int kSelected = Base::kSelected;
+        constexpr int kHighlighted = Base::kHighlighted;
+        const struct {
+            std::string step;
+            std::string hookedAt; ///< the first call of this hook acts
+            int hookAsks;         ///< drawn below another root than the style that the adorner draws in meanwhile
+            std::vector<int> heldAfter;
+        } steps[] = {
+            {"activation", "apply", kHighlighted, {1, 2, 3, 4}},
+            {"remove of the second part", "unapply", kHighlighted, {1, 3, 4}},
+            {"new style asked for from outside", "unapply", kSelected, {1, 2, 3, 4}},
+            {"reactivation", "apply", kHighlighted, {1, 2, 3, 4}},
+        };
+        for (const auto& [step, hookedAt, hookAsks, heldAfter] : steps) {
+            SCOPED_TRACE(partKind + " adorner, during its " + step);
+            const std::string expected = shownPlainly(hookAsks, heldAfter);
+            std::map<int, Ks::StrongRef<Part>> parts;
+            for (const int number : {1, 2, 3, 4})
+                parts[number] = part(number);
+            const Ks::StrongRef<Hooked> adorner = Hooked::make(&manager());
+            adorner->adornmentStyle(kSelected);
+            for (const int number : {1, 2, 3})
+                adorner->add(parts[number].get());
+            if (step != "activation")
+                manager().add(adorner);
+
+            // Its owner asks for another look, then has it hold one more part.
+            bool acted = false;
+            adorner->hook = [&](const std::string& what) {
+                if (what != hookedAt || std::exchange(acted, true))
+                    return;
+                adorner->adornmentStyle(hookAsks);
+                adorner->add(parts[4].get());
+            };
+            if (step == "activation")
+                manager().add(adorner);
+            else if (step.starts_with("remove"))
+                adorner->remove(parts[2].get());
+            else if (step == "reactivation")
+                adorner->reactivate();
+            else
+                adorner->adornmentStyle(kHighlighted);
+            ASSERT_TRUE(acted);
+            adorner->hook = nullptr;
+
+            EXPECT_EQ(adorner->adornmentStyle(), hookAsks);
+            EXPECT_EQ(adorner->size(), heldAfter.size());
+            EXPECT_EQ(scene(), expected);
+            manager().remove(adorner);
+            EXPECT_EQ(scene(), "");
+        }
+    };
+    play.template operator()<EdgeAdorner, EdgeSelection>("Edge");
+    play.template operator()<FaceAdorner, FaceSelection>("Face");
+}
+
+TEST_F(Adorners, TheSelectedEdgesAdornerIsKeptOrDroppedForWhatItHoldsOnceItsStepIsOver)
+{
+    using HookedEdges = HookedOverlays<EdgeAdorner, EdgeSelection>;
+    const struct {
+        std::string act;
+        std::string at; ///< the hook that acts: "apply" or "unapply"
+        int atCall;     ///< the how many-th of its calls
+        bool both;      ///< unselects both edges, else Body1/Edge2
+    } cases[] = {
+        {"unselects Body1/Edge2 as the first overlay is taken away", "unapply", 1, false},
+        {"unselects Body1/Edge2 as the first overlay is drawn again", "apply", 1, false},
+        {"unselects both as the second overlay is drawn again", "apply", 2, true},
+        // Between being taken away and drawn again, it is still its manager's.
+        {"unselects both as the first overlay is taken away", "unapply", 1, true},
+    };
+    for (const auto& [act, at, atCall, both] : cases) {
+        SCOPED_TRACE("while the adorner is drawn anew, its owner " + act);
+        // It stands in for the library's own adorner of the selected edges.
+        Ks::StrongRef<Adorner> owned = HookedEdges::make(&manager());
+        auto* const adorner = static_cast<HookedEdges*>(owned.get());
+        adorner->adornmentStyle(EdgeAdorner::kSelected);
+        adorner->id(Ks::UniqueString::find("SelectedEdges", /*create=*/true));
+        manager().add(owned);
+        click("Body1/Edge2");
+        click("Body1/Edge5");
+        ASSERT_EQ(adorner->size(), 2u);
+
+        int calls = 0;
+        adorner->hook = [&](const std::string& what) {
+            if (what != at || ++calls != atCall)
+                return;
+            if (both)
+                selections().selectionSet()->clear();
+            else
+                click("Body1/Edge2");
+        };
+        adorner->reactivate();
+        adorner->hook = nullptr;
+
+        const std::vector<std::string> selectedAfter =
+            both ? std::vector<std::string>{} : std::vector<std::string>{"Body1/Edge5"};
+        ASSERT_EQ(pathsOf(selections().selectionSet()->selections()), selectedAfter);
+        const bool kept = !both;
+        EXPECT_EQ(adorner->isActive(), kept);
+        EXPECT_EQ(std::ranges::count(manager().adorners(), owned), kept ? 1 : 0);
+        EXPECT_EQ(adorner->size(), selectedAfter.size());
+        EXPECT_EQ(scene(),
+                  kept ? overlay("Selected", "Edge5", "depth 1, visible, color (0.05 0.35 0.8 1) opacity 1/0.4") : "");
+
+        selections().selectionSet()->clear();
+        EXPECT_THAT(manager().adorners(), IsEmpty());
+        EXPECT_EQ(scene(), "");
+        manager().removeAll();
     }
 }
 

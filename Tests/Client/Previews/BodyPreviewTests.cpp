@@ -64,6 +64,9 @@ public:
         m_act = std::move(act);
     }
 
+    /// The hooks that were called once the act was taken, in order.
+    std::vector<Hook> reachedAfterTheAct() const { return m_reachedAfter; }
+
 protected:
     explicit HookedPreview(BODY* body)
         : BodyPreview(body, "Result", /*transient=*/true, /*twoSided=*/false, /*makePreviewBody=*/true,
@@ -98,13 +101,28 @@ protected:
 private:
     void reached(Hook hook) const
     {
-        if (hook == m_hook && m_act)
+        if (m_acted)
+            m_reachedAfter.push_back(hook);
+        if (hook == m_hook && m_act) {
+            m_acted = true;
             std::exchange(m_act, nullptr)();
+        }
     }
 
     Hook m_hook = Hook::BodyEffect;
     mutable std::function<void()> m_act;
+    mutable bool m_acted = false;
+    mutable std::vector<Hook> m_reachedAfter;
 };
+
+void PrintTo(HookedPreview::Hook hook, std::ostream* out)
+{
+    using enum HookedPreview::Hook;
+    *out << (hook == BodyEffect   ? "body effect"
+             : hook == EdgeEffect ? "edge effect"
+             : hook == Body       ? "body"
+                                  : "entity node");
+}
 
 class BodyPreviews : public SessionTest {
 protected:
@@ -545,6 +563,124 @@ TEST_F(BodyPreviews, WhatAHookAsksOfItsPreviewIsCarriedOutOnceThePreviewIsShown)
             manager().removeAll();
             EXPECT_EQ(scene(), "");
         }
+    }
+}
+
+TEST_F(BodyPreviews, APreviewTakenOutFromInsideAHookCallsNoFurtherHookAndLeavesNothing)
+{
+    using Hook = HookedPreview::Hook;
+    const struct {
+        std::string act;
+        std::function<void(Ks::StrongRef<Adorner>& owned, std::shared_ptr<BODY>& body)> run;
+        bool whileFaceting = true; ///< also tried at the hooks that faceting calls
+    } acts[] = {
+        {"takes it out", [this](Ks::StrongRef<Adorner>& owned, auto&) { manager().remove(owned); }},
+        {"takes it out and lets go",
+         [this](Ks::StrongRef<Adorner>& owned, auto&) { manager().remove(std::exchange(owned, nullptr)); }},
+        // The showing that putting it back asks for comes after the preview is taken out for good.
+        {"puts it back, then ends its command",
+         [this](Ks::StrongRef<Adorner>& owned, std::shared_ptr<BODY>& body) {
+             manager().remove(owned);
+             manager().add(owned);
+             manager().remove(std::exchange(owned, nullptr));
+             body.reset();
+         },
+         /*whileFaceting=*/false},
+        {"puts it back, then takes it out",
+         [this](Ks::StrongRef<Adorner>& owned, auto&) {
+             manager().remove(owned);
+             manager().add(owned);
+             manager().remove(owned);
+         }},
+    };
+    const std::pair<Hook, std::string> hooks[] = {
+        {Hook::BodyEffect, "body effect"},
+        {Hook::EdgeEffect, "edge effect"},
+        {Hook::Body, "body"},
+        {Hook::EntityNode, "entity node"},
+    };
+    for (const auto& [hook, hookName] : hooks) {
+        for (const auto& [act, run, whileFaceting] : acts) {
+            if ((hook == Hook::Body || hook == Hook::EntityNode) && !whileFaceting)
+                continue;
+            SCOPED_TRACE("at the " + hookName + ", the owner " + act);
+            std::shared_ptr<BODY> body = newBox();
+            Ks::StrongRef<Adorner> owned = HookedPreview::make(body.get());
+            // Kept apart from the owner's reference, to look at the preview once the owner has let go of it.
+            const Ks::StrongRef<HookedPreview> watched(static_cast<HookedPreview*>(owned.get()));
+            watched->actAt(hook, [&run, &owned, &body] { run(owned, body); });
+            manager().add(owned);
+
+            // The faceter that asked for a node goes on asking, and is answered; nothing else is called.
+            std::vector<Hook> reached = watched->reachedAfterTheAct();
+            if (hook == Hook::EntityNode)
+                std::erase(reached, Hook::EntityNode);
+            EXPECT_THAT(reached, testing::IsEmpty());
+            EXPECT_THAT(bugAlerts.take(), testing::IsEmpty());
+            EXPECT_FALSE(watched->isActive());
+            EXPECT_EQ(scene(), "");
+            manager().removeAll();
+        }
+    }
+}
+
+TEST_F(BodyPreviews, APathSetFromInsideAHookCountsFromTheNextShowingOn)
+{
+    using Hook = HookedPreview::Hook;
+    rootComponent().addOccurrence(Ks::Comp::Component::make(L"Arm"), ZaGeMatrix3d());
+    const NodePath inTheArm = LogicalToSceneSelectionFilter::filter(selectionOf("Arm:1"))->scenePath();
+    for (const auto& [hook, hookName] : {std::pair(Hook::BodyEffect, "body effect"),
+                                         std::pair(Hook::EdgeEffect, "edge effect"), std::pair(Hook::Body, "body")}) {
+        SCOPED_TRACE(std::string("at the ") + hookName);
+        const auto preview = HookedPreview::make(box.get());
+        preview->actAt(hook, [&] { preview->nodePath(inTheArm); });
+        manager().add(preview);
+        EXPECT_THAT(scene(), HasSubstr("Previews\n  Result"));
+        EXPECT_THAT(scene(), HasSubstr("Manipulators\n  Grid entry 1"));
+
+        manager().removeAll();
+        EXPECT_EQ(scene(), "");
+        manager().add(preview);
+        EXPECT_THAT(scene(), HasSubstr("Previews\n  Arm:1\n    Result"));
+        EXPECT_THAT(scene(), HasSubstr("Manipulators\n  Arm:1\n    Grid entry 1"));
+        manager().removeAll();
+        EXPECT_EQ(scene(), "");
+    }
+}
+
+TEST_F(BodyPreviews, ASelectedPreviewShownAnewStillLooksSelected)
+{
+    for (const bool ownColour : {false, true}) {
+        SCOPED_TRACE(ownColour ? "with its own selection colour" : "with the platform's highlight");
+        const auto preview = withGridEntry(box.get(), 1);
+        if (ownColour)
+            preview->setSelectionColor({0.0f, 1.0f, 0.0f, 1.0f});
+        manager().add(preview);
+        const auto pick =
+            preview->getPreviewBody()->onCreateLogicalSelection(selectionOf("Body1/Face3")->logicalPath());
+        selections().click(pick);
+        const std::string selected = scene();
+        ASSERT_THAT(gridEntries(), HasSubstr("Grid entry 1: dot at (0 0 0) radius 1, visible"));
+        ASSERT_EQ(selected.find("color (0 1 0 1) overriding at 1 for type 64") != std::string::npos, ownColour);
+
+        // Moved, it is shown anew; its command frees the points of its grid entries first.
+        usedPoints->clear();
+        preview->nodeTransform(ZaGeMatrix3d().setToTranslation({1, 2, 3}));
+        EXPECT_THAT(gridEntries(), HasSubstr("Grid entry 1: dot at (0 0 0) radius 1, visible"));
+        EXPECT_EQ(scene(), std::regex_replace(selected, std::regex("Result: at \\(0 0 0\\)"), "Result: at (1 2 3)"));
+
+        selections().click(pick);
+        EXPECT_THAT(gridEntries(), HasSubstr("Grid entry 1: dot at (0 0 0) radius 1, hidden"));
+        EXPECT_THAT(scene(), Not(HasSubstr("overriding at 1 for type 64")));
+        EXPECT_THAT(scene(), Not(HasSubstr("Selected")));
+
+        // Unselected, it is shown anew as it was made.
+        usedPoints->clear();
+        preview->nodeTransform({});
+        EXPECT_THAT(gridEntries(), HasSubstr("Grid entry 1: dot at (0 0 0) radius 1, hidden"));
+        EXPECT_THAT(scene(), Not(HasSubstr("overriding at 1 for type 64")));
+        manager().removeAll();
+        usedPoints->clear();
     }
 }
 
