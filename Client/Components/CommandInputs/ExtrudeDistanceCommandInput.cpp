@@ -31,7 +31,7 @@ ExtrudeDistanceCommandInput::ExtrudeDistanceCommandInput(CommandInputSet* set, u
                                                          const Ks::Units::ComplexUnit* unit, bool useManipulator)
     : ExtentCommandInput(set, id, info, unit, useManipulator)
 {
-    CompanionClassFactoryForExtrudeDistanceCommandInput::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForExtrudeDistanceCommandInput::get()->deferCompanionsOf(this, lifeline());
 }
 
 const std::wstring& ExtrudeDistanceCommandInput::extentsLabel(ExtrudeExtentType type) const

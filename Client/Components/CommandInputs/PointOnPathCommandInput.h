@@ -128,6 +128,9 @@ public:
     /// Takes the handle's position into the value.
     virtual void updateInputValue();
 
+    /// Expires with the input.
+    Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
+
 protected:
     PointOnPathCommandInput(CommandInputSet* set, unsigned char id, Info* info,
                             PointOnPathManipulatorPlacementData* record, bool allowDraggingBeyondEnd,
@@ -171,6 +174,8 @@ private:
 /// The dialog's side of a point-on-path input.
 class KV_API PointOnPathCommandInputUIData : public CommandInputUIData {
 public:
+    /// Null when a creator of its companions ended the command of `input` or destroyed its set, and with it the input,
+    /// which the data would then speak for: the creators after it are not called.
     static std::unique_ptr<PointOnPathCommandInputUIData> make(CommandInputBase* input);
 
     explicit PointOnPathCommandInputUIData(CommandInputBase* input);
@@ -181,6 +186,7 @@ public:
 
 private:
     std::shared_ptr<Notification<int>> m_selectionPriority = std::make_shared<Notification<int>>();
+    Lifeline m_lifeline;
 };
 
 KV_DECLARE_COMPANION_REGISTRY(PointOnPathCommandInput)

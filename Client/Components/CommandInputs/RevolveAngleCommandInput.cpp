@@ -44,7 +44,7 @@ RevolveAngleCommandInput* RevolveAngleCommandInput::make(CommandInputSet* set, u
 RevolveAngleCommandInput::RevolveAngleCommandInput(CommandInputSet* set, unsigned char id, Info* info)
     : ExtentCommandInput(set, id, info)
 {
-    CompanionClassFactoryForRevolveAngleCommandInput::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForRevolveAngleCommandInput::get()->deferCompanionsOf(this, lifeline());
 }
 
 const std::wstring& RevolveAngleCommandInput::extentsLabel(RevolveExtentType type) const

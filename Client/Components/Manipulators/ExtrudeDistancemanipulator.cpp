@@ -54,7 +54,7 @@ ExtrudeDistancemanipulator* ExtrudeDistancemanipulator::make(InteractiveCommandB
 ExtrudeDistancemanipulator::ExtrudeDistancemanipulator(InteractiveCommandBase* command, int arrow, int drag)
     : DistanceManipulator(command, arrow, drag)
 {
-    CompanionClassFactoryForExtrudeDistancemanipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForExtrudeDistancemanipulator::get()->deferCompanionsOf(this, lifeline());
 }
 
 void ExtrudeDistancemanipulator::inferedSelection(Ks::StrongRef<Ks::Selection> selection)

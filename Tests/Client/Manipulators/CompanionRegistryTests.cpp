@@ -208,6 +208,112 @@ TEST_F(ACreator, MayTakeAwayTheExtentInputWhoseNewHandleItServes)
                 [&](CommandInputSet& set) { return RevolveAngleCommandInput::make(&set, 2, info(L"Key")); });
 }
 
+TEST_F(ACreator, OfTheDialogDataMayTakeAwayItsInputWhichThenHasNoData)
+{
+    constexpr auto kImage = PointOnPathCommandInput::ImageType::Default;
+    const std::function<void(CommandInputSet&)> makes[] = {
+        [&](CommandInputSet& set) { PointOnPathCommandInput::make(&set, 1, info(L"Point"), nullptr, false, kImage); },
+        [&](CommandInputSet& set) {
+            JointOriginOnSplineCommandInput::make(&set, 1, info(L"Point"), nullptr, false, kImage);
+        },
+    };
+    using Registry = CompanionClassFactoryForPointOnPathCommandInputUIData;
+    for (const auto& make : makes) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(std::string("a creator that ") + way.name);
+            startCommand({make});
+            auto& point = input<PointOnPathCommandInput>(L"Point");
+            const CompanionRegistration<Registry> before(&Badge::make);
+            const CompanionRegistration<Registry> taker([&](auto*) {
+                way.takeAway(point);
+                return Ks::StrongRefCreator<ScCompanionBase>();
+            });
+            const CompanionRegistration<Registry> after(&Badge::make);
+
+            const std::unique_ptr<PointOnPathCommandInputUIData> data = PointOnPathCommandInputUIData::make(&point);
+            if (way.inputLivesOn) {
+                ASSERT_TRUE(data);
+                EXPECT_EQ(data->companions().size(), 2u);
+                data->setDontShowInCommandDialog();
+                EXPECT_FALSE(point.shownInCommandDialog());
+            } else {
+                EXPECT_FALSE(data);
+                EXPECT_EQ(Badge::worn, 0) << "the companions that it had went with it, and no more were made";
+            }
+            endCommand();
+        }
+    }
+}
+
+/// An object of a platform whose post-creation hook may run its queue of deferred actions in either way that the
+/// library must allow for.
+class HookedObject final : public ScNotifier {
+public:
+    enum class Hook {
+        TakesEachAction, ///< from the queue as it goes, as the platform here does
+        RunsACopy,       ///< of the whole queue, which then outlives the object
+    };
+
+    HookedObject(const CompanionRegistry<HookedObject>& registry, Hook hook) : m_hook(hook)
+    {
+        registry.deferCompanionsOf(this, m_lifeline.watch());
+        m_queue.push_back([] {}); // another action behind the companions'
+    }
+
+    void deferUntilCreated(std::function<void()> action) { m_queue.push_back(std::move(action)); }
+
+    void postCreation()
+    {
+        if (m_hook == Hook::RunsACopy) {
+            const std::deque<std::function<void()>> queue = m_queue;
+            for (const auto& action : queue)
+                action();
+            return;
+        }
+        while (!m_queue.empty()) {
+            const std::function<void()> action = std::move(m_queue.front());
+            m_queue.pop_front();
+            action();
+        }
+    }
+
+private:
+    Hook m_hook;
+    std::deque<std::function<void()>> m_queue;
+    Lifeline m_lifeline;
+};
+
+struct HookedObjects final : CompanionRegistry<HookedObject> {};
+
+TEST(ACompanionCreator, MayDestroyTheObjectHoweverThePlatformRunsItsDeferredActions)
+{
+    for (const auto hook : {HookedObject::Hook::TakesEachAction, HookedObject::Hook::RunsACopy}) {
+        SCOPED_TRACE(static_cast<int>(hook));
+        HookedObjects registry;
+        int calledAfter = 0;
+        registry.addCreator(&registry, &Badge::make);
+        registry.addCreator(&registry, [](HookedObject* object) {
+            delete object;
+            return Ks::StrongRefCreator<ScCompanionBase>();
+        });
+        registry.addCreator(&registry, [&](HookedObject* object) {
+            ++calledAfter;
+            return Badge::make(object);
+        });
+
+        EXPECT_EQ(Kv::created(new HookedObject(registry, hook)), nullptr);
+        EXPECT_EQ(calledAfter, 0);
+        EXPECT_EQ(Badge::worn, 0);
+
+        // Undisturbed, either way attaches every companion.
+        HookedObjects plain;
+        plain.addCreator(&plain, &Badge::make);
+        const std::unique_ptr<HookedObject> made(Kv::created(new HookedObject(plain, hook)));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->companions().size(), 1u);
+    }
+}
+
 TEST(CompanionRegistries, AreCopiedAndMovedWithTheirCreatorsAndKeepThemWhenMovedOntoThemselves)
 {
     using Registry = CompanionClassFactoryForRevolveAngleManipulator;
