@@ -12,8 +12,11 @@ namespace Kv {
 template <class ValueInput, auto kPlainType>
 void ExtentCommandInput<ValueInput, kPlainType>::preCommandEndNotification(bool cancelled)
 {
+    // The object may have been held last here, and whoever watches it may destroy the input's set.
+    const Lifeline::Watch life = lifeline();
     m_inferredSelection = nullptr;
-    ValueInput::preCommandEndNotification(cancelled);
+    if (!life.expired())
+        ValueInput::preCommandEndNotification(cancelled);
 }
 
 template <class ValueInput, auto kPlainType>
@@ -39,7 +42,9 @@ bool ExtentCommandInput<ValueInput, kPlainType>::takeInferredSelection(const Ks:
 {
     if (m_extentType == kPlainType)
         return false;
-    m_inferredSelection = selection;
+    // The object held before may have been held last here, and whoever watches it may end the input's command; so it
+    // goes last, and the caller looks at the lifeline afterwards.
+    const Ks::StrongRef<Ks::Selection> letGo = std::exchange(m_inferredSelection, selection);
     if (!selection)
         return false;
 

@@ -49,7 +49,8 @@ protected:
 
     /// Outside the plain type, takes the object that a moved handle rests on, and with it the handle's position, which
     /// `position` reads only when there is an object. Answers whether there was one. A type without a meaning of its
-    /// own counts as outside the plain type here, as it does for the extent-type event.
+    /// own counts as outside the plain type here, as it does for the extent-type event. Letting go of the object held
+    /// before may end the command, so the caller looks at the lifeline afterwards.
     bool takeInferredSelection(const Ks::StrongRef<Ks::Selection>& selection, const std::function<double()>& position);
 
     /// Writes `command`, the `arguments`, and the path and hit point of the inferred selection. Leaves `entry` alone
