@@ -20,6 +20,15 @@ void ExtentCommandInput<ValueInput, kPlainType>::preCommandEndNotification(bool 
 }
 
 template <class ValueInput, auto kPlainType>
+void ExtentCommandInput<ValueInput, kPlainType>::onBegin()
+{
+    const Lifeline::Watch life = lifeline();
+    ValueInput::onBegin();
+    if (!life.expired() && std::exchange(m_enabledWhileItsHandleWasMade, false) && this->enabled())
+        this->onEnabled();
+}
+
+template <class ValueInput, auto kPlainType>
 void ExtentCommandInput<ValueInput, kPlainType>::extentType(ExtentType type)
 {
     const Lifeline::Watch life = lifeline();
@@ -67,17 +76,17 @@ void ExtentCommandInput<ValueInput, kPlainType>::writeInferredSelection(std::wst
                                                                         const std::wstring& command,
                                                                         std::vector<std::wstring> arguments) const
 {
-    const auto target = Kv::interfaceCast<Ks::LogicalSelection>(m_inferredSelection);
-    if (!target || !Ks::TranscriptMgr::get()->selectThroughOnk())
+    if (!Kv::isA<Ks::LogicalSelection>(m_inferredSelection) || !Ks::TranscriptMgr::get()->selectThroughOnk())
         return;
+    const auto& target = static_cast<const Ks::LogicalSelection&>(*m_inferredSelection);
 
     entry = command;
-    const std::wstring path = Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(target->logicalPath()));
+    const std::wstring path = Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(target.logicalPath()));
     if (path.empty())
         return;
 
     arguments.push_back(path);
-    arguments.push_back(RecordedLine::hitPoint(*target));
+    arguments.push_back(RecordedLine::hitPoint(target));
     for (const std::wstring& argument : arguments)
         entry += L' ' + argument;
 }

@@ -67,12 +67,17 @@ protected:
         if (!this->getUseManipulator() || !command)
             return;
         const Lifeline::Watch life = lifeline();
+        const EnablingWhileMade enabling(*this);
         std::unique_ptr<Handle> handle(Handle::make(command, arguments...));
         if (life.expired())
             return;
+        m_enabledWhileItsHandleWasMade = enabling.happened();
         handle->commandInput(this);
         list.push_back(std::move(handle));
     }
+
+    /// Shows and places the handles, as an enabling does, where one came while they were being made.
+    void onBegin() override;
 
     void onChanged() override;
     void onValidate() override;
@@ -86,6 +91,7 @@ private:
     std::shared_ptr<Notification<bool>> m_changeNotification = std::make_shared<Notification<bool>>();
     ExtentType m_extentType = kPlainType;
     Ks::StrongRef<Ks::Selection> m_inferredSelection;
+    bool m_enabledWhileItsHandleWasMade = false;
     Lifeline m_lifeline;
 };
 

@@ -31,6 +31,14 @@ PointOnPathCommandInput::PointOnPathCommandInput(CommandInputSet* set, unsigned 
     managesHUDAndManipulator(true);
 }
 
+void PointOnPathCommandInput::onBegin()
+{
+    const Lifeline::Watch life = m_lifeline.watch();
+    RealValueCommandInput::onBegin();
+    if (!life.expired() && std::exchange(m_enabledWhileItsHandleWasMade, false) && enabled())
+        onEnabled();
+}
+
 void PointOnPathCommandInput::showPathLengthValue()
 {
     m_showsLength = true;

@@ -145,14 +145,19 @@ protected:
         if (!command)
             return nullptr;
         const Lifeline::Watch life = m_lifeline.watch();
+        const EnablingWhileMade enabling(*this);
         std::unique_ptr<Handle> handle(Handle::make(command));
         if (!handle || life.expired())
             return nullptr;
+        m_enabledWhileItsHandleWasMade = enabling.happened();
         handle->commandInput(this);
         Handle* bound = handle.get();
         list.push_back(std::move(handle));
         return bound;
     }
+
+    /// Shows and places the handle, as an enabling does, where one came while it was being made.
+    void onBegin() override;
 
     void createManipulators(ManipulatorList& list) override;
     void onManipulatorEventSink(ManipulatorEvent* event) override;
@@ -168,6 +173,7 @@ private:
     bool m_drawPath = false;
     bool m_defaultTranscriptEntry = true;
     bool m_snapping = true;
+    bool m_enabledWhileItsHandleWasMade = false;
     Lifeline m_lifeline;
 };
 

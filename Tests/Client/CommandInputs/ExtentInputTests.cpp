@@ -23,6 +23,24 @@ class Gizmo final : public Ks::Selection {
     std::wstring onTypeName() const override { return L"Gizmo"; }
 };
 
+/// A selection of another module that is no logical selection, though it hands one out when asked for that interface.
+class Stand final : public Ks::Selection {
+public:
+    explicit Stand(Ks::StrongRef<Ks::LogicalSelection> shown) : m_shown(std::move(shown)) {}
+
+    void* queryInterface(Ks::InterfaceId id) const override
+    {
+        return id == Ks::LogicalSelection::interfaceId() ? m_shown.get() : Selection::queryInterface(id);
+    }
+
+private:
+    int onCompare(const Selection*) const override { return 0; }
+    bool onValidate() const override { return true; }
+    std::wstring onTypeName() const override { return L"Stand"; }
+
+    Ks::StrongRef<Ks::LogicalSelection> m_shown;
+};
+
 /// Code of another module that watches an object, as an adorner that shows it does, and acts as the object is deleted:
 /// once the inputs and handles that hold it let go of their last reference.
 class DeletionWatcher final : public Ks::ISelectionObserver {
@@ -393,6 +411,7 @@ TEST_F(Extrude, WritesTheToLineOnlyWhereItIsWanted)
     EXPECT_EQ(entryIn(L"Rib", plane, /*useManipulator=*/false), L"untouched");
     EXPECT_EQ(entryIn(L"Rib", nullptr), L"untouched");
     EXPECT_EQ(entryIn(L"Rib", new Gizmo), L"untouched");
+    EXPECT_EQ(entryIn(L"Rib", new Stand(plane)), L"untouched");
 
     plane->logicalPath().leaf()->deleteEntity();
     EXPECT_EQ(entryIn(L"Rib", plane), L"Commands.SetInferSelection1 ");

@@ -1,7 +1,10 @@
+#include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
 #include "Client/Components/CommandInputs/JointOriginOnSplineCommandInput.h"
 #include "Client/Components/CommandInputs/LoftPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
+#include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
+#include "Client/Components/CommandInputs/QuantityCommandInput.h"
 #include "Client/Components/CommandInputs/RevolveAngleCommandInput.h"
 #include "Client/Components/Manipulators/ExtrudeDistancemanipulator.h"
 #include "Client/Components/Manipulators/LoftPointOnPathManipulator.h"
@@ -9,6 +12,7 @@
 #include "Client/Components/Manipulators/PatternOnPathDistanceManipulator.h"
 #include "Client/Components/Manipulators/QuantityManipulator.h"
 #include "Client/Components/Manipulators/RevolveAngleManipulator.h"
+#include "Tests/Support/PathTest.h"
 #include "Tests/Support/SessionTest.h"
 #include "Tests/Support/TakingInputsAway.h"
 
@@ -243,6 +247,70 @@ TEST_F(ACreator, OfTheDialogDataMayTakeAwayItsInputWhichThenHasNoData)
             endCommand();
         }
     }
+}
+
+/// Starts commands with an input whose new handle has a creator of its companions that acts on the input as the input
+/// begins, before the handle stands in the input's list.
+class AnEnablingCreator : public PathTest {
+protected:
+    /// How many handles the input has, and whether it is enabled and its handle shown and placed.
+    static std::string stateOf(const CommandInputBase& input)
+    {
+        const std::vector<Manipulator*> handles = dynamic_cast<const UsesManipulator&>(input).getManipulators();
+        std::string state = std::to_string(handles.size()) + " handle, ";
+        state += input.enabled() ? "enabled" : "disabled";
+        if (!handles.empty()) {
+            state += handles.front()->visible() ? ", shown" : ", hidden";
+            state += handles.front()->hasPlacement() ? ", placed" : ", not placed";
+        }
+        return state;
+    }
+
+    /// With each act of the creator, the input ends as it does undisturbed.
+    template <class Registry>
+    void leavesTheInputAsItWouldBe(const char* story, const std::function<void()>& start, const std::wstring& key)
+    {
+        start();
+        const std::string undisturbed = stateOf(input<CommandInputBase>(key));
+        EXPECT_EQ(undisturbed, "1 handle, enabled, shown, placed") << story;
+        endCommand();
+        for (const TakingAway& act :
+             {TakingAway{"enables the input", [](CommandInputBase& input) { input.enable(); }, true},
+              kDisablingAndEnablingAgain}) {
+            SCOPED_TRACE(std::string(story) + ", a creator that " + act.name);
+            bool acted = false;
+            const CompanionRegistration<Registry> creator([&](auto*) {
+                acted = true;
+                act.takeAway(input<CommandInputBase>(key));
+                return Ks::StrongRefCreator<ScCompanionBase>();
+            });
+            start();
+            EXPECT_TRUE(acted);
+            EXPECT_EQ(stateOf(input<CommandInputBase>(key)), undisturbed);
+            endCommand();
+        }
+    }
+};
+
+TEST_F(AnEnablingCreator, LeavesEveryHandleShownAndPlacedOnceItsInputHasBegun)
+{
+    using PointHandles = CompanionClassFactoryForPointOnPathManipulator;
+    constexpr auto kImage = PointOnPathCommandInput::ImageType::Default;
+    leavesTheInputAsItWouldBe<PointHandles>(
+        "a point", [&] { startOn<PathInput>(corner(), /*allowDraggingBeyondEnd=*/false, kImage); }, L"Point");
+    leavesTheInputAsItWouldBe<PointHandles>(
+        "a bounded point", [&] { startOn<BoundedPointOnPathCommandInput>(corner(), kImage, 0u); }, L"Point");
+    leavesTheInputAsItWouldBe<PointHandles>(
+        "a pattern distance",
+        [&] { startOn<PatternOnPathDistanceCommandInput>(corner(), /*allowDraggingBeyondEnd=*/true, kImage); },
+        L"Point");
+    leavesTheInputAsItWouldBe<PointHandles>(
+        "a quantity", [&] { startOn<QuantityCommandInput>(corner(), /*quantity=*/1, /*minimumQuantity=*/1); },
+        L"Point");
+    leavesTheInputAsItWouldBe<CompanionClassFactoryForExtrudeDistancemanipulator>(
+        "an extrude distance", [] { replay("Sample.Start Extrude"); }, L"Distance");
+    leavesTheInputAsItWouldBe<CompanionClassFactoryForRevolveAngleManipulator>(
+        "a revolve angle", [] { replay("Sample.Start Revolve"); }, L"Angle");
 }
 
 /// An object of a platform whose post-creation hook may run its queue of deferred actions in either way that the
