@@ -81,9 +81,13 @@ void RevolveDrag::snapTo(const Ks::StrongRef<Ks::LogicalSelection>& target)
 
 void RevolveDrag::relay(RevolveExtentType type, Ks::StrongRef<Ks::Selection> target)
 {
+    // The handle lets go of the object that it rested on, and whoever watches that may end the command, and with it
+    // the handle and this companion.
+    const Ks::Lifetime::Watch life = m_handle.watch();
     m_handle.revolveExtentType(type);
     m_handle.inferedSelection(std::move(target));
-    m_handle.changed(/*byUser=*/true);
+    if (!life.expired())
+        m_handle.changed(/*byUser=*/true);
 }
 
 } // namespace Kv::Samples

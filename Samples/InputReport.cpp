@@ -48,10 +48,15 @@ Ks::JSONNode reportOnChain(const Components::ChainSelection& chain)
 
 void addChains(const Components::ChainSelectionCommandInput& input, Ks::JSONNode& report)
 {
+    // Whoever gives the curves of a chain may end the command, and with it the input: the walk stops there.
+    const Ks::Lifetime::Watch life = input.watch();
     Ks::JSONNode chains;
     chains.makeEmptyArray();
-    for (const auto& chain : input.collectSelectionsOfType<Components::ChainSelection>())
+    for (const auto& chain : input.collectSelectionsOfType<Components::ChainSelection>()) {
         chains.push_back(reportOnChain(*chain));
+        if (life.expired())
+            return;
+    }
     report["chains"] = chains;
 }
 
@@ -77,12 +82,16 @@ CommandInputBase* activeInput(const std::wstring& key)
     return inputs ? inputs->getInputMatchingKey(key, /*topLevelOnly=*/false) : nullptr;
 }
 
-Ks::JSONNode reportOn(CommandInputBase& input)
+std::optional<Ks::JSONNode> reportOn(CommandInputBase& input)
 {
     Ks::JSONNode report;
     report["valid"] = input.valid();
-    if (const auto* chains = Ks::interfaceCast<Components::ChainSelectionCommandInput>(&input))
+    if (const auto* chains = Ks::interfaceCast<Components::ChainSelectionCommandInput>(&input)) {
+        const Ks::Lifetime::Watch life = input.watch();
         addChains(*chains, report);
+        if (life.expired())
+            return std::nullopt;
+    }
     if (const auto* number = Ks::interfaceCast<RealValueCommandInput>(&input))
         addValue(*number, report);
     if (const auto* owner = Ks::interfaceCast<UsesManipulator>(&input)) {

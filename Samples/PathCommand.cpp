@@ -3,6 +3,8 @@
 #include "Platform/Framework/InteractiveCommandBase.h"
 #include "SampleCommandDefinition.h"
 
+#include <optional>
+
 namespace Kv::Samples {
 namespace {
 
@@ -49,7 +51,10 @@ private:
 
     void placeAnew(PointOnPathCommandInput& input) const
     {
-        if (!path().empty()) {
+        const std::optional<CurveChain> curves = path();
+        if (!curves)
+            return;
+        if (!curves->empty()) {
             input.requeryManipulatorPlacementData();
             return;
         }
@@ -62,22 +67,28 @@ private:
     void onPlacementQuery(CommandInputBase& input, ManipulatorPlacementData& record) override
     {
         auto* placement = Ks::interfaceCast<PointOnPathManipulatorPlacementData>(&record);
-        const CurveChain curves = path();
-        if (!placement || curves.empty())
+        if (!placement)
+            return;
+        const std::optional<CurveChain> curves = path();
+        if (!curves || curves->empty())
             return;
 
         // The count's handle starts in the middle, from where it can be dragged either way.
-        placement->setCurveChain(curves);
+        placement->setCurveChain(*curves);
         placement->setIntialPositionParameterValue(&input == m_position ? m_position->parameterValue() : 0.5);
         placement->markAnswered();
     }
 
-    /// The curves of the first chain. A chain of faces has none.
-    CurveChain path() const
+    /// The curves of the first chain; a chain of faces has none. Nothing at all once the handler of a chain, asked for
+    /// the curves, has ended this command or destroyed its inputs: then nothing of them may be touched.
+    std::optional<CurveChain> path() const
     {
+        const Ks::Lifetime::Watch life = m_path->watch();
         CurveChain curves;
         if (const ChainSelections chains = m_path->collectSelectionsOfType<ChainSelection>(); !chains.empty())
             chains.front()->getChainCurves(curves);
+        if (life.expired())
+            return std::nullopt;
         std::erase(curves, nullptr);
         return curves;
     }

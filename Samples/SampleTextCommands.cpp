@@ -57,7 +57,9 @@ public:
         CommandInputBase* input = activeInput(parameters[0]);
         if (!input)
             return Result::failure(L"No active command has an input '" + parameters[0] + L"'.");
-        return Result::success(Ks::ToIString(reportOn(*input).toString()));
+        // An input that went away while it was reported on has nothing more to show.
+        const std::optional<Ks::JSONNode> report = reportOn(*input);
+        return Result::success(report ? Ks::ToIString(report->toString()) : L"");
     }
 };
 

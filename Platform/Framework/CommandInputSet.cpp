@@ -47,24 +47,6 @@ CommandInputBase* CommandInputSet::getInputMatchingKey(const std::wstring& key, 
     return nullptr;
 }
 
-namespace {
-
-/// Whatever an input does as it is begun, enabled, disabled or ended may end the command, and with it the set and all
-/// of its inputs; an input whose lifetime has expired is touched no more.
-template <class Inputs, class Act>
-void forEachLiving(Inputs&& inputs, const Act& act)
-{
-    std::vector<std::pair<CommandInputBase*, Ks::Lifetime::Watch>> watched;
-    for (CommandInputBase* input : inputs)
-        watched.emplace_back(input, input->watch());
-    for (const auto& [input, life] : watched) {
-        if (!life.expired())
-            act(*input);
-    }
-}
-
-} // namespace
-
 void CommandInputSet::begin()
 {
     forEachLiving(inputs(), [](CommandInputBase& input) { input.begin(); });

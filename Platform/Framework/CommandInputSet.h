@@ -48,4 +48,18 @@ private:
     std::vector<std::unique_ptr<CommandInputBase>> m_inputs;
 };
 
+/// Acts on each of `inputs` whose lifetime has not expired. Whatever an input does as it is begun, enabled, disabled,
+/// told of the end or ended may end the command, and with it the set and all of its inputs, or destroy the set.
+template <class Inputs, class Act>
+void forEachLiving(Inputs&& inputs, const Act& act)
+{
+    std::vector<std::pair<CommandInputBase*, Ks::Lifetime::Watch>> watched;
+    for (CommandInputBase* input : inputs)
+        watched.emplace_back(input, input->watch());
+    for (const auto& [input, life] : watched) {
+        if (!life.expired())
+            act(*input);
+    }
+}
+
 } // namespace Kv

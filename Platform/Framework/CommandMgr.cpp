@@ -1,5 +1,7 @@
 #include "Platform/Framework/CommandMgr.h"
 
+#include <utility>
+
 namespace Kv {
 
 Ks::Status CommandMgr::start(CommandDefinition& definition)
@@ -23,9 +25,12 @@ Ks::Status CommandMgr::start(CommandDefinition& definition)
 
 void CommandMgr::endActiveCommand(bool cancelled)
 {
-    if (m_activeCommand)
-        m_activeCommand->end(cancelled);
+    // A command ends once: whoever ends it again from within its end is too late.
+    if (!m_activeCommand || std::exchange(m_ending, true))
+        return;
+    m_activeCommand->end(cancelled);
     m_activeCommand.reset();
+    m_ending = false;
 }
 
 } // namespace Kv

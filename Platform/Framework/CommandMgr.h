@@ -19,7 +19,8 @@ public:
     /// beside it. The definition must outlive the command.
     Ks::Status start(CommandDefinition& definition);
 
-    /// Deletes the command with its inputs and handles, so it must not be called from within one of their events.
+    /// Deletes the command with its inputs and handles, so it must not be called from within one of their events. Does
+    /// nothing while the command is ending.
     void endActiveCommand(bool cancelled = true);
 
     /// Those who collect the report of each Command that has run.
@@ -28,6 +29,7 @@ public:
 private:
     AssetSession& m_session;
     std::unique_ptr<InteractiveCommandBase> m_activeCommand;
+    bool m_ending = false;
     Ks::SubscriberMap<const Ks::Analytics::Report&> m_analyticsSubscribers;
 };
 

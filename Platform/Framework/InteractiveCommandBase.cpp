@@ -57,8 +57,8 @@ void InteractiveCommandBase::end(bool cancelled)
     onEnding();
     if (!m_inputs)
         return;
-    for (CommandInputBase* input : m_inputs->inputs())
-        input->preCommandEndNotification(cancelled);
+    forEachLiving(m_inputs->inputs(),
+                  [cancelled](CommandInputBase& input) { input.preCommandEndNotification(cancelled); });
     m_inputs->end();
     m_inputs.reset();
 }

@@ -47,8 +47,9 @@ protected:
     /// Has the handles made, unless they exist. They are shown once the input is enabled, if `showWhenEnabled`.
     void beginUsingManipulator(bool showWhenEnabled);
 
-    /// Deletes the handles.
-    void endUsingManipulator() { m_manipulators.clear(); }
+    /// Deletes the handles. A handle that lets go of what it holds may run code that destroys this input meanwhile, so
+    /// the list is taken out of it first.
+    void endUsingManipulator() { ManipulatorList(std::move(m_manipulators)).clear(); }
 
     /// For the input's own hooks of the same names.
     void onEnabled(bool requeryPlacement);

@@ -12,8 +12,20 @@ namespace Kv {
 template <class ValueInput, auto kPlainType>
 void ExtentCommandInput<ValueInput, kPlainType>::preCommandEndNotification(bool cancelled)
 {
+    // The object may have been held last here, and whoever watches it may destroy the input's set.
+    const Lifeline::Watch life = lifeline();
     m_inferredSelection = nullptr;
-    ValueInput::preCommandEndNotification(cancelled);
+    if (!life.expired())
+        ValueInput::preCommandEndNotification(cancelled);
+}
+
+template <class ValueInput, auto kPlainType>
+void ExtentCommandInput<ValueInput, kPlainType>::onBegin()
+{
+    const Lifeline::Watch life = lifeline();
+    ValueInput::onBegin();
+    if (!life.expired() && std::exchange(m_enabledWhileItsHandleWasMade, false) && this->enabled())
+        this->onEnabled();
 }
 
 template <class ValueInput, auto kPlainType>
@@ -39,7 +51,9 @@ bool ExtentCommandInput<ValueInput, kPlainType>::takeInferredSelection(const Ks:
 {
     if (m_extentType == kPlainType)
         return false;
-    m_inferredSelection = selection;
+    // The object held before may have been held last here, and whoever watches it may end the input's command; so it
+    // goes last, and the caller looks at the lifeline afterwards.
+    const Ks::StrongRef<Ks::Selection> letGo = std::exchange(m_inferredSelection, selection);
     if (!selection)
         return false;
 
@@ -62,17 +76,17 @@ void ExtentCommandInput<ValueInput, kPlainType>::writeInferredSelection(std::wst
                                                                         const std::wstring& command,
                                                                         std::vector<std::wstring> arguments) const
 {
-    const auto target = Kv::interfaceCast<Ks::LogicalSelection>(m_inferredSelection);
-    if (!target || !Ks::TranscriptMgr::get()->selectThroughOnk())
+    if (!Kv::isA<Ks::LogicalSelection>(m_inferredSelection) || !Ks::TranscriptMgr::get()->selectThroughOnk())
         return;
+    const auto& target = static_cast<const Ks::LogicalSelection&>(*m_inferredSelection);
 
     entry = command;
-    const std::wstring path = Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(target->logicalPath()));
+    const std::wstring path = Ks::Strings::quote(Ks::OnkMgr::get()->objectPathToString(target.logicalPath()));
     if (path.empty())
         return;
 
     arguments.push_back(path);
-    arguments.push_back(RecordedLine::hitPoint(*target));
+    arguments.push_back(RecordedLine::hitPoint(target));
     for (const std::wstring& argument : arguments)
         entry += L' ' + argument;
 }

@@ -49,7 +49,8 @@ protected:
 
     /// Outside the plain type, takes the object that a moved handle rests on, and with it the handle's position, which
     /// `position` reads only when there is an object. Answers whether there was one. A type without a meaning of its
-    /// own counts as outside the plain type here, as it does for the extent-type event.
+    /// own counts as outside the plain type here, as it does for the extent-type event. Letting go of the object held
+    /// before may end the command, so the caller looks at the lifeline afterwards.
     bool takeInferredSelection(const Ks::StrongRef<Ks::Selection>& selection, const std::function<double()>& position);
 
     /// Writes `command`, the `arguments`, and the path and hit point of the inferred selection. Leaves `entry` alone
@@ -66,12 +67,17 @@ protected:
         if (!this->getUseManipulator() || !command)
             return;
         const Lifeline::Watch life = lifeline();
+        const EnablingWhileMade enabling(*this);
         std::unique_ptr<Handle> handle(Handle::make(command, arguments...));
         if (life.expired())
             return;
+        m_enabledWhileItsHandleWasMade = enabling.happened();
         handle->commandInput(this);
         list.push_back(std::move(handle));
     }
+
+    /// Shows and places the handles, as an enabling does, where one came while they were being made.
+    void onBegin() override;
 
     void onChanged() override;
     void onValidate() override;
@@ -85,6 +91,7 @@ private:
     std::shared_ptr<Notification<bool>> m_changeNotification = std::make_shared<Notification<bool>>();
     ExtentType m_extentType = kPlainType;
     Ks::StrongRef<Ks::Selection> m_inferredSelection;
+    bool m_enabledWhileItsHandleWasMade = false;
     Lifeline m_lifeline;
 };
 

@@ -31,7 +31,7 @@ ExtrudeDistanceCommandInput::ExtrudeDistanceCommandInput(CommandInputSet* set, u
                                                          const Ks::Units::ComplexUnit* unit, bool useManipulator)
     : ExtentCommandInput(set, id, info, unit, useManipulator)
 {
-    CompanionClassFactoryForExtrudeDistanceCommandInput::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForExtrudeDistanceCommandInput::get()->deferCompanionsOf(this, lifeline());
 }
 
 const std::wstring& ExtrudeDistanceCommandInput::extentsLabel(ExtrudeExtentType type) const
@@ -51,17 +51,23 @@ const std::wstring& ExtrudeDistanceCommandInput::extentsLabel(ExtrudeExtentType 
 
 void ExtrudeDistanceCommandInput::setInferenceSelectionFromTranscript(Ks::StrongRef<Ks::Selection> selection)
 {
+    // The object held before may have been held last here, and whoever watches it may end the input's command.
+    const Lifeline::Watch life = lifeline();
     inferredSelection(selection);
+    if (life.expired())
+        return;
     if (ExtrudeDistancemanipulator* handle = getExtrudeDistanceManipulator())
         handle->setInferedSelectionFromTranscript(selection);
 }
 
 void ExtrudeDistanceCommandInput::resetToSelection()
 {
-    inferredSelection(nullptr);
-
-    // A subscriber of a handle's object may end the input, and with it the handles that are still to be reset.
+    // Whoever watches the object that the input or a handle lets go of, or a subscriber of a handle's object, may end
+    // the input, and with it the handles that are still to be reset.
     const Lifeline::Watch life = lifeline();
+    inferredSelection(nullptr);
+    if (life.expired())
+        return;
     for (Manipulator* manipulator : getManipulators()) {
         if (life.expired())
             return;

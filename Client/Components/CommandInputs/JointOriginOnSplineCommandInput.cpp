@@ -37,7 +37,7 @@ JointOriginOnSplineCommandInput::JointOriginOnSplineCommandInput(CommandInputSet
                                                                  bool allowDraggingBeyondEnd, ImageType imageType)
     : PointOnPathCommandInput(set, id, info, record, allowDraggingBeyondEnd, imageType)
 {
-    CompanionClassFactoryForJointOriginOnSplineCommandInput::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForJointOriginOnSplineCommandInput::get()->deferCompanionsOf(this, lifeline());
 }
 
 void JointOriginOnSplineCommandInput::setFace(FACE* face)

@@ -84,6 +84,9 @@ protected:
         return added;
     }
 
+    /// Expires with the input.
+    Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
+
     /// Whether what the input is starting now is still to be started.
     LoftStarting starting() const { return LoftStarting(m_lifeline, m_disablings); }
 

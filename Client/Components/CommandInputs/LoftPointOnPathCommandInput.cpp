@@ -15,7 +15,7 @@ LoftPointOnPathCommandInput::LoftPointOnPathCommandInput(CommandInputSet* set, u
     : LoftCommandInputBase(set, id, info)
 {
     // The value starts at 0.0 unset: setting it here would announce a change of an input that is not made yet.
-    CompanionClassFactoryForLoftPointOnPathCommandInput::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForLoftPointOnPathCommandInput::get()->deferCompanionsOf(this, lifeline());
 }
 
 std::vector<ZaGePoint3d> LoftPointOnPathCommandInput::getLoftPOPOutputData() const

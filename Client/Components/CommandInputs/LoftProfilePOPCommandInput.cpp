@@ -35,7 +35,7 @@ LoftProfilePOPCommandInput::LoftProfilePOPCommandInput(CommandInputSet* set, uns
       m_needsPointHandles(needsPointHandles)
 {
     // The value starts at 0.0 unset: setting it here would announce a change of an input that is not made yet.
-    CompanionClassFactoryForLoftProfilePOPCommandInput::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForLoftProfilePOPCommandInput::get()->deferCompanionsOf(this, lifeline());
 }
 
 std::vector<ZaGePoint3d> LoftProfilePOPCommandInput::getLoftProfilePointsData() const

@@ -27,8 +27,16 @@ PointOnPathCommandInput::PointOnPathCommandInput(CommandInputSet* set, unsigned 
       m_imageType(imageType),
       m_draggingBeyondEnd(allowDraggingBeyondEnd)
 {
-    CompanionClassFactoryForPointOnPathCommandInput::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForPointOnPathCommandInput::get()->deferCompanionsOf(this, lifeline());
     managesHUDAndManipulator(true);
+}
+
+void PointOnPathCommandInput::onBegin()
+{
+    const Lifeline::Watch life = m_lifeline.watch();
+    RealValueCommandInput::onBegin();
+    if (!life.expired() && std::exchange(m_enabledWhileItsHandleWasMade, false) && enabled())
+        onEnabled();
 }
 
 void PointOnPathCommandInput::showPathLengthValue()
@@ -178,13 +186,20 @@ void PointOnPathCommandInput::onCreateTranscriptEntry(std::wstring& entry)
 std::unique_ptr<PointOnPathCommandInputUIData> PointOnPathCommandInputUIData::make(CommandInputBase* input)
 {
     auto data = std::make_unique<PointOnPathCommandInputUIData>(input);
-    data->createCompanion();
+    try {
+        data->createCompanion();
+    } catch (const DestroyedWhileCreated&) {
+        return nullptr;
+    }
     return data;
 }
 
 PointOnPathCommandInputUIData::PointOnPathCommandInputUIData(CommandInputBase* input) : CommandInputUIData(input)
 {
-    CompanionClassFactoryForPointOnPathCommandInputUIData::get()->deferCompanionsOf(this);
+    // The data lasts only as long as the input that it speaks for, where the input can tell how long that is.
+    const auto* pointInput = dynamic_cast<const PointOnPathCommandInput*>(input);
+    CompanionClassFactoryForPointOnPathCommandInputUIData::get()->deferCompanionsOf(
+        this, pointInput ? pointInput->lifeline() : m_lifeline.watch());
 }
 
 } // namespace Kv::Components

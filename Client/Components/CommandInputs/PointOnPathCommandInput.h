@@ -128,6 +128,9 @@ public:
     /// Takes the handle's position into the value.
     virtual void updateInputValue();
 
+    /// Expires with the input.
+    Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
+
 protected:
     PointOnPathCommandInput(CommandInputSet* set, unsigned char id, Info* info,
                             PointOnPathManipulatorPlacementData* record, bool allowDraggingBeyondEnd,
@@ -142,14 +145,19 @@ protected:
         if (!command)
             return nullptr;
         const Lifeline::Watch life = m_lifeline.watch();
+        const EnablingWhileMade enabling(*this);
         std::unique_ptr<Handle> handle(Handle::make(command));
         if (!handle || life.expired())
             return nullptr;
+        m_enabledWhileItsHandleWasMade = enabling.happened();
         handle->commandInput(this);
         Handle* bound = handle.get();
         list.push_back(std::move(handle));
         return bound;
     }
+
+    /// Shows and places the handle, as an enabling does, where one came while it was being made.
+    void onBegin() override;
 
     void createManipulators(ManipulatorList& list) override;
     void onManipulatorEventSink(ManipulatorEvent* event) override;
@@ -165,12 +173,15 @@ private:
     bool m_drawPath = false;
     bool m_defaultTranscriptEntry = true;
     bool m_snapping = true;
+    bool m_enabledWhileItsHandleWasMade = false;
     Lifeline m_lifeline;
 };
 
 /// The dialog's side of a point-on-path input.
 class KV_API PointOnPathCommandInputUIData : public CommandInputUIData {
 public:
+    /// Null when a creator of its companions ended the command of `input` or destroyed its set, and with it the input,
+    /// which the data would then speak for: the creators after it are not called.
     static std::unique_ptr<PointOnPathCommandInputUIData> make(CommandInputBase* input);
 
     explicit PointOnPathCommandInputUIData(CommandInputBase* input);
@@ -181,6 +192,7 @@ public:
 
 private:
     std::shared_ptr<Notification<int>> m_selectionPriority = std::make_shared<Notification<int>>();
+    Lifeline m_lifeline;
 };
 
 KV_DECLARE_COMPANION_REGISTRY(PointOnPathCommandInput)

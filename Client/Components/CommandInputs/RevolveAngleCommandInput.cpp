@@ -44,7 +44,7 @@ RevolveAngleCommandInput* RevolveAngleCommandInput::make(CommandInputSet* set, u
 RevolveAngleCommandInput::RevolveAngleCommandInput(CommandInputSet* set, unsigned char id, Info* info)
     : ExtentCommandInput(set, id, info)
 {
-    CompanionClassFactoryForRevolveAngleCommandInput::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForRevolveAngleCommandInput::get()->deferCompanionsOf(this, lifeline());
 }
 
 const std::wstring& RevolveAngleCommandInput::extentsLabel(RevolveExtentType type) const
@@ -62,8 +62,15 @@ const std::wstring& RevolveAngleCommandInput::extentsLabel(RevolveExtentType typ
 
 void RevolveAngleCommandInput::resetToSelection()
 {
+    // Whoever watches the object that the input or a handle lets go of may end the input, and with it the handles that
+    // are still to be reset.
+    const Lifeline::Watch life = lifeline();
     inferredSelection(nullptr);
+    if (life.expired())
+        return;
     for (Manipulator* manipulator : getManipulators()) {
+        if (life.expired())
+            return;
         if (auto* handle = Kv::interfaceCast<RevolveAngleManipulator>(manipulator))
             handle->resetInferedSelection();
     }
@@ -77,11 +84,15 @@ void RevolveAngleCommandInput::createManipulators(ManipulatorList& list)
 void RevolveAngleCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
     if (const auto* handle = Kv::interfaceCast<RevolveAngleManipulator>(movedManipulator(event))) {
-        // Whoever hears of the new extent may end the input, and with it the handle.
+        // Whoever hears of the new extent, or watches the object that the input lets go of, may end the input, and with
+        // it the handle.
         const Lifeline::Watch life = handle->lifeline();
         revolveExtentType(handle->revolveExtentType());
-        if (life.expired() ||
-            takeInferredSelection(handle->inferedSelection(), [handle] { return handle->angle().value(); }))
+        if (life.expired())
+            return;
+        const bool restsOnObject =
+            takeInferredSelection(handle->inferedSelection(), [handle] { return handle->angle().value(); });
+        if (life.expired() || restsOnObject)
             return;
     }
     AngleValueCommandInput::onManipulatorEventSink(event);

@@ -27,12 +27,12 @@ BoundedPointOnPathManipulator* BoundedPointOnPathManipulator::make(PointOnPathMa
 BoundedPointOnPathManipulator::BoundedPointOnPathManipulator(InteractiveCommandBase* command)
     : PointOnPathManipulator(command)
 {
-    CompanionClassFactoryForBoundedPointOnPathManipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForBoundedPointOnPathManipulator::get()->deferCompanionsOf(this, lifeline());
 }
 
 BoundedPointOnPathManipulator::BoundedPointOnPathManipulator(Manipulator* parent) : PointOnPathManipulator(parent)
 {
-    CompanionClassFactoryForBoundedPointOnPathManipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForBoundedPointOnPathManipulator::get()->deferCompanionsOf(this, lifeline());
 }
 
 bool BoundedPointOnPathManipulator::onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex)

@@ -38,15 +38,12 @@ public:
         return creators;
     }
 
-    /// For the owner's constructors: the companions are attached once the whole object stands.
-    void deferCompanionsOf(Owner* object) const
+    /// For the owner's constructors: the companions are attached once the whole object stands. `life` is the object's
+    /// own lifeline, which tells, while the creators run, whether the object is still there: a creator may destroy it,
+    /// an input by destroying its set or ending its command.
+    void deferCompanionsOf(Owner* object, Lifeline::Watch life) const
     {
-        // A creator may destroy the object, an input by destroying its set or ending its command, and the object's
-        // queue of deferred actions goes with it. A token that waits in the queue behind this action tells, while the
-        // action runs, whether the object is still there.
-        auto token = std::make_shared<char>();
-        object->deferUntilCreated([this, object, life = Lifeline::Watch(token)] { createCompanions(object, life); });
-        object->deferUntilCreated([token = std::move(token)] {});
+        object->deferUntilCreated([this, object, life = std::move(life)] { createCompanions(object, life); });
     }
 
     CompanionRegistry(const CompanionRegistry&) = default;
@@ -75,10 +72,13 @@ private:
     };
 
     /// An object whose base classes brought as many companions as this registry could give gets no further ones. One
-    /// that a creator destroyed, whose lifeline is `life`, is left at once: the creators after it are not called.
-    /// `life` is a copy of its own, as the action that holds it may go with the object.
+    /// that a creator destroyed is left at once: the creators after it are not called, nor is anything else of the
+    /// object, the platform's post-creation hook included, which `DestroyedWhileCreated` leaves. `life` is a copy of
+    /// its own, as the action that holds it may go with the object.
     void createCompanions(Owner* object, Lifeline::Watch life) const
     {
+        if (life.expired())
+            throw DestroyedWhileCreated(); // by the action of a base class, under a hook that carried on
         const std::vector<Creator> creators = getCreators();
         object->expectedCompanionCount(std::max(object->expectedCompanionCount(), creators.size()));
         if (object->companions().size() >= object->expectedCompanionCount())

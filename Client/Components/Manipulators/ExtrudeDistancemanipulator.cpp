@@ -54,12 +54,14 @@ ExtrudeDistancemanipulator* ExtrudeDistancemanipulator::make(InteractiveCommandB
 ExtrudeDistancemanipulator::ExtrudeDistancemanipulator(InteractiveCommandBase* command, int arrow, int drag)
     : DistanceManipulator(command, arrow, drag)
 {
-    CompanionClassFactoryForExtrudeDistancemanipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForExtrudeDistancemanipulator::get()->deferCompanionsOf(this, lifeline());
 }
 
 void ExtrudeDistancemanipulator::inferedSelection(Ks::StrongRef<Ks::Selection> selection)
 {
-    m_inferredSelection = selection;
+    // The object held before may have been held last here, and whoever watches it may end the input, and with it this
+    // handle; so it goes last, and the caller looks at the lifeline afterwards.
+    const Ks::StrongRef<Ks::Selection> letGo = std::exchange(m_inferredSelection, selection);
     notifyThrough(m_selectionNotification, selection, lifeline());
 }
 

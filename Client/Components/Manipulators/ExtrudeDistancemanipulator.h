@@ -50,6 +50,8 @@ public:
     void extrudeExtentsType(ExtrudeExtentType type) { m_extentType = type; }
 
     Ks::StrongRef<Ks::Selection> inferedSelection() const { return m_inferredSelection; }
+
+    /// Letting go of the object held before may end the command, as may a subscriber.
     void inferedSelection(Ks::StrongRef<Ks::Selection> selection);
 
     /// Lets go of the object, with no change of position needed.

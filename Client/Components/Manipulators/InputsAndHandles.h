@@ -24,6 +24,21 @@ private:
     Lifeline::Watch m_life;
 };
 
+/// Tells an input whose handle is made as it begins whether a creator of the handle's companions enabled it meanwhile,
+/// before the handle stood in the input's list. That enabling found no handle to show or to place, and the enabling in
+/// hand, which then finds the input enabled already, skips the input's own: the input makes up for it once its handles
+/// are in place, as its begin ends.
+class EnablingWhileMade {
+public:
+    explicit EnablingWhileMade(const CommandInputBase& input) : m_input(input), m_wasEnabled(input.enabled()) {}
+
+    bool happened() const { return !m_wasEnabled && m_input.enabled(); }
+
+private:
+    const CommandInputBase& m_input;
+    bool m_wasEnabled;
+};
+
 /// The handle that `event` reports as moved, by the user (a change of kind 2) or by its command (kind 4); null for
 /// every other event, and for none.
 inline Manipulator* movedManipulator(const ManipulatorEvent* event)

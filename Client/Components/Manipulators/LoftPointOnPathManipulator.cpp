@@ -16,7 +16,7 @@ LoftPointOnPathManipulator* LoftPointOnPathManipulator::make(InteractiveCommandB
 
 LoftPointOnPathManipulator::LoftPointOnPathManipulator(InteractiveCommandBase* command) : MultiInputManipulator(command)
 {
-    CompanionClassFactoryForLoftPointOnPathManipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForLoftPointOnPathManipulator::get()->deferCompanionsOf(this, m_lifeline.watch());
 }
 
 void LoftPointOnPathManipulator::requeryPlacementData()

@@ -39,7 +39,7 @@ LoftProfilePOPManipulator* LoftProfilePOPManipulator::make(InteractiveCommandBas
 
 LoftProfilePOPManipulator::LoftProfilePOPManipulator(InteractiveCommandBase* command) : MultiInputManipulator(command)
 {
-    CompanionClassFactoryForLoftProfilePOPManipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForLoftProfilePOPManipulator::get()->deferCompanionsOf(this, m_lifeline.watch());
 }
 
 LoftProfilePOPManipulator::LoftProfilePOPManipulator(const LoftProfilePOPManipulator& other)

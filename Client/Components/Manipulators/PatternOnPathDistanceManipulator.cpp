@@ -30,12 +30,12 @@ PatternOnPathDistanceManipulator* PatternOnPathDistanceManipulator::make(PointOn
 PatternOnPathDistanceManipulator::PatternOnPathDistanceManipulator(InteractiveCommandBase* command)
     : PointOnPathManipulator(command)
 {
-    CompanionClassFactoryForPatternOnPathDistanceManipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForPatternOnPathDistanceManipulator::get()->deferCompanionsOf(this, lifeline());
 }
 
 PatternOnPathDistanceManipulator::PatternOnPathDistanceManipulator(Manipulator* parent) : PointOnPathManipulator(parent)
 {
-    CompanionClassFactoryForPatternOnPathDistanceManipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForPatternOnPathDistanceManipulator::get()->deferCompanionsOf(this, lifeline());
 }
 
 bool PatternOnPathDistanceManipulator::onUpdateCurrentPointPosition(const ZaGePoint3d& point, int curveIndex)

@@ -95,12 +95,12 @@ PointOnPathManipulator* PointOnPathManipulator::make(PointOnPathManipulatorPlace
 
 PointOnPathManipulator::PointOnPathManipulator(InteractiveCommandBase* command) : Manipulator(command)
 {
-    CompanionClassFactoryForPointOnPathManipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForPointOnPathManipulator::get()->deferCompanionsOf(this, lifeline());
 }
 
 PointOnPathManipulator::PointOnPathManipulator(Manipulator* parent) : Manipulator(parent)
 {
-    CompanionClassFactoryForPointOnPathManipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForPointOnPathManipulator::get()->deferCompanionsOf(this, lifeline());
 }
 
 // The input

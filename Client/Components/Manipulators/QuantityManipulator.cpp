@@ -24,12 +24,12 @@ QuantityManipulator* QuantityManipulator::make(PointOnPathManipulatorPlacementDa
 
 QuantityManipulator::QuantityManipulator(InteractiveCommandBase* command) : BoundedPointOnPathManipulator(command)
 {
-    CompanionClassFactoryForQuantityManipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForQuantityManipulator::get()->deferCompanionsOf(this, lifeline());
 }
 
 QuantityManipulator::QuantityManipulator(Manipulator* parent) : BoundedPointOnPathManipulator(parent)
 {
-    CompanionClassFactoryForQuantityManipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForQuantityManipulator::get()->deferCompanionsOf(this, lifeline());
 }
 
 void QuantityManipulator::updateInputValue()

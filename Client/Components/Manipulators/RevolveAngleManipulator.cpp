@@ -43,7 +43,7 @@ RevolveAngleManipulator* RevolveAngleManipulator::make(InteractiveCommandBase* c
 
 RevolveAngleManipulator::RevolveAngleManipulator(InteractiveCommandBase* command) : AngleManipulator(command)
 {
-    CompanionClassFactoryForRevolveAngleManipulator::get()->deferCompanionsOf(this);
+    CompanionClassFactoryForRevolveAngleManipulator::get()->deferCompanionsOf(this, lifeline());
 }
 
 void RevolveAngleManipulator::requeryPlacementData()

@@ -8,6 +8,7 @@
 #include "Tests/Support/TakingInputsAway.h"
 
 #include <numbers>
+#include <optional>
 
 namespace Kv::Test {
 namespace {
@@ -20,6 +21,59 @@ class Gizmo final : public Ks::Selection {
     int onCompare(const Selection*) const override { return 0; }
     bool onValidate() const override { return true; }
     std::wstring onTypeName() const override { return L"Gizmo"; }
+};
+
+/// A selection of another module that is no logical selection, though it hands one out when asked for that interface.
+class Stand final : public Ks::Selection {
+public:
+    explicit Stand(Ks::StrongRef<Ks::LogicalSelection> shown) : m_shown(std::move(shown)) {}
+
+    void* queryInterface(Ks::InterfaceId id) const override
+    {
+        return id == Ks::LogicalSelection::interfaceId() ? m_shown.get() : Selection::queryInterface(id);
+    }
+
+private:
+    int onCompare(const Selection*) const override { return 0; }
+    bool onValidate() const override { return true; }
+    std::wstring onTypeName() const override { return L"Stand"; }
+
+    Ks::StrongRef<Ks::LogicalSelection> m_shown;
+};
+
+/// Code of another module that watches an object, as an adorner that shows it does, and acts as the object is deleted:
+/// once the inputs and handles that hold it let go of their last reference.
+class DeletionWatcher final : public Ks::ISelectionObserver {
+public:
+    DeletionWatcher(Ks::Selection& watched, std::function<void()> act) : m_watched(&watched), m_act(std::move(act))
+    {
+        watched.subscribe(this);
+    }
+    ~DeletionWatcher() override
+    {
+        if (m_watched)
+            m_watched->unsubscribe(this);
+    }
+
+    bool heard() const { return !m_watched; }
+
+private:
+    void onObservedSelectionPreDeletion(Ks::Selection*) override
+    {
+        m_watched = nullptr;
+        m_act();
+    }
+
+    Ks::Selection* m_watched;
+    std::function<void()> m_act;
+};
+
+/// A gesture that lets go of the last reference to an object that `hold` gave to the input or its handle.
+struct LettingGo {
+    const char* story;
+    std::function<void(const Ks::StrongRef<Ks::LogicalSelection>& object)> hold;
+    std::function<void()> gesture;
+    std::function<void()> expectFinished; ///< once the watcher only disabled the input
 };
 
 /// Notes down what an input tells its listeners and its subscribers.
@@ -80,6 +134,34 @@ protected:
                     EXPECT_EQ(heard(), change.heardOfAnInputOnlyDisabled);
                 }
                 endCommand();
+            }
+        }
+    }
+
+    /// Plays each gesture on a command of its own, once for each way in which the watcher of the object may take the
+    /// input away: whatever the gesture still has to do is left once the input is gone, and done when it is only
+    /// disabled.
+    template <std::size_t N>
+    void expectEachToLetGoSafely(const std::function<void()>& start,
+                                 const std::function<Ks::StrongRef<Ks::LogicalSelection>()>& object,
+                                 const LettingGo (&gestures)[N])
+    {
+        for (const LettingGo& letting : gestures) {
+            for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+                SCOPED_TRACE(std::string(letting.story) + ", a watcher of the object that " + way.name);
+                start();
+                std::optional<DeletionWatcher> watcher;
+                {
+                    const Ks::StrongRef<Ks::LogicalSelection> held = object();
+                    watcher.emplace(*held, [&, input = extent] { way.takeAway(*input); });
+                    letting.hold(held);
+                }
+                letting.gesture();
+                EXPECT_TRUE(watcher->heard());
+                if (way.inputLivesOn)
+                    letting.expectFinished();
+                endCommand();
+                EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
             }
         }
     }
@@ -329,6 +411,7 @@ TEST_F(Extrude, WritesTheToLineOnlyWhereItIsWanted)
     EXPECT_EQ(entryIn(L"Rib", plane, /*useManipulator=*/false), L"untouched");
     EXPECT_EQ(entryIn(L"Rib", nullptr), L"untouched");
     EXPECT_EQ(entryIn(L"Rib", new Gizmo), L"untouched");
+    EXPECT_EQ(entryIn(L"Rib", new Stand(plane)), L"untouched");
 
     plane->logicalPath().leaf()->deleteEntity();
     EXPECT_EQ(entryIn(L"Rib", plane), L"Commands.SetInferSelection1 ");
@@ -826,6 +909,75 @@ TEST_F(Revolve, TheSampleLeavesATypedAngleOnceAListenerOfTheExtentTookItsInputAw
         }
         endCommand();
     }
+}
+
+TEST_F(Extrude, WhoeverWatchesTheObjectThatItLetsGoOfMayTakeTheInputAway)
+{
+    const auto snapTo = [&](const auto& object) { drag->snapTo(object); };
+    const auto snapAndMoveOff = [&](const auto& object) {
+        drag->snapTo(object);
+        drag->moveTo(7.0); // the handle lets go of the object, the input keeps it
+    };
+    const auto handleOnly = [&](const auto& object) { handle->inferedSelection(object); };
+    const auto onlyEnds = [] {};
+    const LettingGo gestures[] = {
+        {"a drag from one object onto another", snapTo,
+         [&] {
+             drag->snapTo(hit("Body2/Face1", {70, 4, 0.1}));
+         },
+         [&] {
+             EXPECT_EQ(pathOf(extent->toSelection()), "Body2/Face1");
+             EXPECT_EQ(extent->value(), 0.1);
+         }},
+        {"All chosen over an object", snapTo, [&] { drag->choose(ExtrudeExtentType::All); },
+         [&] {
+             EXPECT_FALSE(extent->toSelection());
+             EXPECT_EQ(extent->extrudeExtentsType(), ExtrudeExtentType::All);
+         }},
+        {"the object reset", snapTo, [&] { extent->resetToSelection(); },
+         [&] { EXPECT_FALSE(extent->toSelection() || handle->inferedSelection()); }},
+        {"another object replayed", snapTo,
+         [&] { extent->setInferenceSelectionFromTranscript(selectionOf("Body1/Face1")); },
+         [&] {
+             EXPECT_EQ(pathOf(extent->toSelection()), "Body1/Face1");
+             EXPECT_EQ(pathOf(handle->inferedSelection()), "Body1/Face1");
+         }},
+        {"the handle's object cleared", handleOnly, [&] { handle->clearInferedSelection(); },
+         [&] { EXPECT_FALSE(handle->inferedSelection() || handle->isPositionChangeNeeded()); }},
+        {"the command ended, while the input alone holds the object", snapAndMoveOff, [&] { endCommand(); }, onlyEnds},
+        {"the command ended, while the handle holds the object too", snapTo, [&] { endCommand(); }, onlyEnds},
+    };
+    expectEachToLetGoSafely([&] { start(); }, [&] { return hit("WorkPlane1", {3, 4, 15}); }, gestures);
+}
+
+TEST_F(Revolve, WhoeverWatchesTheObjectThatItLetsGoOfMayTakeTheInputAway)
+{
+    const auto snapTo = [&](const auto& object) { drag->snapTo(object); };
+    const auto snapAndMoveOff = [&](const auto& object) {
+        drag->snapTo(object);
+        drag->moveTo(1.0); // the handle lets go of the object, the input keeps it
+    };
+    const auto handleOnly = [&](const auto& object) { handle->inferedSelection(object); };
+    const auto onlyEnds = [] {};
+    const LettingGo gestures[] = {
+        {"a drag from one object onto another", snapTo,
+         [&] {
+             drag->snapTo(hit("Body1/Face3", {20, 15, 10}));
+         },
+         [&] { EXPECT_EQ(pathOf(extent->toSelection()), "Body1/Face3"); }},
+        {"Full chosen over an object", snapTo, [&] { drag->choose(RevolveExtentType::Full); },
+         [&] {
+             EXPECT_FALSE(extent->toSelection());
+             EXPECT_EQ(extent->text(), L"(Full)");
+         }},
+        {"the object reset, while the input alone holds it", snapAndMoveOff, [&] { extent->resetToSelection(); },
+         [&] { EXPECT_FALSE(extent->toSelection() || handle->inferedSelection()); }},
+        {"the sample's drag moving off an object that the handle alone holds", handleOnly, [&] { drag->moveTo(1.0); },
+         [&] { EXPECT_EQ(extent->value(), 1.0); }},
+        {"the command ended, while the input alone holds the object", snapAndMoveOff, [&] { endCommand(); }, onlyEnds},
+        {"the command ended, while the handle holds the object too", snapTo, [&] { endCommand(); }, onlyEnds},
+    };
+    expectEachToLetGoSafely([&] { start(); }, [&] { return hit("Sketch1/Curve1", {0, -40, 0}); }, gestures);
 }
 
 /// A handle of another module that works its distance out in a way of its own.

@@ -1,5 +1,9 @@
+#include "Platform/Core/Strings.h"
+#include "Platform/Design/Component.h"
 #include "Platform/Geometry/PointText.h"
+#include "Tests/Support/ChainTest.h"
 #include "Tests/Support/PathTest.h"
+#include "Tests/Support/TakingInputsAway.h"
 
 #include <numbers>
 
@@ -68,6 +72,84 @@ TEST_F(PathSample, TheHandlesFollowTheFirstChainAndLeaveWithTheLast)
 
     replay("Commands.Select Body1/Face1 /UnSelect\nCommands.Select Sketch2/Curve1");
     EXPECT_THAT(shownPoint("Position"), IsNear({10, 15, 20}));
+}
+
+/// The sample's path runs along the rails of another module, whose handler the sample asks for their curves.
+class PathSampleOnRails : public PathSample {
+protected:
+    PathSampleOnRails()
+    {
+        ChainingManager::getOnlyInstance().registerHandler(handler);
+        const auto* track = rootComponent().addOccurrence(Ks::Comp::Component::make(L"Track"),
+                                                          ZaGeMatrix3d().setToTranslation({0, 5, 0}));
+        rail = Rail::make(selectionOf(Ks::ToHString(track->name()))->logicalPath(), 2, handler.get());
+    }
+    ~PathSampleOnRails() override { handler->whenAsked = nullptr; }
+
+    /// Starts the sample on the rails. The handler takes the path input away in `way` when it is next asked for a
+    /// curve; answers whether it was.
+    const bool& startOnTheRails(const TakingAway& way)
+    {
+        replay("Sample.Start Path");
+        selections().click(rail);
+        m_taken = false;
+        handler->whenAsked = [this, &way, path = &input<CommandInputBase>(L"Path")](std::string_view question) {
+            if (question != "for the curve of a rail" || std::exchange(m_taken, true))
+                return;
+            way.takeAway(*path);
+        };
+        return m_taken;
+    }
+
+    const Ks::StrongRef<RailHandler> handler = new RailHandler;
+    Ks::StrongRef<Ks::Selection> rail;
+
+private:
+    bool m_taken = false;
+};
+
+TEST_F(PathSampleOnRails, LeavesItsCommandAndItsInputsOnceTheHandlerOfThePathTookThemAway)
+{
+    const auto done = [] { return Ks::TextCommandResult::success(); };
+    const auto expectPlaced = [&](const Ks::TextCommandResult&) {
+        EXPECT_TRUE(Ks::JSONNode(replay("Sample.Show Position")).exists("point"));
+    };
+    const struct {
+        const char* story;
+        std::function<Ks::TextCommandResult()> gesture;
+        std::function<void(const Ks::TextCommandResult&)> expectFinished; ///< once the handler only disabled the input
+    } gestures[] = {
+        {"the path changes",
+         [&] {
+             input<CommandInputBase>(L"Path").changed();
+             return done();
+         },
+         expectPlaced},
+        {"the position's handle asks for its place",
+         [&] {
+             input<PointOnPathCommandInput>(L"Position").requeryManipulatorPlacementData();
+             return done();
+         },
+         expectPlaced},
+        {"the path is shown", [] { return run("Sample.Show Path"); },
+         [](const Ks::TextCommandResult& result) {
+             EXPECT_THAT(Ks::ToHString(result.message), testing::HasSubstr(R"("length":3.0)"));
+         }},
+    };
+    for (const auto& [story, gesture, expectFinished] : gestures) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(std::string(story) + ", a handler that " + way.name);
+            const bool& taken = startOnTheRails(way);
+            const Ks::TextCommandResult result = gesture();
+            EXPECT_TRUE(taken);
+            EXPECT_EQ(result.code, 0);
+            if (way.inputLivesOn)
+                expectFinished(result);
+            else
+                EXPECT_EQ(result.message, L"");
+            endCommand();
+        }
+    }
 }
 
 } // namespace

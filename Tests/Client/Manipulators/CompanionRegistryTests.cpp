@@ -1,7 +1,10 @@
+#include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
 #include "Client/Components/CommandInputs/JointOriginOnSplineCommandInput.h"
 #include "Client/Components/CommandInputs/LoftPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
+#include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
+#include "Client/Components/CommandInputs/QuantityCommandInput.h"
 #include "Client/Components/CommandInputs/RevolveAngleCommandInput.h"
 #include "Client/Components/Manipulators/ExtrudeDistancemanipulator.h"
 #include "Client/Components/Manipulators/LoftPointOnPathManipulator.h"
@@ -9,6 +12,7 @@
 #include "Client/Components/Manipulators/PatternOnPathDistanceManipulator.h"
 #include "Client/Components/Manipulators/QuantityManipulator.h"
 #include "Client/Components/Manipulators/RevolveAngleManipulator.h"
+#include "Tests/Support/PathTest.h"
 #include "Tests/Support/SessionTest.h"
 #include "Tests/Support/TakingInputsAway.h"
 
@@ -206,6 +210,176 @@ TEST_F(ACreator, MayTakeAwayTheExtentInputWhoseNewHandleItServes)
     });
     mayTakeAway(std::type_identity<CompanionClassFactoryForRevolveAngleManipulator>(),
                 [&](CommandInputSet& set) { return RevolveAngleCommandInput::make(&set, 2, info(L"Key")); });
+}
+
+TEST_F(ACreator, OfTheDialogDataMayTakeAwayItsInputWhichThenHasNoData)
+{
+    constexpr auto kImage = PointOnPathCommandInput::ImageType::Default;
+    const std::function<void(CommandInputSet&)> makes[] = {
+        [&](CommandInputSet& set) { PointOnPathCommandInput::make(&set, 1, info(L"Point"), nullptr, false, kImage); },
+        [&](CommandInputSet& set) {
+            JointOriginOnSplineCommandInput::make(&set, 1, info(L"Point"), nullptr, false, kImage);
+        },
+    };
+    using Registry = CompanionClassFactoryForPointOnPathCommandInputUIData;
+    for (const auto& make : makes) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(std::string("a creator that ") + way.name);
+            startCommand({make});
+            auto& point = input<PointOnPathCommandInput>(L"Point");
+            const CompanionRegistration<Registry> before(&Badge::make);
+            const CompanionRegistration<Registry> taker([&](auto*) {
+                way.takeAway(point);
+                return Ks::StrongRefCreator<ScCompanionBase>();
+            });
+            const CompanionRegistration<Registry> after(&Badge::make);
+
+            const std::unique_ptr<PointOnPathCommandInputUIData> data = PointOnPathCommandInputUIData::make(&point);
+            if (way.inputLivesOn) {
+                ASSERT_TRUE(data);
+                EXPECT_EQ(data->companions().size(), 2u);
+                data->setDontShowInCommandDialog();
+                EXPECT_FALSE(point.shownInCommandDialog());
+            } else {
+                EXPECT_FALSE(data);
+                EXPECT_EQ(Badge::worn, 0) << "the companions that it had went with it, and no more were made";
+            }
+            endCommand();
+        }
+    }
+}
+
+/// Starts commands with an input whose new handle has a creator of its companions that acts on the input as the input
+/// begins, before the handle stands in the input's list.
+class AnEnablingCreator : public PathTest {
+protected:
+    /// How many handles the input has, and whether it is enabled and its handle shown and placed.
+    static std::string stateOf(const CommandInputBase& input)
+    {
+        const std::vector<Manipulator*> handles = dynamic_cast<const UsesManipulator&>(input).getManipulators();
+        std::string state = std::to_string(handles.size()) + " handle, ";
+        state += input.enabled() ? "enabled" : "disabled";
+        if (!handles.empty()) {
+            state += handles.front()->visible() ? ", shown" : ", hidden";
+            state += handles.front()->hasPlacement() ? ", placed" : ", not placed";
+        }
+        return state;
+    }
+
+    /// With each act of the creator, the input ends as it does undisturbed.
+    template <class Registry>
+    void leavesTheInputAsItWouldBe(const char* story, const std::function<void()>& start, const std::wstring& key)
+    {
+        start();
+        const std::string undisturbed = stateOf(input<CommandInputBase>(key));
+        EXPECT_EQ(undisturbed, "1 handle, enabled, shown, placed") << story;
+        endCommand();
+        for (const TakingAway& act :
+             {TakingAway{"enables the input", [](CommandInputBase& input) { input.enable(); }, true},
+              kDisablingAndEnablingAgain}) {
+            SCOPED_TRACE(std::string(story) + ", a creator that " + act.name);
+            bool acted = false;
+            const CompanionRegistration<Registry> creator([&](auto*) {
+                acted = true;
+                act.takeAway(input<CommandInputBase>(key));
+                return Ks::StrongRefCreator<ScCompanionBase>();
+            });
+            start();
+            EXPECT_TRUE(acted);
+            EXPECT_EQ(stateOf(input<CommandInputBase>(key)), undisturbed);
+            endCommand();
+        }
+    }
+};
+
+TEST_F(AnEnablingCreator, LeavesEveryHandleShownAndPlacedOnceItsInputHasBegun)
+{
+    using PointHandles = CompanionClassFactoryForPointOnPathManipulator;
+    constexpr auto kImage = PointOnPathCommandInput::ImageType::Default;
+    leavesTheInputAsItWouldBe<PointHandles>(
+        "a point", [&] { startOn<PathInput>(corner(), /*allowDraggingBeyondEnd=*/false, kImage); }, L"Point");
+    leavesTheInputAsItWouldBe<PointHandles>(
+        "a bounded point", [&] { startOn<BoundedPointOnPathCommandInput>(corner(), kImage, 0u); }, L"Point");
+    leavesTheInputAsItWouldBe<PointHandles>(
+        "a pattern distance",
+        [&] { startOn<PatternOnPathDistanceCommandInput>(corner(), /*allowDraggingBeyondEnd=*/true, kImage); },
+        L"Point");
+    leavesTheInputAsItWouldBe<PointHandles>(
+        "a quantity", [&] { startOn<QuantityCommandInput>(corner(), /*quantity=*/1, /*minimumQuantity=*/1); },
+        L"Point");
+    leavesTheInputAsItWouldBe<CompanionClassFactoryForExtrudeDistancemanipulator>(
+        "an extrude distance", [] { replay("Sample.Start Extrude"); }, L"Distance");
+    leavesTheInputAsItWouldBe<CompanionClassFactoryForRevolveAngleManipulator>(
+        "a revolve angle", [] { replay("Sample.Start Revolve"); }, L"Angle");
+}
+
+/// An object of a platform whose post-creation hook may run its queue of deferred actions in either way that the
+/// library must allow for.
+class HookedObject final : public ScNotifier {
+public:
+    enum class Hook {
+        TakesEachAction, ///< from the queue as it goes, as the platform here does
+        RunsACopy,       ///< of the whole queue, which then outlives the object
+    };
+
+    HookedObject(const CompanionRegistry<HookedObject>& registry, Hook hook) : m_hook(hook)
+    {
+        registry.deferCompanionsOf(this, m_lifeline.watch());
+        m_queue.push_back([] {}); // another action behind the companions'
+    }
+
+    void deferUntilCreated(std::function<void()> action) { m_queue.push_back(std::move(action)); }
+
+    void postCreation()
+    {
+        if (m_hook == Hook::RunsACopy) {
+            const std::deque<std::function<void()>> queue = m_queue;
+            for (const auto& action : queue)
+                action();
+            return;
+        }
+        while (!m_queue.empty()) {
+            const std::function<void()> action = std::move(m_queue.front());
+            m_queue.pop_front();
+            action();
+        }
+    }
+
+private:
+    Hook m_hook;
+    std::deque<std::function<void()>> m_queue;
+    Lifeline m_lifeline;
+};
+
+struct HookedObjects final : CompanionRegistry<HookedObject> {};
+
+TEST(ACompanionCreator, MayDestroyTheObjectHoweverThePlatformRunsItsDeferredActions)
+{
+    for (const auto hook : {HookedObject::Hook::TakesEachAction, HookedObject::Hook::RunsACopy}) {
+        SCOPED_TRACE(static_cast<int>(hook));
+        HookedObjects registry;
+        int calledAfter = 0;
+        registry.addCreator(&registry, &Badge::make);
+        registry.addCreator(&registry, [](HookedObject* object) {
+            delete object;
+            return Ks::StrongRefCreator<ScCompanionBase>();
+        });
+        registry.addCreator(&registry, [&](HookedObject* object) {
+            ++calledAfter;
+            return Badge::make(object);
+        });
+
+        EXPECT_EQ(Kv::created(new HookedObject(registry, hook)), nullptr);
+        EXPECT_EQ(calledAfter, 0);
+        EXPECT_EQ(Badge::worn, 0);
+
+        // Undisturbed, either way attaches every companion.
+        HookedObjects plain;
+        plain.addCreator(&plain, &Badge::make);
+        const std::unique_ptr<HookedObject> made(Kv::created(new HookedObject(plain, hook)));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->companions().size(), 1u);
+    }
 }
 
 TEST(CompanionRegistries, AreCopiedAndMovedWithTheirCreatorsAndKeepThemWhenMovedOntoThemselves)
