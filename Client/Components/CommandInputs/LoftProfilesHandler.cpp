@@ -49,12 +49,29 @@ void LoftProfilesHandler::addSingleLoftProfile()
         const bool isNew = profile >= profileInputs().size();
         if (!isNew && !hasInputChanged(oldPoints, profileInputs()[profile]))
             continue;
-        if (!isNew)
-            endAndDestroy(*m_sets.at(profile));
+        if (!isNew && !letGoOfProfileInput(profile, starting))
+            return;
         createSingleProfileInput(profile, /*beginNow=*/true);
         if (!starting.goesOn())
             return;
     }
+}
+
+bool LoftProfilesHandler::letGoOfProfileInput(std::size_t profileIndex, const LoftStarting& starting)
+{
+    // Whoever is told of the input's end, or of its successor's making, may look the profiles up, or end the command
+    // or the handler: none of them may find the input, nor its set, once they are gone.
+    forgetProfileInput(profileIndex);
+    const auto owned = m_sets.find(profileIndex);
+    if (owned == m_sets.end())
+        return true;
+    const std::unique_ptr<CommandInputSet> set = std::move(owned->second);
+    m_sets.erase(owned);
+    set->end();
+    if (!starting.goesOn())
+        return false;
+    set->destroy();
+    return true;
 }
 
 void LoftProfilesHandler::endAndDestroy(CommandInputSet& set)

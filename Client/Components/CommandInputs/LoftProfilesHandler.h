@@ -42,7 +42,7 @@ protected:
     // yet.
     using CommandInput::CommandInput;
 
-    /// An earlier input of the profile is ended and deleted. Does nothing while a profile before it has no input.
+    /// The profile must have no input. Does nothing while a profile before it has none.
     void createSingleProfileInput(std::size_t profileIndex, bool beginNow);
 
     /// Whether the mapped points give the input's profile other points than `oldPoints` did: another number of them, or
@@ -66,6 +66,9 @@ private:
     void enableProfile(LoftProfilePOPCommandInput& input);
 
     static void endAndDestroy(CommandInputSet& set);
+
+    /// Ends and deletes the profile's input, which the mapping names no more. False once that ended the handler.
+    bool letGoOfProfileInput(std::size_t profileIndex, const LoftStarting& starting);
 
     /// By profile index. A set to each input lets it go without the others.
     std::map<std::size_t, std::unique_ptr<CommandInputSet>> m_sets;

@@ -1055,6 +1055,14 @@ TEST_F(LoftHandler, ACreatorOfAProfilesCompanionsMayTakeTheHandlerAwayWhileItMak
              handler()->setPlacementData(placement);
          },
          [&] { handler()->addSingleLoftProfile(); }, 1},
+        {"adding a profile and moving a point of another, whose input is made anew", 2,
+         [&] {
+             profiles = loft;
+             const Ks::ScopedValue<double> moved(params[kCircle][0], 0.15);
+             describeLoft();
+             handler()->setPlacementData(placement);
+         },
+         [&] { handler()->addSingleLoftProfile(); }, 2},
     };
     int calls = 0;
     int at = 0; ///< none
@@ -1092,6 +1100,36 @@ TEST_F(LoftHandler, ACreatorOfAProfilesCompanionsMayTakeTheHandlerAwayWhileItMak
                 }
             }
         }
+    }
+
+    // A creator that only looks around finds every profile but the one being made anew, and none that went.
+    const auto& remade = gestures[2];
+    for (int where = 1; where <= remade.made; ++where) {
+        SCOPED_TRACE(testing::Message() << "a creator that looks the profiles up as profile " << where << " is made");
+        profiles.assign(loft.begin(), loft.begin() + remade.profilesAtStart);
+        describeLoft();
+        startWith(Host::Handler);
+        remade.prepare();
+        calls = 0;
+        at = where;
+        std::vector<std::wstring> found;
+        takeAway = [&] {
+            for (const CommandInputBase* profile : childrenOf(mapping()))
+                found.push_back(profile->key());
+            EXPECT_THROW(input<CommandInputBase>(L"Absent"), std::invalid_argument);
+        };
+        remade.make();
+        at = 0;
+        EXPECT_THAT(found,
+                    testing::ElementsAreArray(where == 1 ? std::vector<std::wstring>{L"LOFT_PROFILE_POP_INPUT_1"}
+                                                         : std::vector<std::wstring>{L"LOFT_PROFILE_POP_INPUT_0",
+                                                                                     L"LOFT_PROFILE_POP_INPUT_1"}));
+        ASSERT_EQ(childrenOf(mapping()).size(), loft.size());
+        params[kCircle][0] = 0.15;
+        drag(kSlot, 0, {params[kSlot][0] = 0.3});
+        EXPECT_THAT(output(), AreNear(points()));
+        params[kCircle][0] = 0.1;
+        params[kSlot][0] = 0.2;
     }
 }
 
