@@ -111,10 +111,15 @@ void LoftProfilesHandler::createSingleProfileInput(std::size_t profileIndex, boo
         enableProfile(*input);
 }
 
-void LoftProfilesHandler::enableProfile(LoftProfilePOPCommandInput& input)
+void LoftProfilesHandler::hearProfile(LoftProfilePOPCommandInput& input)
 {
     input.managesHUDAndManipulator(true);
     CommandInputEventSource::get()->subscribe(this, &input);
+}
+
+void LoftProfilesHandler::enableProfile(LoftProfilePOPCommandInput& input)
+{
+    hearProfile(input);
     if (!input.enabled())
         input.enable();
     else if (auto* handled = dynamic_cast<UsesManipulator*>(&input))
@@ -129,12 +134,16 @@ void LoftProfilesHandler::onEnabled()
         return;
 
     // Every profile is begun before any is enabled, so that each profile's placement finds the others' handles made.
+    // And the handler hears every profile before it enables one: whoever hears of a placement may enable another
+    // profile first, whose handle then asks to be placed too.
     const std::vector<LoftProfilePOPCommandInput*> inputs = profileInputs();
     for (LoftProfilePOPCommandInput* input : inputs) {
         input->commandInputSet()->begin();
         if (!starting.goesOn())
             return;
     }
+    for (LoftProfilePOPCommandInput* input : inputs)
+        hearProfile(*input);
     for (LoftProfilePOPCommandInput* input : inputs) {
         enableProfile(*input);
         if (!starting.goesOn())

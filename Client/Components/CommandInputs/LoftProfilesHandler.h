@@ -62,6 +62,9 @@ private:
 
     void onMappingChanged() override { value(value() + 1.0, /*silent=*/false); }
 
+    /// Hears the profile, which the handler places.
+    void hearProfile(LoftProfilePOPCommandInput& input);
+
     /// Has the profile's handle placed: by enabling the input, or by asking again when it is enabled already.
     void enableProfile(LoftProfilePOPCommandInput& input);
 

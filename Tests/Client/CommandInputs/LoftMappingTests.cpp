@@ -1023,6 +1023,34 @@ TEST_F(LoftHandler, BeginsEveryProfileBeforeItEnablesOne)
     EXPECT_THAT(begunAtEachQuery, testing::ElementsAre(3u, 3u, 3u));
 }
 
+TEST_F(LoftHandler, AProfileThatAListenerEnablesBeforeItsTurnIsPlacedAsTheOthers)
+{
+    for (const Profile early : {kSlot, kApex}) {
+        SCOPED_TRACE(early);
+        describeLoft();
+        startWith(Host::Handler);
+        auto& handler = input<LoftProfilesHandler>(L"Mapping");
+        handler.disable();
+        feed(handler);
+        bool heard = false;
+        const ProfilePlacementListener listener(/*ofHandles=*/false, [&] {
+            if (!std::exchange(heard, true))
+                childrenOf(handler)[early]->enable();
+        });
+        handler.enable();
+
+        const std::vector<CommandInputBase*> loft = childrenOf(handler);
+        ASSERT_EQ(loft.size(), profiles.size());
+        EXPECT_THAT(childrenOf(*loft[kSlot]), testing::SizeIs(params[kSlot].size()));
+        for (std::size_t k = 0; k < params[kSlot].size(); ++k)
+            EXPECT_THAT(point(kSlot, k).getCurrentPointPosition(), IsNear(pointAt(kSlot, params[kSlot][k])));
+        EXPECT_EQ(replay("Sample.Scene"), "Previews\n  Point: dot at (1 2 40) radius 1.5, at (0 0 0), color (1 1 1 1)");
+        drag(kSlot, 0, {params[kSlot][0] = 0.3});
+        EXPECT_THAT(output(), AreNear(points()));
+        params[kSlot][0] = 0.2;
+    }
+}
+
 TEST_F(LoftHandler, EnablingKeepsInputsThatAreRunningAlready)
 {
     describeLoft();
