@@ -53,11 +53,15 @@ void LoftPointOnPathCommandInput::clearAllCurvePreviews()
 
 void LoftPointOnPathCommandInput::onEnabled()
 {
+    if (defersEnablingToNewHandle())
+        return;
     // A creator of the handle's companions may end the command, and with it this input, or disable the input, which
-    // the handle is then not begun for.
+    // the handle is then not begun for, unless the creator enabled the input again.
     const LoftStarting making = starting();
     beginUsingManipulator(/*showWhenEnabled=*/true);
-    if (making.goesOn())
+    if (making.isGone())
+        return;
+    if (takeEnablingOwedToNewHandle() || making.goesOn())
         LoftCommandInputBase::onEnabled();
 }
 

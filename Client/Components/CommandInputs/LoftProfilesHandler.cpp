@@ -106,6 +106,7 @@ void LoftProfilesHandler::createSingleProfileInput(std::size_t profileIndex, boo
         return;
 
     const LoftStarting starting = profilesStarting();
+    hearProfile(*input);
     own.begin();
     if (starting.goesOn())
         enableProfile(*input);
@@ -134,16 +135,16 @@ void LoftProfilesHandler::onEnabled()
         return;
 
     // Every profile is begun before any is enabled, so that each profile's placement finds the others' handles made.
-    // And the handler hears every profile before it enables one: whoever hears of a placement may enable another
-    // profile first, whose handle then asks to be placed too.
+    // And the handler hears every profile before it begins one: whoever hears of a profile's start, or makes the
+    // companions of its handle, may enable a profile before its turn, whose handle then asks to be placed.
     const std::vector<LoftProfilePOPCommandInput*> inputs = profileInputs();
+    for (LoftProfilePOPCommandInput* input : inputs)
+        hearProfile(*input);
     for (LoftProfilePOPCommandInput* input : inputs) {
         input->commandInputSet()->begin();
         if (!starting.goesOn())
             return;
     }
-    for (LoftProfilePOPCommandInput* input : inputs)
-        hearProfile(*input);
     for (LoftProfilePOPCommandInput* input : inputs) {
         enableProfile(*input);
         if (!starting.goesOn())

@@ -807,6 +807,69 @@ TEST_P(LoftHosts, ACreatorOfTheCompanionsOfAHandleOrAnInputMayTakeTheMappingAway
     }
 }
 
+TEST_P(LoftHosts, ACreatorOfAHandlesCompanionsThatEnablesItsInputAsItBeginsLeavesOneHandlePlaced)
+{
+    // The input that begins as its handle is made: the mapping, or the first profile that has no handle yet.
+    const auto beginning = [&](bool ofTheMapping) -> CommandInputBase& {
+        if (ofTheMapping)
+            return mapping();
+        for (CommandInputBase* profile : childrenOf(mapping())) {
+            if (dynamic_cast<UsesManipulator&>(*profile).getManipulators().empty())
+                return *profile;
+        }
+        throw std::logic_error("no profile is beginning");
+    };
+    const TakingAway ways[] = {
+        {"enables it", [](CommandInputBase& input) { input.enable(); }, /*inputLivesOn=*/true},
+        kDisablingAndEnablingAgain,
+    };
+    for (const bool ofTheMapping : {true, false}) {
+        if (ofTheMapping && GetParam() == Host::Handler)
+            continue;
+        for (const TakingAway& way : ways) {
+            SCOPED_TRACE(testing::Message()
+                         << "a creator of the companions of "
+                         << (ofTheMapping ? "the mapping's handle" : "each profile's handle") << " that " << way.name);
+            const auto act = [&](auto*) -> Ks::StrongRefCreator<ScCompanionBase> {
+                way.takeAway(beginning(ofTheMapping));
+                return nullptr;
+            };
+            std::optional<CompanionRegistration<CompanionClassFactoryForLoftPointOnPathManipulator>> ofTheMappings;
+            std::optional<CompanionRegistration<CompanionClassFactoryForLoftProfilePOPManipulator>> ofTheProfiles;
+            if (ofTheMapping)
+                ofTheMappings.emplace(act);
+            else
+                ofTheProfiles.emplace(act);
+            start();
+            ofTheMappings.reset();
+            ofTheProfiles.reset();
+
+            if (GetParam() == Host::Handle) {
+                EXPECT_THAT(dynamic_cast<UsesManipulator&>(mapping()).getManipulators(), testing::SizeIs(1));
+            }
+            const std::vector<CommandInputBase*> loft = childrenOf(mapping());
+            ASSERT_EQ(loft.size(), profiles.size());
+            for (CommandInputBase* profile : loft) {
+                EXPECT_TRUE(profile->enabled());
+                EXPECT_THAT(dynamic_cast<UsesManipulator&>(*profile).getManipulators(), testing::SizeIs(1));
+            }
+            for (const Profile profile : {kCircle, kSlot}) {
+                ASSERT_THAT(childrenOf(*loft[profile]), testing::SizeIs(params[profile].size()));
+                for (std::size_t k = 0; k < params[profile].size(); ++k) {
+                    EXPECT_TRUE(point(profile, k).enabled());
+                    EXPECT_THAT(point(profile, k).getCurrentPointPosition(),
+                                IsNear(pointAt(profile, params[profile][k])));
+                }
+            }
+            EXPECT_EQ(replay("Sample.Scene"),
+                      "Previews\n  Point: dot at (1 2 40) radius 1.5, at (0 0 0), color (1 1 1 1)");
+            drag(kSlot, 0, {params[kSlot][0] = 0.3});
+            EXPECT_THAT(output(), AreNear(points()));
+            params[kSlot][0] = 0.2;
+        }
+    }
+}
+
 TEST_P(LoftHosts, AProfileThatNeedsNoHandlesGetsNoneButKeepsItsPoints)
 {
     profilesWithoutHandles = {kCircle};
