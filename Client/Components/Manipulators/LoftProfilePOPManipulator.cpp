@@ -16,6 +16,10 @@ constexpr Ks::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 constexpr Ks::Color kYellow(1.0f, 1.0f, 0.0f, 1.0f);
 constexpr double kPointProfileRadius = 1.5;
 
+/// How often a move of all points in the double-click mode starts over, when listeners of the points' moves place them
+/// anew meanwhile, before it gives up.
+constexpr int kMovesStartedOver = 3;
+
 /// Brings a param that has passed the joint of a closed path back onto it. Both ends stay as they are.
 double wrapped(double param)
 {
@@ -66,8 +70,10 @@ void LoftProfilePOPManipulator::onFetchedPlacementData(ManipulatorPlacementData*
 {
     MultiInputManipulator::onFetchedPlacementData(record);
     const auto* profile = Kv::interfaceCast<LoftProfilePOPManipPlacementData>(record);
-    if (profile && !profile->profileCurveChain.empty())
+    if (profile && !profile->profileCurveChain.empty()) {
         m_profile = *profile;
+        ++m_placings;
+    }
 }
 
 void LoftProfilePOPManipulator::createCommandInputs(CommandInputSet*)
@@ -115,8 +121,9 @@ void LoftProfilePOPManipulator::onBegin()
         rememberStartParams();
 }
 
-void LoftProfilePOPManipulator::setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record) const
+void LoftProfilePOPManipulator::setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record)
 {
+    ++m_placings;
     markLoftRecordAnswered(record);
     record.setCurveChain(m_profile.profileCurveChain);
     if (const std::size_t index = indexOf(record.commandInput); index < m_profile.pointsOnProfile.size())
@@ -245,22 +252,37 @@ bool LoftProfilePOPManipulator::moveOthersWithDraggedPoint()
     std::optional<double>& draggedStart = m_startParams[m_draggedIndex];
     if (!draggedStart)
         draggedStart = wrapped(paramOf(m_draggedIndex) - m_shift);
-    const double shift = paramOf(m_draggedIndex) - *draggedStart;
+    const double draggedParam = paramOf(m_draggedIndex);
+    const double shift = draggedParam - *draggedStart;
     m_shift = shift;
+    const std::vector<std::optional<double>> startParams = m_startParams;
 
-    // Each point announces its move, and whoever hears of it may end the command, and with it this handle.
+    // Each point announces its move, and whoever hears of it may end the command, and with it this handle. Or it may
+    // disable and enable a point, or the profile, which is then placed anew where the host has it: the move then starts
+    // over, the dragged point too, from where it began, so that all the points move or none does.
     const Lifeline::Watch life = m_lifeline.watch();
     const bool wasPlacing = std::exchange(m_placingPoints, true);
-    for (std::size_t index = 0; index < m_pointInputs.size(); ++index) {
-        if (index == m_draggedIndex || !isPlaced(index) || index >= m_startParams.size() || !m_startParams[index])
-            continue;
-        m_pointInputs[index]->setCurrentPositionToParam(wrapped(*m_startParams[index] + shift));
-        if (life.expired())
-            return false;
-        updateProfilePointsData(index);
+    for (int pass = 0; pass < kMovesStartedOver; ++pass) {
+        const unsigned placings = m_placings;
+        for (std::size_t index = 0; index < m_pointInputs.size() && placings == m_placings; ++index) {
+            const bool isDragged = index == m_draggedIndex;
+            if ((isDragged && pass == 0) || !isPlaced(index) || index >= startParams.size() || !startParams[index])
+                continue;
+            m_pointInputs[index]->setCurrentPositionToParam(isDragged ? draggedParam
+                                                                      : wrapped(*startParams[index] + shift));
+            if (life.expired())
+                return false;
+            updateProfilePointsData(index);
+        }
+        if (placings == m_placings) {
+            m_placingPoints = wasPlacing;
+            return true;
+        }
+        m_startParams = startParams;
+        m_shift = shift;
     }
     m_placingPoints = wasPlacing;
-    return true;
+    return false;
 }
 
 // Transcripts

@@ -109,7 +109,7 @@ protected:
 private:
     /// False when a creator of the input's companions ended the command, and with it this handle.
     [[nodiscard]] bool addPointInput();
-    void setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record) const;
+    void setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record);
     std::size_t indexOf(const CommandInputBase* input) const;
     bool isPlaced(std::size_t index) const;
     double paramOf(std::size_t index) const;
@@ -118,7 +118,8 @@ private:
     void onPointSelected(const CommandInputBase* input);
     void updateProfilePointsData(std::size_t index);
     void rememberStartParams();
-    /// False when a listener of a point's move ended the command, and with it this handle, meanwhile.
+    /// False when a listener of a point's move ended the command, and with it this handle, meanwhile, or kept placing
+    /// the points anew.
     [[nodiscard]] bool moveOthersWithDraggedPoint();
 
     void adornPoint();
@@ -136,6 +137,7 @@ private:
     bool m_dragInProgress = false;
     bool m_placingPoints = false; ///< the points' changes are the handle's own doing, not the user's; keeps the
                                   ///< double-click moves from taking their own echo for more moves
+    unsigned m_placings = 0;      ///< how often the profile, or one of its points, was placed
     Lifeline m_lifeline;
 };
 

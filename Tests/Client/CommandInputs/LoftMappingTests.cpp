@@ -265,6 +265,57 @@ TEST_P(LoftHosts, ADoubleClickMovesAllPointsOfAClosedProfileTogetherUntilTheNext
     EXPECT_THAT(output(), AreNear(points()));
 }
 
+TEST_P(LoftHosts, ADoubleClickMoveMovesAllPointsThoughAListenerOfOneOfThemDisablesAndEnablesItOrItsProfile)
+{
+    /// At the first change of that point, disables and enables it or its profile.
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            if (CommandInputValueChangeEvent::changedInput(event) && event->commandInput()->key() == key &&
+                !std::exchange(acted, true))
+                kDisablingAndEnablingAgain.takeAway(*act);
+        }
+        std::wstring key;
+        CommandInputBase* act = nullptr;
+        bool acted = false;
+    };
+    const std::function<void()> moves[] = {
+        [&] { drag(kSlot, 2, {0.75}); },
+        [&] { point(kSlot, 2).typeValue(L"0.75"); },
+        [&] { run("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_2 0.75"); },
+    };
+    const Params before = params;
+    for (const bool ofTheProfile : {true, false}) {
+        for (const std::size_t heard : {0, 3}) {
+            for (std::size_t m = 0; m < std::size(moves); ++m) {
+                SCOPED_TRACE(testing::Message()
+                             << "move " << m << ", a listener of point " << heard << " that "
+                             << kDisablingAndEnablingAgain.name << (ofTheProfile ? ": its profile" : ""));
+                params = before;
+                start();
+                mouse(kSlot, 0).doubleClick();
+                Listener listener;
+                listener.key = point(kSlot, heard).key();
+                listener.act = ofTheProfile ? childrenOf(mapping())[kSlot] : &point(kSlot, heard);
+                CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+                moves[m]();
+                EXPECT_TRUE(listener.acted);
+
+                params[kSlot] = {0.25, 0.45, 0.75, 0.05};
+                EXPECT_THAT(output(), AreNear(points()));
+                const auto& profile = dynamic_cast<LoftProfilePOPCommandInput&>(*childrenOf(mapping())[kSlot]);
+                Points onProfile;
+                for (std::size_t k = 0; k < params[kSlot].size(); ++k) {
+                    EXPECT_NEAR(point(kSlot, k).value(), params[kSlot][k], 1e-9) << k;
+                    onProfile.push_back(point(kSlot, k).getCurrentPointPosition());
+                }
+                EXPECT_THAT(profile.getLoftProfilePointsData(), AreNear(onProfile));
+                EXPECT_EQ(mapping().value(), 1.0);
+            }
+        }
+    }
+}
+
 TEST_P(LoftHosts, ADoubleClickOnAnOpenProfileChangesNothing)
 {
     profiles[kSlot].pop_back();
