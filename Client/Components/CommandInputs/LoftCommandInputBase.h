@@ -120,6 +120,9 @@ protected:
     /// Whether what the input is starting now is still to be started.
     LoftStarting starting() const { return LoftStarting(m_lifeline, m_disablings); }
 
+    /// For the constructors: the value is set to 0.0, and announced, once the input stands in its set.
+    void startValue() { Kv::announceStartingValue(*this, m_lifeline); }
+
     void onManipulatorEventSink(ManipulatorEvent* event) override
     {
         if (Kv::isA<Handle>(movedManipulator(event)))

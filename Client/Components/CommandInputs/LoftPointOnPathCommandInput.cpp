@@ -14,7 +14,7 @@ LoftPointOnPathCommandInput* LoftPointOnPathCommandInput::make(CommandInputSet* 
 LoftPointOnPathCommandInput::LoftPointOnPathCommandInput(CommandInputSet* set, unsigned char id, Info* info)
     : LoftCommandInputBase(set, id, info)
 {
-    // The value starts at 0.0 unset: setting it here would announce a change of an input that is not made yet.
+    startValue();
     CompanionClassFactoryForLoftPointOnPathCommandInput::get()->deferCompanionsOf(this);
 }
 

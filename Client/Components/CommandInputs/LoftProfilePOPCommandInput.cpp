@@ -34,7 +34,7 @@ LoftProfilePOPCommandInput::LoftProfilePOPCommandInput(CommandInputSet* set, uns
       m_isPointProfile(isPointProfile),
       m_needsPointHandles(needsPointHandles)
 {
-    // The value starts at 0.0 unset: setting it here would announce a change of an input that is not made yet.
+    startValue();
     CompanionClassFactoryForLoftProfilePOPCommandInput::get()->deferCompanionsOf(this);
 }
 
@@ -80,11 +80,13 @@ void LoftProfilePOPCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 
 void LoftProfilePOPCommandInput::onDoubleClickToggled()
 {
-    // While the transcript has the mode on, the points go on asking: the line that switches it off may be due.
-    if (!m_modeOnInTranscript)
-        handle()->setTranscriptPermissionForChildInputs();
+    // Whoever hears of the toggle may end the command, and with it this input and its handle.
+    const LoftStarting heard = starting();
     LoftProfileAdornAllEvent announced(this);
     CommandInputEventSource::get()->fireCommandInputEvent(&announced);
+    // While the transcript has the mode on, the points go on asking: the line that switches it off may be due.
+    if (!heard.isGone() && !m_modeOnInTranscript && handle())
+        handle()->setTranscriptPermissionForChildInputs();
 }
 
 void LoftProfilePOPCommandInput::writeCustomEntry(LoftProfileCustomTranscriptEntryEvent& request)

@@ -19,6 +19,19 @@ LoftProfilesHandler* LoftProfilesHandler::make(CommandInputSet* set, unsigned ch
     return created(new LoftProfilesHandler(set, id, info));
 }
 
+LoftProfilesHandler::LoftProfilesHandler(CommandInputSet* set, unsigned char id, Info* info)
+    : CommandInput(set, id, info)
+{
+    announceStartingValue(*this, m_lifeline);
+}
+
+/// An input that answers for the profile input's id without being one is refused all the same.
+const LoftProfilePOPCommandInput* LoftProfilesHandler::askingProfileInput(const CommandInputBase* input) const
+{
+    return Kv::isA<LoftProfilePOPCommandInput>(input) ? dynamic_cast<const LoftProfilePOPCommandInput*>(input)
+                                                      : nullptr;
+}
+
 void LoftProfilesHandler::setPlacementData(const LoftPOPManipulatorPlacementData& record)
 {
     if (record.answered)

@@ -38,9 +38,7 @@ public:
     void childCommandInputs(std::vector<CommandInputBase*>& list, bool visibleOnly) override;
 
 protected:
-    // The value starts at 0.0 unset: setting it in a constructor would announce a change of an input that is not made
-    // yet.
-    using CommandInput::CommandInput;
+    LoftProfilesHandler(CommandInputSet* set, unsigned char id, Info* info);
 
     /// The profile must have no input. Does nothing while a profile before it has none.
     void createSingleProfileInput(std::size_t profileIndex, bool beginNow);
@@ -61,6 +59,7 @@ private:
     LoftStarting profilesStarting() const { return LoftStarting(m_lifeline, m_ends); }
 
     void onMappingChanged() override { value(value() + 1.0, /*silent=*/false); }
+    const LoftProfilePOPCommandInput* askingProfileInput(const CommandInputBase* input) const override;
 
     /// Hears the profile, which the handler places.
     void hearProfile(LoftProfilePOPCommandInput& input);

@@ -156,7 +156,7 @@ std::size_t LoftMapping::positionOf(const CommandInputBase* input) const
 
 void LoftMapping::setLoftProfilePOPManipulatorData(LoftProfilePOPManipPlacementData& record)
 {
-    const auto* input = Kv::interfaceCast<LoftProfilePOPCommandInput>(record.commandInput);
+    const LoftProfilePOPCommandInput* input = askingProfileInput(record.commandInput);
     const std::size_t profile = input ? input->getProfileIndex() : kNoLoftIndex;
     if (profile >= profileCount())
         return;

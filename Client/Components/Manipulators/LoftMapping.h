@@ -75,6 +75,9 @@ protected:
     /// The user has moved a point. The mapped points and the lines are up to date.
     virtual void onMappingChanged() = 0;
 
+    /// The profile input that a record of a profile's handle names, as the host tells it; null for any other input.
+    virtual const LoftProfilePOPCommandInput* askingProfileInput(const CommandInputBase* input) const = 0;
+
     void removeLines();
     void clearMapping();
 

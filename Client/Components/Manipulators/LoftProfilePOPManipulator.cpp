@@ -126,8 +126,10 @@ void LoftProfilePOPManipulator::setBoundedPOPManipulatorData(PointOnPathManipula
     ++m_placings;
     markLoftRecordAnswered(record);
     record.setCurveChain(m_profile.profileCurveChain);
-    if (const std::size_t index = indexOf(record.commandInput); index < m_profile.pointsOnProfile.size())
-        record.setInitialPosition(m_profile.pointsOnProfile[index]);
+    // A point input may ask before the handle has listed it: a creator of its companions may enable it.
+    const auto* point = dynamic_cast<const BoundedPointOnPathCommandInput*>(record.commandInput);
+    if (point && point->getInputIndex() < m_profile.pointsOnProfile.size())
+        record.setInitialPosition(m_profile.pointsOnProfile[point->getInputIndex()]);
 }
 
 bool LoftProfilePOPManipulator::isAllChildInputsEnabled() const

@@ -500,6 +500,70 @@ TEST_P(LoftHosts, NoInputIsHeardBeforeItIsMade)
     CommandInputEventSource::get()->unsubscribe(&listener, nullptr);
 }
 
+TEST_P(LoftHosts, EachLoftInputAnnouncesItsStartingValueOnceItIsMade)
+{
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            const auto* input = dynamic_cast<const CommandInput<double>*>(event->commandInput());
+            const bool ofTheLoft = Ks::isA<LoftProfilePOPCommandInput>(input) || Ks::isA<LoftProfilesHandler>(input) ||
+                                   Ks::isA<LoftPointOnPathCommandInput>(input);
+            if (CommandInputValueChangeEvent::changedInput(event) && ofTheLoft && input->value() == 0.0)
+                ++heard[input->key()];
+        }
+        std::map<std::wstring, int> heard;
+    } listener;
+    CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+    start();
+    CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+    const std::map<std::wstring, int> once{{L"Mapping", 1},
+                                           {L"LOFT_PROFILE_POP_INPUT_0", 1},
+                                           {L"LOFT_PROFILE_POP_INPUT_1", 1},
+                                           {L"LOFT_PROFILE_POP_INPUT_2", 1}};
+    EXPECT_EQ(listener.heard, once);
+    EXPECT_EQ(mapping().value(), 0.0);
+}
+
+TEST_P(LoftHosts, TheDoubleClickIsHeardBeforeThePointsAskForTheirEntries)
+{
+    start();
+    std::vector<bool> permitted;
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            if (Ks::isA<LoftProfileAdornAllEvent>(event))
+                hear(*event);
+        }
+        std::function<void(CommandInputEvent&)> hear;
+    } listener;
+    listener.hear = [&](CommandInputEvent&) {
+        permitted.push_back(point(kSlot, 0).hasDefaultTranscriptEntryPermission());
+    };
+    CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+    mouse(kSlot, 0).doubleClick();
+    CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+    EXPECT_THAT(permitted, testing::Each(true));
+    EXPECT_THAT(permitted, testing::Not(IsEmpty()));
+    EXPECT_FALSE(point(kSlot, 0).hasDefaultTranscriptEntryPermission());
+}
+
+TEST_P(LoftHosts, APointThatACreatorOfItsCompanionsEnablesIsPlacedOnItsProfile)
+{
+    const CompanionRegistration<CompanionClassFactoryForPointOnPathCommandInput> enabling(
+        [](PointOnPathCommandInput* input) -> Ks::StrongRefCreator<ScCompanionBase> {
+            input->enable();
+            return nullptr;
+        });
+    start();
+    for (const Profile profile : {kCircle, kSlot}) {
+        for (std::size_t k = 0; k < params[profile].size(); ++k)
+            EXPECT_THAT(point(profile, k).getCurrentPointPosition(), IsNear(pointAt(profile, params[profile][k])))
+                << profile << " " << k;
+    }
+    drag(kSlot, 0, {params[kSlot][0] = 0.3});
+    EXPECT_THAT(output(), AreNear(points()));
+}
+
 TEST_P(LoftHosts, ATypedLineStopsWhenAListenerTakesItsPointAway)
 {
     const std::function<void()> endings[] = {
