@@ -53,6 +53,25 @@ bool LoftProfilePOPCommandInput::isAllChildsEnabled() const
     return handle() && handle()->isAllChildInputsEnabled();
 }
 
+bool LoftProfilePOPCommandInput::isFinishingAMove() const
+{
+    return handle() && handle()->isFinishingAMove();
+}
+
+void LoftProfilePOPCommandInput::onDisabled()
+{
+    // Whoever disables the profile may do so as it hears of a point's move, which then finishes; hearing of it, the
+    // host may end the command, and with it this input.
+    const LoftStarting disabling = starting();
+    if (LoftProfilePOPManipulator* own = handle())
+        own->settleMoveInHand();
+    if (disabling.isGone())
+        return;
+    LoftCommandInputBase::onDisabled();
+    if (!disabling.isGone() && handle())
+        handle()->noteEnabledPoints();
+}
+
 void LoftProfilePOPCommandInput::processDoubleClickEventForTranscript()
 {
     if (handle())

@@ -190,10 +190,10 @@ void LoftMapping::onProfileInputEvent(const CommandInputEvent* event)
 
 void LoftMapping::onProfileChanged(std::size_t position)
 {
-    if (!std::ranges::all_of(m_inputs, &LoftProfilePOPCommandInput::isAllChildsEnabled))
+    const LoftProfilePOPCommandInput& input = *m_inputs[position];
+    if (!input.isFinishingAMove() && !std::ranges::all_of(m_inputs, &LoftProfilePOPCommandInput::isAllChildsEnabled))
         return;
 
-    const LoftProfilePOPCommandInput& input = *m_inputs[position];
     m_data.pointsByProfile[input.getProfileIndex()] = input.getLoftProfilePointsData();
     if (m_data.showsAllLines)
         adornAllCurvesBetweenMappedPoints();

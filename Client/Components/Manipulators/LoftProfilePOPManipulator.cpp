@@ -119,6 +119,7 @@ void LoftProfilePOPManipulator::onBegin()
     m_placingPoints = wasPlacing;
     if (m_doubleClickActive)
         rememberStartParams();
+    noteEnabledPoints();
 }
 
 void LoftProfilePOPManipulator::setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record)
@@ -165,6 +166,15 @@ double LoftProfilePOPManipulator::paramOf(std::size_t index) const
 
 void LoftProfilePOPManipulator::onCommandInputEvent(CommandInputEvent* event)
 {
+    // Whoever hears of what this handle passes on may end the command, and with it this handle.
+    const Lifeline::Watch life = m_lifeline.watch();
+    hearPoint(event);
+    if (!life.expired())
+        noteEnabledPoints();
+}
+
+void LoftProfilePOPManipulator::hearPoint(CommandInputEvent* event)
+{
     if (const auto* query = Kv::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event)) {
         if (auto* record = Kv::interfaceCast<PointOnPathManipulatorPlacementData>(query->getManipulatorPlacementData()))
             setBoundedPOPManipulatorData(*record);
@@ -190,7 +200,7 @@ void LoftProfilePOPManipulator::onPointValueChange(const CommandInputValueChange
         return;
     }
     const std::size_t index = indexOf(change.commandInput());
-    if (m_placingPoints || !isPlaced(index) || !isAllChildInputsEnabled())
+    if (m_placingPoints || !isPlaced(index) || !(isAllChildInputsEnabled() || wereAllPointsEnabled()))
         return;
 
     // One value reaches a point in several changes: as it is set, as the point's handle moves to it, as the handle's
@@ -202,7 +212,45 @@ void LoftProfilePOPManipulator::onPointValueChange(const CommandInputValueChange
     updateProfilePointsData(index);
     if (m_doubleClickActive && !moveOthersWithDraggedPoint())
         return;
+    reportMove();
+}
+
+void LoftProfilePOPManipulator::reportMove()
+{
+    const Lifeline::Watch life = m_lifeline.watch();
+    const bool wasFinishing = std::exchange(m_finishingMove, true);
     changed(/*byUser=*/true);
+    if (!life.expired())
+        m_finishingMove = wasFinishing;
+}
+
+void LoftProfilePOPManipulator::settleMoveInHand()
+{
+    // A move of the handle's own finishes by itself.
+    if (m_placingPoints || !isAllChildInputsEnabled())
+        return;
+    bool moved = false;
+    for (std::size_t index = 0; index < m_pointInputs.size(); ++index) {
+        if (!isPlaced(index) || m_pointInputs[index]->getCurrentPointPosition() == m_profile.pointsOnProfile[index])
+            continue;
+        m_draggedIndex = index;
+        updateProfilePointsData(index);
+        moved = true;
+    }
+    if (moved)
+        reportMove();
+}
+
+void LoftProfilePOPManipulator::noteEnabledPoints()
+{
+    m_enabledPoints.clear();
+    std::ranges::transform(m_pointInputs, std::back_inserter(m_enabledPoints), &CommandInputBase::enabled);
+}
+
+bool LoftProfilePOPManipulator::wereAllPointsEnabled() const
+{
+    return m_enabledPoints.size() == m_pointInputs.size() && !m_enabledPoints.empty() &&
+           std::ranges::all_of(m_enabledPoints, std::identity());
 }
 
 void LoftProfilePOPManipulator::onPointSelected(const CommandInputBase* input)

@@ -564,6 +564,74 @@ TEST_P(LoftHosts, APointThatACreatorOfItsCompanionsEnablesIsPlacedOnItsProfile)
     EXPECT_THAT(output(), AreNear(points()));
 }
 
+TEST_P(LoftHosts, AMoveOfAPointThatAListenerDisablesFinishesAndALaterChangeStaysOut)
+{
+    /// At the first move of the point that it hears of, by its value or its handle, disables the point or its profile.
+    struct Listener : CommandInputEventSite, ManipulatorEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            if (!ofHandle && CommandInputValueChangeEvent::changedInput(event) == point)
+                act();
+        }
+        void onManipulatorEvent(ManipulatorEvent* event) override
+        {
+            if (ofHandle && ManipulatorChangeEvent::movedManipulator(event) == point->getPointOnPathManipulator())
+                act();
+        }
+        void act()
+        {
+            if (!std::exchange(acted, true))
+                disabled->disable();
+        }
+        BoundedPointOnPathCommandInput* point = nullptr;
+        CommandInputBase* disabled = nullptr;
+        bool ofHandle = false;
+        bool acted = false;
+    };
+    const std::pair<const char*, std::function<void(const char*)>> moves[] = {
+        {"a typed value", [&](const char* param) { point(kSlot, 1).typeValue(Ks::ToIString(param)); }},
+        {"a text command",
+         [&](const char* param) { run(std::string("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_1 ") + param); }},
+        {"a drag", [&](const char* param) { drag(kSlot, 1, {std::stod(param)}); }},
+    };
+    for (const bool ofTheProfile : {false, true}) {
+        for (const bool ofHandle : {false, true}) {
+            for (const auto& [name, move] : moves) {
+                SCOPED_TRACE(testing::Message()
+                             << name << ", heard by a listener of the point's " << (ofHandle ? "handle" : "value")
+                             << " that disables " << (ofTheProfile ? "its profile" : "the point"));
+                params[kSlot][1] = 0.4;
+                start();
+                Listener listener;
+                listener.point = &point(kSlot, 1);
+                listener.disabled = ofTheProfile ? childrenOf(mapping())[kSlot] : listener.point;
+                listener.ofHandle = ofHandle;
+                CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+                ManipulatorEventSource::get()->subscribe(&listener, /*manipulator=*/nullptr);
+                move("0.45");
+                EXPECT_TRUE(listener.acted);
+                EXPECT_FALSE(point(kSlot, 1).enabled());
+
+                params[kSlot][1] = 0.45;
+                const auto& profile = dynamic_cast<LoftProfilePOPCommandInput&>(*childrenOf(mapping())[kSlot]);
+                EXPECT_NEAR(point(kSlot, 1).value(), 0.45, 1e-9);
+                EXPECT_THAT(profile.getLoftProfilePointsData()[1], IsNear(pointAt(kSlot, 0.45)));
+                EXPECT_THAT(output(), AreNear(points()));
+                EXPECT_EQ(mapping().value(), 1.0);
+
+                // Once disabled, the point moves alone, and enabled again it goes back to where the mapping has it.
+                move("0.6");
+                EXPECT_THAT(output(), AreNear(points()));
+                EXPECT_EQ(mapping().value(), 1.0);
+                listener.disabled->enable();
+                EXPECT_NEAR(point(kSlot, 1).value(), 0.45, 1e-9);
+                EXPECT_THAT(point(kSlot, 1).getCurrentPointPosition(), IsNear(pointAt(kSlot, 0.45)));
+                EXPECT_THAT(output(), AreNear(points()));
+            }
+        }
+    }
+}
+
 TEST_P(LoftHosts, ATypedLineStopsWhenAListenerTakesItsPointAway)
 {
     const std::function<void()> endings[] = {
