@@ -1297,6 +1297,26 @@ TEST_F(LoftHandler, AProfileThatAListenerEnablesBeforeItsTurnIsPlacedAsTheOthers
     }
 }
 
+TEST_F(LoftHandler, AnswersNoInputThatOnlyOffersTheProfilesInterface)
+{
+    /// Answers for the profile input's id with a part that is no profile input.
+    struct Offering final : CommandInput<double> {
+        Offering() : CommandInput(/*set=*/nullptr, 9, /*info=*/nullptr) {}
+        void* queryInterface(Ks::InterfaceId id) const override
+        {
+            return id == LoftProfilePOPCommandInput::interfaceId() ? const_cast<Offering*>(this)
+                                                                   : CommandInput::queryInterface(id);
+        }
+    } offering;
+    describeLoft();
+    startWith(Host::Handler);
+    LoftProfilePOPManipPlacementData record;
+    record.commandInput = &offering;
+    input<LoftProfilesHandler>(L"Mapping").setLoftProfilePOPManipulatorData(record);
+    EXPECT_FALSE(record.answered);
+    EXPECT_TRUE(record.profileCurveChain.empty());
+}
+
 TEST_F(LoftHandler, EnablingKeepsInputsThatAreRunningAlready)
 {
     describeLoft();
