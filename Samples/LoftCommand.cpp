@@ -96,7 +96,12 @@ private:
         placement->markAnswered();
     }
 
-    void onInputChanged(CommandInputBase&) override { m_points = m_mapping->getLoftPOPOutputData(); }
+    // The mapping announces its starting value as it is made, before `make` answers it.
+    void onInputChanged(CommandInputBase& input) override
+    {
+        if (&input == m_mapping)
+            m_points = m_mapping->getLoftPOPOutputData();
+    }
 
     Info m_mappingInfo{L"Mapping", L"Mapping"};
     LoftPointOnPathCommandInput* m_mapping = nullptr;

@@ -24,10 +24,18 @@ protected:
     /// Null until the input is begun in an interactive command, and once it is ended.
     Handle* handle() const { return Kv::findManipulator<Handle>(*this); }
 
-    void onBegin() override { beginUsingManipulator(/*showWhenEnabled=*/true); }
+    void onBegin() override
+    {
+        const LoftStarting beginning = starting();
+        beginUsingManipulator(/*showWhenEnabled=*/true);
+        if (!beginning.isGone() && takeEnablingOwedToNewHandle())
+            onEnabled();
+    }
 
     void onEnabled() override
     {
+        if (defersEnablingToNewHandle())
+            return;
         // Whoever answers the placement query, or hears of the placement or of the handle's inputs, may end the
         // command, and with it this input, or disable the input again, which has then disabled its handle: the handle
         // is then begun or enabled no more, for that would undo the disabling. Had they enabled the input once more,
@@ -50,6 +58,7 @@ protected:
     void onDisabled() override
     {
         ++m_disablings;
+        m_enablingOwed = false;
         if (Handle* own = handle())
             own->disable();
         UsesManipulator::onDisabled();
@@ -69,15 +78,28 @@ protected:
 
     /// Answers the new handle; null when the command is not interactive and when no handle was made. A creator of the
     /// handle's companions may end the command, and with it this input, or disable the input, which then has no handle:
-    /// the new one is dropped, and an enabling that came after the disabling has made a handle of its own.
+    /// the new one is dropped. Or it may enable the input, also after a disabling, while the handle is not there yet:
+    /// the handle is the input's all the same, and the enabling is carried out on it once it is (see
+    /// `defersEnablingToNewHandle`).
     Handle* addHandle(ManipulatorList& list)
     {
         InteractiveCommandBase* command = interactiveCommandOf(*this);
-        if (!command)
+        // An enabling meanwhile makes no handle of its own: the one in the making serves it.
+        if (!command || m_makingHandle)
             return nullptr;
         const LoftStarting making = starting();
+        const Lifeline::Watch life = m_lifeline.watch();
+        struct Making {
+            ~Making()
+            {
+                if (!life.expired())
+                    flag = false;
+            }
+            bool& flag;
+            const Lifeline::Watch& life;
+        } const makingHandle{m_makingHandle = true, life};
         std::unique_ptr<Handle> made(Handle::make(command));
-        if (!made || !making.goesOn())
+        if (!made || making.isGone() || (!making.goesOn() && !enabled()))
             return nullptr;
         Handle* added = made.get();
         list.push_back(std::move(made));
@@ -87,8 +109,22 @@ protected:
     /// Expires with the input.
     Lifeline::Watch lifeline() const { return m_lifeline.watch(); }
 
+    /// True while the input's handle is being made: the enabling is then owed to the new handle, and carried out once
+    /// the handle is there, since the platform counts the input enabled already.
+    bool defersEnablingToNewHandle()
+    {
+        m_enablingOwed = m_enablingOwed || m_makingHandle;
+        return m_makingHandle;
+    }
+
+    /// Whether an enabling is owed to the new handle and still stands; it is carried out only once.
+    bool takeEnablingOwedToNewHandle() { return std::exchange(m_enablingOwed, false) && enabled(); }
+
     /// Whether what the input is starting now is still to be started.
     LoftStarting starting() const { return LoftStarting(m_lifeline, m_disablings); }
+
+    /// For the constructors: the value is set to 0.0, and announced, once the input stands in its set.
+    void startValue() { Kv::announceStartingValue(*this, m_lifeline); }
 
     void onManipulatorEventSink(ManipulatorEvent* event) override
     {
@@ -100,6 +136,8 @@ protected:
 
 private:
     unsigned m_disablings = 0;
+    bool m_makingHandle = false;
+    bool m_enablingOwed = false;
     Lifeline m_lifeline;
 };
 

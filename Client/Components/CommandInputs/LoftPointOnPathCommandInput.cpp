@@ -14,7 +14,7 @@ LoftPointOnPathCommandInput* LoftPointOnPathCommandInput::make(CommandInputSet* 
 LoftPointOnPathCommandInput::LoftPointOnPathCommandInput(CommandInputSet* set, unsigned char id, Info* info)
     : LoftCommandInputBase(set, id, info)
 {
-    // The value starts at 0.0 unset: setting it here would announce a change of an input that is not made yet.
+    startValue();
     CompanionClassFactoryForLoftPointOnPathCommandInput::get()->deferCompanionsOf(this, lifeline());
 }
 
@@ -53,11 +53,15 @@ void LoftPointOnPathCommandInput::clearAllCurvePreviews()
 
 void LoftPointOnPathCommandInput::onEnabled()
 {
+    if (defersEnablingToNewHandle())
+        return;
     // A creator of the handle's companions may end the command, and with it this input, or disable the input, which
-    // the handle is then not begun for.
+    // the handle is then not begun for, unless the creator enabled the input again.
     const LoftStarting making = starting();
     beginUsingManipulator(/*showWhenEnabled=*/true);
-    if (making.goesOn())
+    if (making.isGone())
+        return;
+    if (takeEnablingOwedToNewHandle() || making.goesOn())
         LoftCommandInputBase::onEnabled();
 }
 

@@ -34,7 +34,7 @@ LoftProfilePOPCommandInput::LoftProfilePOPCommandInput(CommandInputSet* set, uns
       m_isPointProfile(isPointProfile),
       m_needsPointHandles(needsPointHandles)
 {
-    // The value starts at 0.0 unset: setting it here would announce a change of an input that is not made yet.
+    startValue();
     CompanionClassFactoryForLoftProfilePOPCommandInput::get()->deferCompanionsOf(this, lifeline());
 }
 
@@ -51,6 +51,25 @@ std::size_t LoftProfilePOPCommandInput::getDraggedPointIndex() const
 bool LoftProfilePOPCommandInput::isAllChildsEnabled() const
 {
     return handle() && handle()->isAllChildInputsEnabled();
+}
+
+bool LoftProfilePOPCommandInput::isFinishingAMove() const
+{
+    return handle() && handle()->isFinishingAMove();
+}
+
+void LoftProfilePOPCommandInput::onDisabled()
+{
+    // Whoever disables the profile may do so as it hears of a point's move, which then finishes; hearing of it, the
+    // host may end the command, and with it this input.
+    const LoftStarting disabling = starting();
+    if (LoftProfilePOPManipulator* own = handle())
+        own->settleMoveInHand();
+    if (disabling.isGone())
+        return;
+    LoftCommandInputBase::onDisabled();
+    if (!disabling.isGone() && handle())
+        handle()->noteEnabledPoints();
 }
 
 void LoftProfilePOPCommandInput::processDoubleClickEventForTranscript()
@@ -80,11 +99,13 @@ void LoftProfilePOPCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 
 void LoftProfilePOPCommandInput::onDoubleClickToggled()
 {
-    // While the transcript has the mode on, the points go on asking: the line that switches it off may be due.
-    if (!m_modeOnInTranscript)
-        handle()->setTranscriptPermissionForChildInputs();
+    // Whoever hears of the toggle may end the command, and with it this input and its handle.
+    const LoftStarting heard = starting();
     LoftProfileAdornAllEvent announced(this);
     CommandInputEventSource::get()->fireCommandInputEvent(&announced);
+    // While the transcript has the mode on, the points go on asking: the line that switches it off may be due.
+    if (!heard.isGone() && !m_modeOnInTranscript && handle())
+        handle()->setTranscriptPermissionForChildInputs();
 }
 
 void LoftProfilePOPCommandInput::writeCustomEntry(LoftProfileCustomTranscriptEntryEvent& request)

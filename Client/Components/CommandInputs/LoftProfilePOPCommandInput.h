@@ -52,6 +52,9 @@ public:
 
     bool isAllChildsEnabled() const;
 
+    /// Whether the handle reports a move that began while the points were enabled, which the host then takes.
+    bool isFinishingAMove() const;
+
     /// What replaying `Commands.LoftProfileDoubleClick` does.
     void processDoubleClickEventForTranscript();
 
@@ -60,6 +63,7 @@ protected:
                                bool isPointProfile, bool needsPointHandles);
 
     void onManipulatorEventSink(ManipulatorEvent* event) override;
+    void onDisabled() override;
 
 private:
     void onDoubleClickToggled();

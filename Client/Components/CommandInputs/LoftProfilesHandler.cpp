@@ -19,6 +19,19 @@ LoftProfilesHandler* LoftProfilesHandler::make(CommandInputSet* set, unsigned ch
     return created(new LoftProfilesHandler(set, id, info));
 }
 
+LoftProfilesHandler::LoftProfilesHandler(CommandInputSet* set, unsigned char id, Info* info)
+    : CommandInput(set, id, info)
+{
+    announceStartingValue(*this, m_lifeline);
+}
+
+/// An input that answers for the profile input's id without being one is refused all the same.
+const LoftProfilePOPCommandInput* LoftProfilesHandler::askingProfileInput(const CommandInputBase* input) const
+{
+    return Kv::isA<LoftProfilePOPCommandInput>(input) ? dynamic_cast<const LoftProfilePOPCommandInput*>(input)
+                                                      : nullptr;
+}
+
 void LoftProfilesHandler::setPlacementData(const LoftPOPManipulatorPlacementData& record)
 {
     if (record.answered)
@@ -49,12 +62,29 @@ void LoftProfilesHandler::addSingleLoftProfile()
         const bool isNew = profile >= profileInputs().size();
         if (!isNew && !hasInputChanged(oldPoints, profileInputs()[profile]))
             continue;
-        if (!isNew)
-            endAndDestroy(*m_sets.at(profile));
+        if (!isNew && !letGoOfProfileInput(profile, starting))
+            return;
         createSingleProfileInput(profile, /*beginNow=*/true);
         if (!starting.goesOn())
             return;
     }
+}
+
+bool LoftProfilesHandler::letGoOfProfileInput(std::size_t profileIndex, const LoftStarting& starting)
+{
+    // Whoever is told of the input's end, or of its successor's making, may look the profiles up, or end the command
+    // or the handler: none of them may find the input, nor its set, once they are gone.
+    forgetProfileInput(profileIndex);
+    const auto owned = m_sets.find(profileIndex);
+    if (owned == m_sets.end())
+        return true;
+    const std::unique_ptr<CommandInputSet> set = std::move(owned->second);
+    m_sets.erase(owned);
+    set->end();
+    if (!starting.goesOn())
+        return false;
+    set->destroy();
+    return true;
 }
 
 void LoftProfilesHandler::endAndDestroy(CommandInputSet& set)
@@ -89,15 +119,21 @@ void LoftProfilesHandler::createSingleProfileInput(std::size_t profileIndex, boo
         return;
 
     const LoftStarting starting = profilesStarting();
+    hearProfile(*input);
     own.begin();
     if (starting.goesOn())
         enableProfile(*input);
 }
 
-void LoftProfilesHandler::enableProfile(LoftProfilePOPCommandInput& input)
+void LoftProfilesHandler::hearProfile(LoftProfilePOPCommandInput& input)
 {
     input.managesHUDAndManipulator(true);
     CommandInputEventSource::get()->subscribe(this, &input);
+}
+
+void LoftProfilesHandler::enableProfile(LoftProfilePOPCommandInput& input)
+{
+    hearProfile(input);
     if (!input.enabled())
         input.enable();
     else if (auto* handled = dynamic_cast<UsesManipulator*>(&input))
@@ -112,7 +148,11 @@ void LoftProfilesHandler::onEnabled()
         return;
 
     // Every profile is begun before any is enabled, so that each profile's placement finds the others' handles made.
+    // And the handler hears every profile before it begins one: whoever hears of a profile's start, or makes the
+    // companions of its handle, may enable a profile before its turn, whose handle then asks to be placed.
     const std::vector<LoftProfilePOPCommandInput*> inputs = profileInputs();
+    for (LoftProfilePOPCommandInput* input : inputs)
+        hearProfile(*input);
     for (LoftProfilePOPCommandInput* input : inputs) {
         input->commandInputSet()->begin();
         if (!starting.goesOn())

@@ -38,11 +38,9 @@ public:
     void childCommandInputs(std::vector<CommandInputBase*>& list, bool visibleOnly) override;
 
 protected:
-    // The value starts at 0.0 unset: setting it in a constructor would announce a change of an input that is not made
-    // yet.
-    using CommandInput::CommandInput;
+    LoftProfilesHandler(CommandInputSet* set, unsigned char id, Info* info);
 
-    /// An earlier input of the profile is ended and deleted. Does nothing while a profile before it has no input.
+    /// The profile must have no input. Does nothing while a profile before it has none.
     void createSingleProfileInput(std::size_t profileIndex, bool beginNow);
 
     /// Whether the mapped points give the input's profile other points than `oldPoints` did: another number of them, or
@@ -61,11 +59,18 @@ private:
     LoftStarting profilesStarting() const { return LoftStarting(m_lifeline, m_ends); }
 
     void onMappingChanged() override { value(value() + 1.0, /*silent=*/false); }
+    const LoftProfilePOPCommandInput* askingProfileInput(const CommandInputBase* input) const override;
+
+    /// Hears the profile, which the handler places.
+    void hearProfile(LoftProfilePOPCommandInput& input);
 
     /// Has the profile's handle placed: by enabling the input, or by asking again when it is enabled already.
     void enableProfile(LoftProfilePOPCommandInput& input);
 
     static void endAndDestroy(CommandInputSet& set);
+
+    /// Ends and deletes the profile's input, which the mapping names no more. False once that ended the handler.
+    bool letGoOfProfileInput(std::size_t profileIndex, const LoftStarting& starting);
 
     /// By profile index. A set to each input lets it go without the others.
     std::map<std::size_t, std::unique_ptr<CommandInputSet>> m_sets;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Client/Components/Manipulators/Creation.h"
 #include "Client/Components/Manipulators/Lifeline.h"
 
 namespace Kv::Components {
@@ -21,3 +22,21 @@ private:
 };
 
 } // namespace Kv::Components
+
+namespace Kv {
+
+/// For the constructor of a loft input, whose value starts at 0.0 with an announcement. Announced from the constructor,
+/// the change would tell listeners of an input that its set does not hold yet, and one that ends the command would
+/// leave the new input to a set that is gone; so it is deferred until the input stands in its set. A listener that
+/// takes the input away meanwhile leaves the rest of its making undone, as a creator of its companions would.
+template <class Input>
+void announceStartingValue(Input& input, const Lifeline& lifeline)
+{
+    input.deferUntilCreated([&input, life = lifeline.watch()] {
+        input.value(0.0, /*silent=*/false);
+        if (life.expired())
+            throw DestroyedWhileCreated();
+    });
+}
+
+} // namespace Kv

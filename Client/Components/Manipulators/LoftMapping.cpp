@@ -132,11 +132,14 @@ LoftProfilePOPCommandInput* LoftMapping::makeProfileInput(CommandInputSet& set, 
                                                    !contains(m_data.profilesWithoutHandles, profileIndex));
     if (!input || !making.goesOn())
         return nullptr;
-    if (profileIndex < m_inputs.size())
-        m_inputs[profileIndex] = input;
-    else
-        m_inputs.push_back(input);
+    m_inputs.insert(m_inputs.begin() + static_cast<std::ptrdiff_t>(std::min(profileIndex, m_inputs.size())), input);
     return input;
+}
+
+void LoftMapping::forgetProfileInput(std::size_t profileIndex)
+{
+    if (profileIndex < m_inputs.size())
+        m_inputs.erase(m_inputs.begin() + static_cast<std::ptrdiff_t>(profileIndex));
 }
 
 void LoftMapping::forgetProfileInputsFrom(std::size_t profileIndex)
@@ -144,16 +147,16 @@ void LoftMapping::forgetProfileInputsFrom(std::size_t profileIndex)
     m_inputs.resize(std::min(m_inputs.size(), profileIndex));
 }
 
-/// Null for an input that is not one of this mapping's.
-const LoftProfilePOPCommandInput* LoftMapping::asProfileInput(const CommandInputBase* input) const
+/// The input's place among the profile inputs, or `kNoLoftIndex` for an input that is not one of this mapping's.
+std::size_t LoftMapping::positionOf(const CommandInputBase* input) const
 {
     const auto found = std::ranges::find(m_inputs, input);
-    return found != m_inputs.end() ? *found : nullptr;
+    return found != m_inputs.end() ? static_cast<std::size_t>(found - m_inputs.begin()) : kNoLoftIndex;
 }
 
 void LoftMapping::setLoftProfilePOPManipulatorData(LoftProfilePOPManipPlacementData& record)
 {
-    const auto* input = Kv::interfaceCast<LoftProfilePOPCommandInput>(record.commandInput);
+    const LoftProfilePOPCommandInput* input = askingProfileInput(record.commandInput);
     const std::size_t profile = input ? input->getProfileIndex() : kNoLoftIndex;
     if (profile >= profileCount())
         return;
@@ -169,32 +172,33 @@ void LoftMapping::setLoftProfilePOPManipulatorData(LoftProfilePOPManipPlacementD
 
 void LoftMapping::onProfileInputEvent(const CommandInputEvent* event)
 {
-    const LoftProfilePOPCommandInput* input = event ? asProfileInput(event->commandInput()) : nullptr;
-    if (!input)
+    const std::size_t position = event ? positionOf(event->commandInput()) : kNoLoftIndex;
+    if (position == kNoLoftIndex)
         return;
 
     if (const auto* query = Kv::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event)) {
         if (auto* record = Kv::interfaceCast<LoftProfilePOPManipPlacementData>(query->getManipulatorPlacementData()))
             setLoftProfilePOPManipulatorData(*record);
     } else if (changedInput(event)) {
-        onProfileChanged(*input);
+        onProfileChanged(position);
     } else if (Kv::isA<LoftProfileAdornAllEvent>(event)) {
         toggleAllLines();
     } else if (Kv::isA<LoftAdornSelectedEvent>(event)) {
-        adornCurvesBetweenMappedPoints(input->getProfileIndex());
+        adornCurvesBetweenMappedPoints(position);
     }
 }
 
-void LoftMapping::onProfileChanged(const LoftProfilePOPCommandInput& input)
+void LoftMapping::onProfileChanged(std::size_t position)
 {
-    if (!std::ranges::all_of(m_inputs, &LoftProfilePOPCommandInput::isAllChildsEnabled))
+    const LoftProfilePOPCommandInput& input = *m_inputs[position];
+    if (!input.isFinishingAMove() && !std::ranges::all_of(m_inputs, &LoftProfilePOPCommandInput::isAllChildsEnabled))
         return;
 
     m_data.pointsByProfile[input.getProfileIndex()] = input.getLoftProfilePointsData();
     if (m_data.showsAllLines)
         adornAllCurvesBetweenMappedPoints();
     else
-        adornCurvesBetweenMappedPoints(input.getProfileIndex());
+        adornCurvesBetweenMappedPoints(position);
     onMappingChanged();
 }
 

@@ -60,10 +60,13 @@ protected:
     /// By profile index. Their sets own them.
     const std::vector<LoftProfilePOPCommandInput*>& profileInputs() const { return m_inputs; }
 
-    /// Makes the input of the next profile that has none, or one that takes the place of an earlier input. A creator of
+    /// Makes the input of the next profile that has none, or of one whose input the mapping forgot. A creator of
     /// the input's companions may end the command, and with it this mapping, or have the host clear the mapping: the
     /// answer is then null, and the input, if it lives, is not the mapping's.
     LoftProfilePOPCommandInput* makeProfileInput(CommandInputSet& set, unsigned char id, std::size_t profileIndex);
+
+    /// The mapping names the profile's input no more, until one is made in its place.
+    void forgetProfileInput(std::size_t profileIndex);
     void forgetProfileInputsFrom(std::size_t profileIndex);
 
     /// To be called with every event of the profile inputs.
@@ -71,6 +74,9 @@ protected:
 
     /// The user has moved a point. The mapped points and the lines are up to date.
     virtual void onMappingChanged() = 0;
+
+    /// The profile input that a record of a profile's handle names, as the host tells it; null for any other input.
+    virtual const LoftProfilePOPCommandInput* askingProfileInput(const CommandInputBase* input) const = 0;
 
     void removeLines();
     void clearMapping();
@@ -85,8 +91,8 @@ private:
         bool showsAllLines = false;
     };
 
-    const LoftProfilePOPCommandInput* asProfileInput(const CommandInputBase* input) const;
-    void onProfileChanged(const LoftProfilePOPCommandInput& input);
+    std::size_t positionOf(const CommandInputBase* input) const;
+    void onProfileChanged(std::size_t position);
     void toggleAllLines();
 
     Data m_data;

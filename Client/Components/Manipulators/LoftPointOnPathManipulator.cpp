@@ -46,6 +46,11 @@ void LoftPointOnPathManipulator::createCommandInputs(CommandInputSet*)
     }
 }
 
+const LoftProfilePOPCommandInput* LoftPointOnPathManipulator::askingProfileInput(const CommandInputBase* input) const
+{
+    return dynamic_cast<const LoftProfilePOPCommandInput*>(input);
+}
+
 void LoftPointOnPathManipulator::onCommandInputEvent(CommandInputEvent* event)
 {
     if (Kv::isA<LoftManipulatorChangeEndEvent>(event)) {

@@ -44,6 +44,7 @@ protected:
 
 private:
     void onMappingChanged() override { changed(/*byUser=*/true); }
+    const LoftProfilePOPCommandInput* askingProfileInput(const CommandInputBase* input) const override;
 
     Lifeline m_lifeline;
 };

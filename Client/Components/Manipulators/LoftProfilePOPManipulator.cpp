@@ -16,6 +16,10 @@ constexpr Ks::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 constexpr Ks::Color kYellow(1.0f, 1.0f, 0.0f, 1.0f);
 constexpr double kPointProfileRadius = 1.5;
 
+/// How often a move of all points in the double-click mode starts over, when listeners of the points' moves place them
+/// anew meanwhile, before it gives up.
+constexpr int kMovesStartedOver = 3;
+
 /// Brings a param that has passed the joint of a closed path back onto it. Both ends stay as they are.
 double wrapped(double param)
 {
@@ -66,8 +70,10 @@ void LoftProfilePOPManipulator::onFetchedPlacementData(ManipulatorPlacementData*
 {
     MultiInputManipulator::onFetchedPlacementData(record);
     const auto* profile = Kv::interfaceCast<LoftProfilePOPManipPlacementData>(record);
-    if (profile && !profile->profileCurveChain.empty())
+    if (profile && !profile->profileCurveChain.empty()) {
         m_profile = *profile;
+        ++m_placings;
+    }
 }
 
 void LoftProfilePOPManipulator::createCommandInputs(CommandInputSet*)
@@ -113,14 +119,18 @@ void LoftProfilePOPManipulator::onBegin()
     m_placingPoints = wasPlacing;
     if (m_doubleClickActive)
         rememberStartParams();
+    noteEnabledPoints();
 }
 
-void LoftProfilePOPManipulator::setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record) const
+void LoftProfilePOPManipulator::setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record)
 {
+    ++m_placings;
     markLoftRecordAnswered(record);
     record.setCurveChain(m_profile.profileCurveChain);
-    if (const std::size_t index = indexOf(record.commandInput); index < m_profile.pointsOnProfile.size())
-        record.setInitialPosition(m_profile.pointsOnProfile[index]);
+    // A point input may ask before the handle has listed it: a creator of its companions may enable it.
+    const auto* point = dynamic_cast<const BoundedPointOnPathCommandInput*>(record.commandInput);
+    if (point && point->getInputIndex() < m_profile.pointsOnProfile.size())
+        record.setInitialPosition(m_profile.pointsOnProfile[point->getInputIndex()]);
 }
 
 bool LoftProfilePOPManipulator::isAllChildInputsEnabled() const
@@ -156,6 +166,15 @@ double LoftProfilePOPManipulator::paramOf(std::size_t index) const
 
 void LoftProfilePOPManipulator::onCommandInputEvent(CommandInputEvent* event)
 {
+    // Whoever hears of what this handle passes on may end the command, and with it this handle.
+    const Lifeline::Watch life = m_lifeline.watch();
+    hearPoint(event);
+    if (!life.expired())
+        noteEnabledPoints();
+}
+
+void LoftProfilePOPManipulator::hearPoint(CommandInputEvent* event)
+{
     if (const auto* query = Kv::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event)) {
         if (auto* record = Kv::interfaceCast<PointOnPathManipulatorPlacementData>(query->getManipulatorPlacementData()))
             setBoundedPOPManipulatorData(*record);
@@ -181,7 +200,7 @@ void LoftProfilePOPManipulator::onPointValueChange(const CommandInputValueChange
         return;
     }
     const std::size_t index = indexOf(change.commandInput());
-    if (m_placingPoints || !isPlaced(index) || !isAllChildInputsEnabled())
+    if (m_placingPoints || !isPlaced(index) || !(isAllChildInputsEnabled() || wereAllPointsEnabled()))
         return;
 
     // One value reaches a point in several changes: as it is set, as the point's handle moves to it, as the handle's
@@ -193,7 +212,45 @@ void LoftProfilePOPManipulator::onPointValueChange(const CommandInputValueChange
     updateProfilePointsData(index);
     if (m_doubleClickActive && !moveOthersWithDraggedPoint())
         return;
+    reportMove();
+}
+
+void LoftProfilePOPManipulator::reportMove()
+{
+    const Lifeline::Watch life = m_lifeline.watch();
+    const bool wasFinishing = std::exchange(m_finishingMove, true);
     changed(/*byUser=*/true);
+    if (!life.expired())
+        m_finishingMove = wasFinishing;
+}
+
+void LoftProfilePOPManipulator::settleMoveInHand()
+{
+    // A move of the handle's own finishes by itself.
+    if (m_placingPoints || !isAllChildInputsEnabled())
+        return;
+    bool moved = false;
+    for (std::size_t index = 0; index < m_pointInputs.size(); ++index) {
+        if (!isPlaced(index) || m_pointInputs[index]->getCurrentPointPosition() == m_profile.pointsOnProfile[index])
+            continue;
+        m_draggedIndex = index;
+        updateProfilePointsData(index);
+        moved = true;
+    }
+    if (moved)
+        reportMove();
+}
+
+void LoftProfilePOPManipulator::noteEnabledPoints()
+{
+    m_enabledPoints.clear();
+    std::ranges::transform(m_pointInputs, std::back_inserter(m_enabledPoints), &CommandInputBase::enabled);
+}
+
+bool LoftProfilePOPManipulator::wereAllPointsEnabled() const
+{
+    return m_enabledPoints.size() == m_pointInputs.size() && !m_enabledPoints.empty() &&
+           std::ranges::all_of(m_enabledPoints, std::identity());
 }
 
 void LoftProfilePOPManipulator::onPointSelected(const CommandInputBase* input)
@@ -245,22 +302,37 @@ bool LoftProfilePOPManipulator::moveOthersWithDraggedPoint()
     std::optional<double>& draggedStart = m_startParams[m_draggedIndex];
     if (!draggedStart)
         draggedStart = wrapped(paramOf(m_draggedIndex) - m_shift);
-    const double shift = paramOf(m_draggedIndex) - *draggedStart;
+    const double draggedParam = paramOf(m_draggedIndex);
+    const double shift = draggedParam - *draggedStart;
     m_shift = shift;
+    const std::vector<std::optional<double>> startParams = m_startParams;
 
-    // Each point announces its move, and whoever hears of it may end the command, and with it this handle.
+    // Each point announces its move, and whoever hears of it may end the command, and with it this handle. Or it may
+    // disable and enable a point, or the profile, which is then placed anew where the host has it: the move then starts
+    // over, the dragged point too, from where it began, so that all the points move or none does.
     const Lifeline::Watch life = m_lifeline.watch();
     const bool wasPlacing = std::exchange(m_placingPoints, true);
-    for (std::size_t index = 0; index < m_pointInputs.size(); ++index) {
-        if (index == m_draggedIndex || !isPlaced(index) || index >= m_startParams.size() || !m_startParams[index])
-            continue;
-        m_pointInputs[index]->setCurrentPositionToParam(wrapped(*m_startParams[index] + shift));
-        if (life.expired())
-            return false;
-        updateProfilePointsData(index);
+    for (int pass = 0; pass < kMovesStartedOver; ++pass) {
+        const unsigned placings = m_placings;
+        for (std::size_t index = 0; index < m_pointInputs.size() && placings == m_placings; ++index) {
+            const bool isDragged = index == m_draggedIndex;
+            if ((isDragged && pass == 0) || !isPlaced(index) || index >= startParams.size() || !startParams[index])
+                continue;
+            m_pointInputs[index]->setCurrentPositionToParam(isDragged ? draggedParam
+                                                                      : wrapped(*startParams[index] + shift));
+            if (life.expired())
+                return false;
+            updateProfilePointsData(index);
+        }
+        if (placings == m_placings) {
+            m_placingPoints = wasPlacing;
+            return true;
+        }
+        m_startParams = startParams;
+        m_shift = shift;
     }
     m_placingPoints = wasPlacing;
-    return true;
+    return false;
 }
 
 // Transcripts

@@ -86,6 +86,17 @@ public:
     /// True as well for a profile that needs no point inputs.
     bool isAllChildInputsEnabled() const;
 
+    /// Whether the handle is reporting a move that began while its points were enabled, though whoever heard of it
+    /// may have disabled them since: the move finishes, and the host takes it all the same.
+    bool isFinishingAMove() const { return m_finishingMove; }
+
+    /// For the profile's input, as it is disabled: a move of a point that is under way, whose listener disables the
+    /// profile, finishes.
+    void settleMoveInHand();
+
+    /// For the profile's input, once it is disabled: a later change of a point stays out.
+    void noteEnabledPoints();
+
     bool isDoubleClickActive() const { return m_doubleClickActive; }
 
     /// Switches the double-click mode on or off, if the profile is closed.
@@ -109,16 +120,23 @@ protected:
 private:
     /// False when a creator of the input's companions ended the command, and with it this handle.
     [[nodiscard]] bool addPointInput();
-    void setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record) const;
+    void setBoundedPOPManipulatorData(PointOnPathManipulatorPlacementData& record);
     std::size_t indexOf(const CommandInputBase* input) const;
     bool isPlaced(std::size_t index) const;
     double paramOf(std::size_t index) const;
 
+    void hearPoint(CommandInputEvent* event);
     void onPointValueChange(const CommandInputValueChangeEvent& change);
+    void reportMove();
+
+    /// Whether all points were enabled when the handle last heard of them. Whoever hears of a point's change before
+    /// the handle does may disable the point: the change, begun while the point was enabled, still counts.
+    bool wereAllPointsEnabled() const;
     void onPointSelected(const CommandInputBase* input);
     void updateProfilePointsData(std::size_t index);
     void rememberStartParams();
-    /// False when a listener of a point's move ended the command, and with it this handle, meanwhile.
+    /// False when a listener of a point's move ended the command, and with it this handle, meanwhile, or kept placing
+    /// the points anew.
     [[nodiscard]] bool moveOthersWithDraggedPoint();
 
     void adornPoint();
@@ -134,8 +152,11 @@ private:
     std::size_t m_draggedIndex = kNoLoftIndex;
     bool m_doubleClickActive = false;
     bool m_dragInProgress = false;
-    bool m_placingPoints = false; ///< the points' changes are the handle's own doing, not the user's; keeps the
-                                  ///< double-click moves from taking their own echo for more moves
+    bool m_placingPoints = false;      ///< the points' changes are the handle's own doing, not the user's; keeps the
+                                       ///< double-click moves from taking their own echo for more moves
+    unsigned m_placings = 0;           ///< how often the profile, or one of its points, was placed
+    std::vector<bool> m_enabledPoints; ///< as the handle last heard of its points
+    bool m_finishingMove = false;
     Lifeline m_lifeline;
 };
 

@@ -265,6 +265,57 @@ TEST_P(LoftHosts, ADoubleClickMovesAllPointsOfAClosedProfileTogetherUntilTheNext
     EXPECT_THAT(output(), AreNear(points()));
 }
 
+TEST_P(LoftHosts, ADoubleClickMoveMovesAllPointsThoughAListenerOfOneOfThemDisablesAndEnablesItOrItsProfile)
+{
+    /// At the first change of that point, disables and enables it or its profile.
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            if (CommandInputValueChangeEvent::changedInput(event) && event->commandInput()->key() == key &&
+                !std::exchange(acted, true))
+                kDisablingAndEnablingAgain.takeAway(*act);
+        }
+        std::wstring key;
+        CommandInputBase* act = nullptr;
+        bool acted = false;
+    };
+    const std::function<void()> moves[] = {
+        [&] { drag(kSlot, 2, {0.75}); },
+        [&] { point(kSlot, 2).typeValue(L"0.75"); },
+        [&] { run("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_2 0.75"); },
+    };
+    const Params before = params;
+    for (const bool ofTheProfile : {true, false}) {
+        for (const std::size_t heard : {0, 3}) {
+            for (std::size_t m = 0; m < std::size(moves); ++m) {
+                SCOPED_TRACE(testing::Message()
+                             << "move " << m << ", a listener of point " << heard << " that "
+                             << kDisablingAndEnablingAgain.name << (ofTheProfile ? ": its profile" : ""));
+                params = before;
+                start();
+                mouse(kSlot, 0).doubleClick();
+                Listener listener;
+                listener.key = point(kSlot, heard).key();
+                listener.act = ofTheProfile ? childrenOf(mapping())[kSlot] : &point(kSlot, heard);
+                CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+                moves[m]();
+                EXPECT_TRUE(listener.acted);
+
+                params[kSlot] = {0.25, 0.45, 0.75, 0.05};
+                EXPECT_THAT(output(), AreNear(points()));
+                const auto& profile = dynamic_cast<LoftProfilePOPCommandInput&>(*childrenOf(mapping())[kSlot]);
+                Points onProfile;
+                for (std::size_t k = 0; k < params[kSlot].size(); ++k) {
+                    EXPECT_NEAR(point(kSlot, k).value(), params[kSlot][k], 1e-9) << k;
+                    onProfile.push_back(point(kSlot, k).getCurrentPointPosition());
+                }
+                EXPECT_THAT(profile.getLoftProfilePointsData(), AreNear(onProfile));
+                EXPECT_EQ(mapping().value(), 1.0);
+            }
+        }
+    }
+}
+
 TEST_P(LoftHosts, ADoubleClickOnAnOpenProfileChangesNothing)
 {
     profiles[kSlot].pop_back();
@@ -447,6 +498,138 @@ TEST_P(LoftHosts, NoInputIsHeardBeforeItIsMade)
     EXPECT_EQ(listener.unmade, 0);
     EXPECT_EQ(mapping().value(), 1.0);
     CommandInputEventSource::get()->unsubscribe(&listener, nullptr);
+}
+
+TEST_P(LoftHosts, EachLoftInputAnnouncesItsStartingValueOnceItIsMade)
+{
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            const auto* input = dynamic_cast<const CommandInput<double>*>(event->commandInput());
+            const bool ofTheLoft = Ks::isA<LoftProfilePOPCommandInput>(input) || Ks::isA<LoftProfilesHandler>(input) ||
+                                   Ks::isA<LoftPointOnPathCommandInput>(input);
+            if (CommandInputValueChangeEvent::changedInput(event) && ofTheLoft && input->value() == 0.0)
+                ++heard[input->key()];
+        }
+        std::map<std::wstring, int> heard;
+    } listener;
+    CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+    start();
+    CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+    const std::map<std::wstring, int> once{{L"Mapping", 1},
+                                           {L"LOFT_PROFILE_POP_INPUT_0", 1},
+                                           {L"LOFT_PROFILE_POP_INPUT_1", 1},
+                                           {L"LOFT_PROFILE_POP_INPUT_2", 1}};
+    EXPECT_EQ(listener.heard, once);
+    EXPECT_EQ(mapping().value(), 0.0);
+}
+
+TEST_P(LoftHosts, TheDoubleClickIsHeardBeforeThePointsAskForTheirEntries)
+{
+    start();
+    std::vector<bool> permitted;
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            if (Ks::isA<LoftProfileAdornAllEvent>(event))
+                hear(*event);
+        }
+        std::function<void(CommandInputEvent&)> hear;
+    } listener;
+    listener.hear = [&](CommandInputEvent&) {
+        permitted.push_back(point(kSlot, 0).hasDefaultTranscriptEntryPermission());
+    };
+    CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+    mouse(kSlot, 0).doubleClick();
+    CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+    EXPECT_THAT(permitted, testing::Each(true));
+    EXPECT_THAT(permitted, testing::Not(IsEmpty()));
+    EXPECT_FALSE(point(kSlot, 0).hasDefaultTranscriptEntryPermission());
+}
+
+TEST_P(LoftHosts, APointThatACreatorOfItsCompanionsEnablesIsPlacedOnItsProfile)
+{
+    const CompanionRegistration<CompanionClassFactoryForPointOnPathCommandInput> enabling(
+        [](PointOnPathCommandInput* input) -> Ks::StrongRefCreator<ScCompanionBase> {
+            input->enable();
+            return nullptr;
+        });
+    start();
+    for (const Profile profile : {kCircle, kSlot}) {
+        for (std::size_t k = 0; k < params[profile].size(); ++k)
+            EXPECT_THAT(point(profile, k).getCurrentPointPosition(), IsNear(pointAt(profile, params[profile][k])))
+                << profile << " " << k;
+    }
+    drag(kSlot, 0, {params[kSlot][0] = 0.3});
+    EXPECT_THAT(output(), AreNear(points()));
+}
+
+TEST_P(LoftHosts, AMoveOfAPointThatAListenerDisablesFinishesAndALaterChangeStaysOut)
+{
+    /// At the first move of the point that it hears of, by its value or its handle, disables the point or its profile.
+    struct Listener : CommandInputEventSite, ManipulatorEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            if (!ofHandle && CommandInputValueChangeEvent::changedInput(event) == point)
+                act();
+        }
+        void onManipulatorEvent(ManipulatorEvent* event) override
+        {
+            if (ofHandle && ManipulatorChangeEvent::movedManipulator(event) == point->getPointOnPathManipulator())
+                act();
+        }
+        void act()
+        {
+            if (!std::exchange(acted, true))
+                disabled->disable();
+        }
+        BoundedPointOnPathCommandInput* point = nullptr;
+        CommandInputBase* disabled = nullptr;
+        bool ofHandle = false;
+        bool acted = false;
+    };
+    const std::pair<const char*, std::function<void(const char*)>> moves[] = {
+        {"a typed value", [&](const char* param) { point(kSlot, 1).typeValue(Ks::ToIString(param)); }},
+        {"a text command",
+         [&](const char* param) { run(std::string("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_1 ") + param); }},
+        {"a drag", [&](const char* param) { drag(kSlot, 1, {std::stod(param)}); }},
+    };
+    for (const bool ofTheProfile : {false, true}) {
+        for (const bool ofHandle : {false, true}) {
+            for (const auto& [name, move] : moves) {
+                SCOPED_TRACE(testing::Message()
+                             << name << ", heard by a listener of the point's " << (ofHandle ? "handle" : "value")
+                             << " that disables " << (ofTheProfile ? "its profile" : "the point"));
+                params[kSlot][1] = 0.4;
+                start();
+                Listener listener;
+                listener.point = &point(kSlot, 1);
+                listener.disabled = ofTheProfile ? childrenOf(mapping())[kSlot] : listener.point;
+                listener.ofHandle = ofHandle;
+                CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+                ManipulatorEventSource::get()->subscribe(&listener, /*manipulator=*/nullptr);
+                move("0.45");
+                EXPECT_TRUE(listener.acted);
+                EXPECT_FALSE(point(kSlot, 1).enabled());
+
+                params[kSlot][1] = 0.45;
+                const auto& profile = dynamic_cast<LoftProfilePOPCommandInput&>(*childrenOf(mapping())[kSlot]);
+                EXPECT_NEAR(point(kSlot, 1).value(), 0.45, 1e-9);
+                EXPECT_THAT(profile.getLoftProfilePointsData()[1], IsNear(pointAt(kSlot, 0.45)));
+                EXPECT_THAT(output(), AreNear(points()));
+                EXPECT_EQ(mapping().value(), 1.0);
+
+                // Once disabled, the point moves alone, and enabled again it goes back to where the mapping has it.
+                move("0.6");
+                EXPECT_THAT(output(), AreNear(points()));
+                EXPECT_EQ(mapping().value(), 1.0);
+                listener.disabled->enable();
+                EXPECT_NEAR(point(kSlot, 1).value(), 0.45, 1e-9);
+                EXPECT_THAT(point(kSlot, 1).getCurrentPointPosition(), IsNear(pointAt(kSlot, 0.45)));
+                EXPECT_THAT(output(), AreNear(points()));
+            }
+        }
+    }
 }
 
 TEST_P(LoftHosts, ATypedLineStopsWhenAListenerTakesItsPointAway)
@@ -807,6 +990,69 @@ TEST_P(LoftHosts, ACreatorOfTheCompanionsOfAHandleOrAnInputMayTakeTheMappingAway
     }
 }
 
+TEST_P(LoftHosts, ACreatorOfAHandlesCompanionsThatEnablesItsInputAsItBeginsLeavesOneHandlePlaced)
+{
+    // The input that begins as its handle is made: the mapping, or the first profile that has no handle yet.
+    const auto beginning = [&](bool ofTheMapping) -> CommandInputBase& {
+        if (ofTheMapping)
+            return mapping();
+        for (CommandInputBase* profile : childrenOf(mapping())) {
+            if (dynamic_cast<UsesManipulator&>(*profile).getManipulators().empty())
+                return *profile;
+        }
+        throw std::logic_error("no profile is beginning");
+    };
+    const TakingAway ways[] = {
+        {"enables it", [](CommandInputBase& input) { input.enable(); }, /*inputLivesOn=*/true},
+        kDisablingAndEnablingAgain,
+    };
+    for (const bool ofTheMapping : {true, false}) {
+        if (ofTheMapping && GetParam() == Host::Handler)
+            continue;
+        for (const TakingAway& way : ways) {
+            SCOPED_TRACE(testing::Message()
+                         << "a creator of the companions of "
+                         << (ofTheMapping ? "the mapping's handle" : "each profile's handle") << " that " << way.name);
+            const auto act = [&](auto*) -> Ks::StrongRefCreator<ScCompanionBase> {
+                way.takeAway(beginning(ofTheMapping));
+                return nullptr;
+            };
+            std::optional<CompanionRegistration<CompanionClassFactoryForLoftPointOnPathManipulator>> ofTheMappings;
+            std::optional<CompanionRegistration<CompanionClassFactoryForLoftProfilePOPManipulator>> ofTheProfiles;
+            if (ofTheMapping)
+                ofTheMappings.emplace(act);
+            else
+                ofTheProfiles.emplace(act);
+            start();
+            ofTheMappings.reset();
+            ofTheProfiles.reset();
+
+            if (GetParam() == Host::Handle) {
+                EXPECT_THAT(dynamic_cast<UsesManipulator&>(mapping()).getManipulators(), testing::SizeIs(1));
+            }
+            const std::vector<CommandInputBase*> loft = childrenOf(mapping());
+            ASSERT_EQ(loft.size(), profiles.size());
+            for (CommandInputBase* profile : loft) {
+                EXPECT_TRUE(profile->enabled());
+                EXPECT_THAT(dynamic_cast<UsesManipulator&>(*profile).getManipulators(), testing::SizeIs(1));
+            }
+            for (const Profile profile : {kCircle, kSlot}) {
+                ASSERT_THAT(childrenOf(*loft[profile]), testing::SizeIs(params[profile].size()));
+                for (std::size_t k = 0; k < params[profile].size(); ++k) {
+                    EXPECT_TRUE(point(profile, k).enabled());
+                    EXPECT_THAT(point(profile, k).getCurrentPointPosition(),
+                                IsNear(pointAt(profile, params[profile][k])));
+                }
+            }
+            EXPECT_EQ(replay("Sample.Scene"),
+                      "Previews\n  Point: dot at (1 2 40) radius 1.5, at (0 0 0), color (1 1 1 1)");
+            drag(kSlot, 0, {params[kSlot][0] = 0.3});
+            EXPECT_THAT(output(), AreNear(points()));
+            params[kSlot][0] = 0.2;
+        }
+    }
+}
+
 TEST_P(LoftHosts, AProfileThatNeedsNoHandlesGetsNoneButKeepsItsPoints)
 {
     profilesWithoutHandles = {kCircle};
@@ -1023,6 +1269,54 @@ TEST_F(LoftHandler, BeginsEveryProfileBeforeItEnablesOne)
     EXPECT_THAT(begunAtEachQuery, testing::ElementsAre(3u, 3u, 3u));
 }
 
+TEST_F(LoftHandler, AProfileThatAListenerEnablesBeforeItsTurnIsPlacedAsTheOthers)
+{
+    for (const Profile early : {kSlot, kApex}) {
+        SCOPED_TRACE(early);
+        describeLoft();
+        startWith(Host::Handler);
+        auto& handler = input<LoftProfilesHandler>(L"Mapping");
+        handler.disable();
+        feed(handler);
+        bool heard = false;
+        const ProfilePlacementListener listener(/*ofHandles=*/false, [&] {
+            if (!std::exchange(heard, true))
+                childrenOf(handler)[early]->enable();
+        });
+        handler.enable();
+
+        const std::vector<CommandInputBase*> loft = childrenOf(handler);
+        ASSERT_EQ(loft.size(), profiles.size());
+        EXPECT_THAT(childrenOf(*loft[kSlot]), testing::SizeIs(params[kSlot].size()));
+        for (std::size_t k = 0; k < params[kSlot].size(); ++k)
+            EXPECT_THAT(point(kSlot, k).getCurrentPointPosition(), IsNear(pointAt(kSlot, params[kSlot][k])));
+        EXPECT_EQ(replay("Sample.Scene"), "Previews\n  Point: dot at (1 2 40) radius 1.5, at (0 0 0), color (1 1 1 1)");
+        drag(kSlot, 0, {params[kSlot][0] = 0.3});
+        EXPECT_THAT(output(), AreNear(points()));
+        params[kSlot][0] = 0.2;
+    }
+}
+
+TEST_F(LoftHandler, AnswersNoInputThatOnlyOffersTheProfilesInterface)
+{
+    /// Answers for the profile input's id with a part that is no profile input.
+    struct Offering final : CommandInput<double> {
+        Offering() : CommandInput(/*set=*/nullptr, 9, /*info=*/nullptr) {}
+        void* queryInterface(Ks::InterfaceId id) const override
+        {
+            return id == LoftProfilePOPCommandInput::interfaceId() ? const_cast<Offering*>(this)
+                                                                   : CommandInput::queryInterface(id);
+        }
+    } offering;
+    describeLoft();
+    startWith(Host::Handler);
+    LoftProfilePOPManipPlacementData record;
+    record.commandInput = &offering;
+    input<LoftProfilesHandler>(L"Mapping").setLoftProfilePOPManipulatorData(record);
+    EXPECT_FALSE(record.answered);
+    EXPECT_TRUE(record.profileCurveChain.empty());
+}
+
 TEST_F(LoftHandler, EnablingKeepsInputsThatAreRunningAlready)
 {
     describeLoft();
@@ -1055,6 +1349,14 @@ TEST_F(LoftHandler, ACreatorOfAProfilesCompanionsMayTakeTheHandlerAwayWhileItMak
              handler()->setPlacementData(placement);
          },
          [&] { handler()->addSingleLoftProfile(); }, 1},
+        {"adding a profile and moving a point of another, whose input is made anew", 2,
+         [&] {
+             profiles = loft;
+             const Ks::ScopedValue<double> moved(params[kCircle][0], 0.15);
+             describeLoft();
+             handler()->setPlacementData(placement);
+         },
+         [&] { handler()->addSingleLoftProfile(); }, 2},
     };
     int calls = 0;
     int at = 0; ///< none
@@ -1092,6 +1394,36 @@ TEST_F(LoftHandler, ACreatorOfAProfilesCompanionsMayTakeTheHandlerAwayWhileItMak
                 }
             }
         }
+    }
+
+    // A creator that only looks around finds every profile but the one being made anew, and none that went.
+    const auto& remade = gestures[2];
+    for (int where = 1; where <= remade.made; ++where) {
+        SCOPED_TRACE(testing::Message() << "a creator that looks the profiles up as profile " << where << " is made");
+        profiles.assign(loft.begin(), loft.begin() + remade.profilesAtStart);
+        describeLoft();
+        startWith(Host::Handler);
+        remade.prepare();
+        calls = 0;
+        at = where;
+        std::vector<std::wstring> found;
+        takeAway = [&] {
+            for (const CommandInputBase* profile : childrenOf(mapping()))
+                found.push_back(profile->key());
+            EXPECT_THROW(input<CommandInputBase>(L"Absent"), std::invalid_argument);
+        };
+        remade.make();
+        at = 0;
+        EXPECT_THAT(found,
+                    testing::ElementsAreArray(where == 1 ? std::vector<std::wstring>{L"LOFT_PROFILE_POP_INPUT_1"}
+                                                         : std::vector<std::wstring>{L"LOFT_PROFILE_POP_INPUT_0",
+                                                                                     L"LOFT_PROFILE_POP_INPUT_1"}));
+        ASSERT_EQ(childrenOf(mapping()).size(), loft.size());
+        params[kCircle][0] = 0.15;
+        drag(kSlot, 0, {params[kSlot][0] = 0.3});
+        EXPECT_THAT(output(), AreNear(points()));
+        params[kCircle][0] = 0.1;
+        params[kSlot][0] = 0.2;
     }
 }
 
