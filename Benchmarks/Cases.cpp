@@ -144,25 +144,33 @@ void hoverOverHeldChain(State& state)
 }
 BENCHMARK(hoverOverHeldChain)->Arg(kSmall)->Arg(kLarge);
 
-void removeHalfOfChain(State& state)
+/// The chain grows from `pick` by `whole` into `entries` entries. The timed click grows by `half` into one half of it,
+/// which it removes.
+void timeRemovingHalf(State& state, Workbench& bench, const wchar_t* pick, EChainConnectivityBehavior whole,
+                      EChainConnectivityBehavior half, std::size_t entries)
 {
-    Workbench bench;
-    addBody<kinkedSheet>(bench, state);
-    const auto requireHeld = [&](std::size_t entries) {
-        require(bench.heldEntries() == entries && bench.selectionOverlays() == entries);
+    const auto requireHeld = [&](std::size_t held) {
+        require(bench.heldEntries() == held && bench.selectionOverlays() == held);
     };
 
     for (auto _ : state) {
         untimed(state, [&] {
             bench.chainInput().clearSelections();
-            growBy(bench, ConnectedFreeEdges);
-            bench.click(kFirstEdge);
-            requireHeld(sizeOf(state));
-            growBy(bench, TangentFreeEdges);
+            growBy(bench, whole);
+            bench.click(pick);
+            requireHeld(entries);
+            growBy(bench, half);
         });
-        bench.click(kFirstEdge);
-        untimed(state, [&] { requireHeld(sizeOf(state) / 2); });
+        bench.click(pick);
+        untimed(state, [&] { requireHeld(entries - sizeOf(state) / 2); });
     }
+}
+
+void removeHalfOfChain(State& state)
+{
+    Workbench bench;
+    addBody<kinkedSheet>(bench, state);
+    timeRemovingHalf(state, bench, kFirstEdge, ConnectedFreeEdges, TangentFreeEdges, /*entries=*/sizeOf(state));
 }
 BENCHMARK(removeHalfOfChain)->Arg(kSmall)->Arg(kLarge);
 
@@ -171,22 +179,7 @@ void removeHalfOfFaceChain(State& state)
 {
     Workbench bench;
     addBody<kinkedPrism>(bench, state);
-    const std::size_t faces = sizeOf(state) + 2;
-    const auto requireHeld = [&](std::size_t entries) {
-        require(bench.heldEntries() == entries && bench.selectionOverlays() == entries);
-    };
-
-    for (auto _ : state) {
-        untimed(state, [&] {
-            bench.chainInput().clearSelections();
-            growBy(bench, AllFaces);
-            bench.click(kFirstFace);
-            requireHeld(faces);
-            growBy(bench, TangentFaces);
-        });
-        bench.click(kFirstFace);
-        untimed(state, [&] { requireHeld(faces - sizeOf(state) / 2); });
-    }
+    timeRemovingHalf(state, bench, kFirstFace, AllFaces, TangentFaces, /*entries=*/sizeOf(state) + 2);
 }
 BENCHMARK(removeHalfOfFaceChain)->Arg(kSmall)->Arg(kLarge);
 

@@ -106,12 +106,12 @@ bool xChain::join(const xChain& other, bool appendOnly)
     return true;
 }
 
-/// As a join at this chain's start would, the other's curves come turned round, in front; but the ends are those of
-/// the entries, where that join would leave both at the other's end and mark an open chain closed. An append-only join,
-/// which would do so too, and the faces, which meet no empty chain, are taken as they are.
+/// As a join at this chain's start would, the other's entries come turned round, in front. That join leaves both ends
+/// at one point and so marks the chain closed: a loop is taken so, and an open run of curves with the ends of its
+/// entries. Other open chains, those that are only to be appended and the faces, are taken as they are.
 void xChain::takeContentOf(const xChain& other, bool appendOnly)
 {
-    if (appendOnly || other.isFaceChain() || !other.hasEnds()) {
+    if (!other.m_closed && (appendOnly || other.isFaceChain() || !other.hasEnds())) {
         copyContentOf(other);
         return;
     }
@@ -123,6 +123,7 @@ void xChain::takeContentOf(const xChain& other, bool appendOnly)
     m_start = other.m_end;
     m_end = other.m_start;
     updateClosed();
+    m_closed |= other.m_closed;
 }
 
 bool xChain::joinFaces(const xChain& other)

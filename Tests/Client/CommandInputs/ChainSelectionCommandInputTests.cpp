@@ -276,23 +276,34 @@ TEST_F(ChainInput, AChainThatABoxTouchesAndThenSwallowsIsGone)
     EXPECT_EQ(box({4, 1}), "1 2 3 4 5 6 7");
 }
 
-TEST_F(ChainInput, ABoxThatSwallowsAChainThatItMadeItselfHoldsEachCurveOnce)
+TEST_F(ChainInput, ABoxThatSwallowsAChainThatItMadeItselfHoldsEachCurveOnceAndReplaysSo)
 {
     // The command refuses Curve3 as an entry until it is asked about Curve2, so the box makes a chain of Curve4 on
     // that the pick of Curve2 then swallows, with the chain held before.
     bool reachedCurve2 = false;
-    chains = &startChainInput(Bits::ConnectedSketchCurves, [&](CommandInputEvent& event) {
-        if (auto* query = Ks::interfaceCast<SelectionInputQuerySelectPermittedEvent>(&event)) {
-            reachedCurve2 |= pathOf(query->selection()) == "Sketch1/Curve2";
-            query->permitted(reachedCurve2 || pathOf(query->selection()) != "Sketch1/Curve3");
-        }
-    });
-    chains->needCommandLevelFiltering(true);
-    chains->needValidationBeforeChainingEntries(true);
-    chains->needChainBehavior(false);
-    pick({1});
+    const auto start = [&] {
+        reachedCurve2 = false;
+        chains = &startChainInput(Bits::ConnectedSketchCurves, [&](CommandInputEvent& event) {
+            if (auto* query = Ks::interfaceCast<SelectionInputQuerySelectPermittedEvent>(&event)) {
+                reachedCurve2 |= pathOf(query->selection()) == "Sketch1/Curve2";
+                query->permitted(reachedCurve2 || pathOf(query->selection()) != "Sketch1/Curve3");
+            }
+        });
+        chains->needCommandLevelFiltering(true);
+        chains->needValidationBeforeChainingEntries(true);
+        chains->needChainBehavior(false);
+    };
+    start();
+    const std::string clicked = record([&] { pick({1}); });
     chains->needChainBehavior(true);
-    EXPECT_EQ(box({4, 2}), "1 2 3 4 5 6 7");
+    const std::string boxed = record([&] { box({4, 2}); });
+    EXPECT_EQ(held(), "1 2 3 4 5 6 7");
+
+    start();
+    replay(clicked);
+    chains->needChainBehavior(true);
+    replay(boxed);
+    EXPECT_EQ(held(), "1 2 3 4 5 6 7") << clicked << boxed;
 }
 
 TEST_F(ChainInput, TheCommandVetoesPicksAndOnRequestEntries)
@@ -720,6 +731,12 @@ TEST_F(ChainInputCallOuts, AGestureTouchesAnInputThatACalleeTookAwayNoMoreAndFin
                     if (!gesture.box) {
                         EXPECT_EQ(state(&input<SelectionCommandInput>(L"Other")), "")
                             << "no pick of the input lands in another";
+                    }
+                    if (!chains->enabled()) {
+                        const Ks::Selections& shown = selections().highlightSet()->selections();
+                        EXPECT_TRUE(std::ranges::none_of(shown, [](const Ks::StrongRef<Ks::Selection>& lit) {
+                            return Ks::isA<ChainSelection>(lit);
+                        })) << "no hover of the input shows its outcome for another";
                     }
                     const std::string outcome = state();
                     if (gesture.offered)
@@ -1150,11 +1167,22 @@ protected:
     void start(int count = 7)
     {
         openSketch(zigzag(count));
-        startCommand({.createInputs = [this](CommandInputSet& inputs) {
-            for (const wchar_t* key : kKeys)
-                ChainSelectionCommandInput::make(&inputs, /*id=*/0, info(key), /*selectWholeChain=*/true);
-        }});
+        startCommand({.createInputs =
+                          [this](CommandInputSet& inputs) {
+                              for (const wchar_t* key : kKeys)
+                                  ChainSelectionCommandInput::make(&inputs, /*id=*/0, info(key),
+                                                                   /*selectWholeChain=*/true);
+                          },
+                      .hear =
+                          [this](CommandInputEvent&) {
+                              if (++calls == actAt && act)
+                                  std::exchange(act, {})();
+                          }});
     }
+
+    int calls = 0; ///< of the command's listener, by any input
+    int actAt = 0; ///< the call at which `act` runs
+    std::function<void()> act;
 
     ChainSelectionCommandInput& chainsOf(int which) { return input<ChainSelectionCommandInput>(kKeys[which]); }
 
@@ -1265,6 +1293,81 @@ TEST_F(TwoChainInputs, ABoxOrClickThatMeetsAChainOfTheOtherInputReplaysToTheSame
         const auto [done, replayed, transcript] = performAndReplay(c.gestures);
         EXPECT_EQ(done, c.chains);
         EXPECT_EQ(replayed, c.chains) << transcript;
+    }
+}
+
+TEST_F(TwoChainInputs, ACalleeThatActsAtAnyCallOfAGestureBesideASharedChainLeavesBothInputsSound)
+{
+    using enum Gesture::Kind;
+    const std::vector<std::vector<Gesture>> sessions = {
+        {{0, Click, {2}}, {1, Box, {2, 3}}},
+        {{0, Click, {5}, Bits::SingleSketchCurves}, {1, Box, {4, 5, 7}, Bits::SingleSketchCurves}},
+        {{0, Click, {3}},
+         {1, Box, {3, 4}, Bits::ConnectedSketchCurves, EChainingMergeBehavior::Never},
+         {1, Click, {6}},
+         {1, Click, {4}}},
+    };
+    for (const std::vector<Gesture>& gestures : sessions) {
+        const Gesture& last = gestures.back();
+        const auto playTo = [&](int at, std::function<void()> acting) {
+            act = {};
+            start();
+            // The command is asked about every pick and entry, so that it hears of each step.
+            for (const int which : {0, 1}) {
+                chainsOf(which).needCommandLevelFiltering(true);
+                chainsOf(which).needValidationBeforeChainingEntries(true);
+            }
+            for (std::size_t i = 0; i + 1 < gestures.size(); ++i)
+                perform(gestures[i]);
+            calls = 0;
+            actAt = at;
+            act = std::move(acting);
+            settle(last);
+            chainsOf(last.input).enable();
+            for (const auto& pick : gestures.back().curves) {
+                if (last.kind == Box)
+                    break;
+                selections().click(curve(pick));
+            }
+            if (last.kind == Box)
+                selections().selectArea([&] {
+                    Ks::Selections picks;
+                    for (const int number : last.curves)
+                        picks.push_back(curve(number));
+                    return picks;
+                }());
+        };
+        playTo(0, {});
+        const int count = calls;
+        ASSERT_GT(count, 0);
+        const std::pair<const char*, std::function<void()>> acts[] = {
+            {"ends the command", [this] { endCommand(); }},
+            {"destroys the set", [&, this] { chainsOf(last.input).commandInputSet()->destroy(); }},
+            {"disables the input", [&, this] { chainsOf(last.input).disable(); }},
+            {"disables the input and enables it again",
+             [&, this] {
+                 chainsOf(last.input).disable();
+                 chainsOf(last.input).enable();
+             }},
+            {"enables the other input", [&, this] { chainsOf(1 - last.input).enable(); }},
+        };
+        for (int at = 1; at <= count; ++at) {
+            for (const auto& [name, acting] : acts) {
+                SCOPED_TRACE(testing::Message() << "a callee that " << name << " at call " << at << " of " << count);
+                playTo(at, acting);
+                if (!InteractiveCommandBaseUtil::activeInteractiveCommand() ||
+                    !session().commandManager()->activeCommand()->commandInputSet()->getInputMatchingKey(
+                        kKeys[0], /*topLevelOnly=*/false))
+                    continue;
+                held(); // each chain sound, each entity once in an input
+                for (const int which : {0, 1}) {
+                    if (chainsOf(which).enabled()) {
+                        EXPECT_EQ(chainsOf(which).value().selections(), selections().selectionSet()->selections())
+                            << "the enabled input mirrors the selection";
+                    }
+                }
+            }
+        }
     }
 }
 

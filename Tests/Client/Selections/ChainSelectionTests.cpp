@@ -121,7 +121,7 @@ TEST_F(Chains, TheOriginIsNoEndOfACircleOrOfAnEmptyChain)
     expectSound(filled);
 }
 
-TEST_F(Chains, AnEmptyChainTakesAnotherTurnedRoundUnlessOnlyAppendingOrOfFaces)
+TEST_F(Chains, AnEmptyChainTakesAnotherTurnedRoundUnlessAnOpenOneIsOnlyAppendedOrOfFaces)
 {
     const struct {
         Points polyline;
@@ -131,7 +131,7 @@ TEST_F(Chains, AnEmptyChainTakesAnotherTurnedRoundUnlessOnlyAppendingOrOfFaces)
         {{{1, 1, 0}, {2, 1, 0}, {2, 2, 0}}, false, false, "-2 -1"},
         {{{1, 1, 0}, {2, 1, 0}, {2, 2, 0}}, false, true, "1 2"},
         {kSquare, true, false, "-4 -3 -2 -1 closed"},
-        {kSquare, true, true, "1 2 3 4 closed"},
+        {kSquare, true, true, "-4 -3 -2 -1 closed"},
     };
     for (const auto& [polyline, closed, appendOnly, filled] : cases) {
         openSketch(polyline, closed);
@@ -173,6 +173,12 @@ TEST_F(Chains, FacesAreJoinedClosedAndSplitByTheirNeighbours)
     std::iota(rest.begin(), rest.end(), 3);
     EXPECT_TRUE(ring->mergeChain(joined(rest), /*otherSeedWins=*/false));
     EXPECT_TRUE(ring->isClosed());
+    // An empty chain takes a loop of faces turned round, as it does a loop of curves.
+    const Chain loop = emptyChain();
+    EXPECT_TRUE(loop->mergeChain(ring, /*otherSeedWins=*/false));
+    EXPECT_TRUE(loop->isClosed());
+    const Ks::Selections faces = ring->chainedSelections();
+    EXPECT_THAT(loop->chainedSelections(), testing::ElementsAreArray(faces.rbegin(), faces.rend()));
     EXPECT_THAT(ring->removeSelection(face(5)), testing::IsEmpty());
     EXPECT_FALSE(ring->isClosed());
 }
