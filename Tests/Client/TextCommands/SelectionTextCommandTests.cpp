@@ -697,6 +697,27 @@ TEST_F(SelectionCallOuts, AnInputThatAListenerOfTheListsChangeDisablesOrSupplant
     }
 }
 
+TEST_F(SelectionCallOuts, AnInputThatFinishesTheListAsItsOwnValueMayBeTakenAwayByWhoeverHearsOfIt)
+{
+    for (const TakingAway& way : {kWaysOfTakingAnInputAway[0], kWaysOfTakingAnInputAway[1]}) {
+        SCOPED_TRACE(testing::Message() << "a listener of the disabled input's change that " << way.name);
+        start(/*targetTakesPicks=*/true);
+        selectionListener.act = [&] { kWaysOfTakingAnInputAway[2].takeAway(*target); };
+        bool tookItAway = false;
+        onEvent = [&](CommandInputEvent& event) {
+            if (CommandInputValueChangeEvent::changedInput(&event) == target && !target->enabled() && !tookItAway) {
+                tookItAway = true;
+                way.takeAway(*target);
+            }
+        };
+
+        EXPECT_EQ(answer("SetSelections Target Body1/Edge3 0,0,0"), "0: ");
+
+        EXPECT_TRUE(tookItAway);
+        disarm();
+    }
+}
+
 /// Works on a zigzag of seven sketch curves.
 class SetSelectionsOnChains : public ChainTest {
 protected:

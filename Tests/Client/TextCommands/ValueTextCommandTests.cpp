@@ -20,6 +20,7 @@
 #include <boost/algorithm/string/join.hpp>
 
 #include <limits>
+#include <optional>
 
 namespace Kv::Test {
 
@@ -974,6 +975,39 @@ TEST_F(PatternDistanceCommand, TurnsThePathRoundOnceAsTheSameValueSetByHandDoes)
             EXPECT_THAT(replayed.getCurrentPointPosition(), IsNear(point));
         }
     }
+}
+
+TEST_F(PatternDistanceCommand, GivesTheNumberAgainWhereAListenerTurnedThePathAtTheChange)
+{
+    // A listener of the input, which hears of the change ahead of the line, sends the handle below the flip value once
+    // the handle has followed the number: the path turns round at the listener's word, not the input's.
+    const auto startWithTurningListener =
+        [&](std::optional<InputSubscriber>& subscriber) -> Components::PatternOnPathDistanceCommandInput& {
+        auto& distance = start();
+        subscriber.emplace(distance, [&distance, changes = 0](CommandInputEvent& event) mutable {
+            const bool handleFollowed = !distance.getPointOnPathManipulator()->changing();
+            if (CommandInputValueChangeEvent::changedInput(&event) == &distance && handleFollowed && ++changes == 1)
+                distance.value(0.05, /*silent=*/false);
+        });
+        events.clear();
+        return distance;
+    };
+
+    std::optional<InputSubscriber> byHandListener;
+    auto& byHand = startWithTurningListener(byHandListener);
+    byHand.parameterValue(RealValueCommandInput::ParameterValue(0.5));
+    byHand.value(0.5, /*silent=*/false);
+    const double value = byHand.value();
+    const ZaGePoint3d point = byHand.getCurrentPointPosition();
+    byHandListener.reset();
+    ASSERT_EQ(std::ranges::count(events, Components::PointOnPathInputReverseCurveEvent::interfaceId()), 1);
+
+    std::optional<InputSubscriber> replayedListener;
+    const auto& replayed = startWithTurningListener(replayedListener);
+    EXPECT_EQ(run("Commands.SetDouble Point 0.5").code, 0);
+    EXPECT_EQ(std::ranges::count(events, Components::PointOnPathInputReverseCurveEvent::interfaceId()), 1);
+    EXPECT_DOUBLE_EQ(replayed.value(), value);
+    EXPECT_THAT(replayed.getCurrentPointPosition(), IsNear(point));
 }
 
 } // namespace
