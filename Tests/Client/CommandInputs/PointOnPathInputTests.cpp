@@ -197,6 +197,21 @@ TEST_F(PointInput, PassesTheSelectionPriorityToTheDialog)
     EXPECT_THAT(heard, ElementsAre(3));
 }
 
+TEST_F(PointInput, TellsNoMoreSubscribersOfThePriorityOnceOneHasDestroyedTheDialogData)
+{
+    auto data = PointOnPathCommandInputUIData::make(&point);
+    int told = 0;
+    const std::array<char, 2> keys{};
+    for (const char& key : keys) {
+        data->selectionPriorityNotification()->addSubscriber(&key, [&](int) {
+            ++told;
+            data.reset();
+        });
+    }
+    data->setSelectionPriority(3);
+    EXPECT_EQ(told, 1);
+}
+
 class BoundedInput : public PathTest {
 protected:
     void limitTo(double minimum, double maximum)
