@@ -621,6 +621,12 @@ TEST_F(ReenabledDuringItsOwnMove, AnInputIsPlacedAsAtAnyOtherTime)
 {
     // The bounded handle placed at 0.0 goes to the minimum, and at 0.7 to the nearer bound; the pattern handle placed
     // below the flip value turns its path again.
+    const auto boundedWithin = [this](double minimum, double maximum) -> PathInput& {
+        auto& input = startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u);
+        input.setMinimumParameterValue(minimum);
+        input.setMaximumParameterValue(maximum);
+        return input;
+    };
     const struct {
         const char* story;
         std::function<PathInput&()> start;
@@ -630,23 +636,13 @@ TEST_F(ReenabledDuringItsOwnMove, AnInputIsPlacedAsAtAnyOtherTime)
         ZaGePoint3d point;
     } moves[] = {
         {"a bounded handle sent past its bound",
-         [this]() -> PathInput& {
-             auto& input = startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u);
-             input.setMinimumParameterValue(0.2);
-             input.setMaximumParameterValue(0.8);
-             return input;
-         },
+         [&]() -> PathInput& { return boundedWithin(0.2, 0.8); },
          0.0,
          [](PathInput& input) { input.setCurrentPositionToParam(0.9); },
          0.2,
          {2, 0, 0}},
         {"a drag within a wrapped range",
-         [this]() -> PathInput& {
-             auto& input = startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u);
-             input.setMinimumParameterValue(0.8);
-             input.setMaximumParameterValue(0.2);
-             return input;
-         },
+         [&]() -> PathInput& { return boundedWithin(0.8, 0.2); },
          0.7,
          [this](PathInput&) {
              drag({{9, 0, 0}});
