@@ -441,12 +441,18 @@ TEST_F(PatternInput, APlacementAfterAReversalGetsThePathTurnedRoundWhole)
     };
     expectTurnedRound(handle().curveChain());
 
-    placement.setIntialPositionParameterValue(0.25);
-    distance.disable();
-    distance.enable();
-    expectTurnedRound(handle().curveChain());
-    EXPECT_THAT(distance.getCurrentPointPosition(), IsNear({10, 5, 0}));
-    EXPECT_EQ(distance.value(), 0.25);
+    // The same handle placed anew, then a new one, which knows of no reversal.
+    for (const auto& [way, placeAnew] :
+         {std::pair<const char*, void (CommandInputBase::*)()>("re-enabled", &CommandInputBase::disable),
+          {"begun anew", &CommandInputBase::end}}) {
+        SCOPED_TRACE(way);
+        placement.setIntialPositionParameterValue(0.25);
+        (distance.*placeAnew)();
+        distance.enable();
+        expectTurnedRound(handle().curveChain());
+        EXPECT_THAT(distance.getCurrentPointPosition(), IsNear({10, 5, 0}));
+        EXPECT_EQ(distance.value(), 0.25);
+    }
 }
 
 TEST_F(PatternInput, AReversalLeavesAnUnplacedHandleUnplaced)
