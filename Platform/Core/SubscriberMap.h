@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Platform/Core/Lifetime.h"
-
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -28,24 +26,23 @@ public:
     void remove(SubscriptionKey key) { m_subscribers.erase(key); }
 
     /// A subscriber added meanwhile waits for the next call; one removed meanwhile is not called.
-    void call(T value) const { walk(value, nullptr); }
-
-    /// The same, while the subject that the value tells of lives: the walk stops once a subscriber has ended it.
-    void call(T value, const Lifetime::Watch& subjectLife) const { walk(value, &subjectLife); }
-
-private:
-    void walk(T value, const Lifetime::Watch* subjectLife) const
+    void call(T value) const
     {
         const std::vector<Entry> waiting(m_subscribers.begin(), m_subscribers.end());
         for (const auto& [key, subscriber] : waiting) {
-            if (subjectLife && subjectLife->expired())
-                return;
             const auto current = m_subscribers.find(key);
             if (current != m_subscribers.end() && current->second == subscriber)
                 (*subscriber)(value);
         }
     }
 
+    /// Each subscriber under its key, held by a pointer that tells it from one put under the same key later.
+    const std::unordered_map<SubscriptionKey, std::shared_ptr<Subscriber>>& subscribers() const
+    {
+        return m_subscribers;
+    }
+
+private:
     using Entry = std::pair<SubscriptionKey, std::shared_ptr<Subscriber>>;
 
     std::unordered_map<SubscriptionKey, std::shared_ptr<Subscriber>> m_subscribers;

@@ -186,8 +186,8 @@ public:
 
     explicit PointOnPathCommandInputUIData(CommandInputBase* input);
 
-    /// The priority is not kept: it only goes to the notification's subscribers.
-    void setSelectionPriority(int priority) { notifyThrough(m_selectionPriority, priority); }
+    /// The priority is not kept: it only goes to the notification's subscribers, until one of them destroys this data.
+    void setSelectionPriority(int priority) { notifyThrough(m_selectionPriority, priority, m_lifeline.watch()); }
     const std::shared_ptr<Notification<int>>& selectionPriorityNotification() const { return m_selectionPriority; }
 
 private:

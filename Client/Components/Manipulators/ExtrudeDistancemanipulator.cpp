@@ -106,7 +106,9 @@ void ExtrudeDistancemanipulator::requeryPlacementData()
     const Lifeline::Watch life = lifeline();
     ExtrudeDistanceManipulatorPlacementData record;
     ManipulatorPlacementQueryEvent query(this, &record);
-    placementQuerySubscribers()->call(query, life);
+    // A copy of the pointer keeps the subscribers while they run, though one of them may make the handle drop them.
+    const std::shared_ptr<const PlacementQuerySubscribers> subscribers = placementQuerySubscribers();
+    callEachSubscriber(subscribers->subscribers(), query, &life);
     if (life.expired())
         return;
     if (!record.answered) {

@@ -24,6 +24,24 @@ public:
     virtual void removeSubscriber(SubscriptionKey key) = 0;
 };
 
+/// Calls each of `subscribers`, a map from keys to subscribers that are each held by a pointer of their own, with
+/// `value`: so the walk can tell a subscriber that was removed, or replaced under its key, from one that is still
+/// there, and a subscriber may change the map while the walk goes on. With an `owner`, the walk stops once a subscriber
+/// has ended the owner, and the later ones are told nothing of it.
+template <class Subscribers, class Value>
+void callEachSubscriber(const Subscribers& subscribers, Value& value, const Lifeline::Watch* owner = nullptr)
+{
+    const std::vector<std::pair<SubscriptionKey, typename Subscribers::mapped_type>> waiting(subscribers.begin(),
+                                                                                             subscribers.end());
+    for (const auto& [key, subscriber] : waiting) {
+        if (owner && owner->expired())
+            return;
+        const auto current = subscribers.find(key);
+        if (current != subscribers.end() && current->second == subscriber)
+            (*subscriber)(value);
+    }
+}
+
 /// Tells other modules of a new value, without an event of the command framework. Subscribers are called in no
 /// particular order, and may subscribe and unsubscribe while they are: one added meanwhile waits for the next value,
 /// and one removed meanwhile is not called.
@@ -41,28 +59,15 @@ public:
 
     void removeSubscriber(SubscriptionKey key) override { m_subscribers.erase(key); }
 
-    void notify(const T& value) const { walk(value, nullptr); }
+    void notify(const T& value) const { callEachSubscriber(m_subscribers, value); }
 
     /// The same, while the owner lives: a subscriber may end it, and the later ones are then told nothing of it.
-    void notify(const T& value, const Lifeline::Watch& owner) const { walk(value, &owner); }
-
-private:
-    void walk(const T& value, const Lifeline::Watch* owner) const
+    void notify(const T& value, const Lifeline::Watch& owner) const
     {
-        // Each subscriber is held by a pointer of its own, so that the walk can tell one that was removed, or replaced
-        // under its key, from one that is still there; and a subscriber may change the map while the walk goes on.
-        const std::vector<Entry> waiting(m_subscribers.begin(), m_subscribers.end());
-        for (const auto& [key, subscriber] : waiting) {
-            if (owner && owner->expired())
-                return;
-            const auto current = m_subscribers.find(key);
-            if (current != m_subscribers.end() && current->second == subscriber)
-                (*subscriber)(value);
-        }
+        callEachSubscriber(m_subscribers, value, &owner);
     }
 
-    using Entry = std::pair<SubscriptionKey, std::shared_ptr<Subscriber>>;
-
+private:
     std::unordered_map<SubscriptionKey, std::shared_ptr<Subscriber>> m_subscribers;
 };
 

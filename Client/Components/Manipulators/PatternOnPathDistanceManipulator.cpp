@@ -7,6 +7,38 @@
 #include <utility>
 
 namespace Kv::Components {
+namespace {
+
+/// How far apart the end of one curve and the start of the next may be for the path to run on from one to the other:
+/// the tolerance at which the path's lengths count a point as on a curve.
+constexpr double kJoinTolerance = 0.001;
+
+/// Whether the curves do not run on from each to the next in their order, but do the other way round: the curves of a
+/// path that a reversal turned round one by one, held in the order from before by a holder that did not hear of it.
+bool runsOnOnlyBackwards(const CurveChain& curves)
+{
+    std::vector<const ZaGeCurve3d*> present;
+    for (const auto& curve : curves) {
+        if (curve)
+            present.push_back(curve.get());
+    }
+    bool forwards = true;
+    bool backwards = true;
+    for (std::size_t index = 1; index < present.size(); ++index) {
+        ZaGePoint3d start[2];
+        ZaGePoint3d end[2];
+        for (const int side : {0, 1}) {
+            const ZaGeCurve3d& curve = *present[index - 1 + side];
+            if (!curve.hasStartPoint(start[side]) || !curve.hasEndPoint(end[side]))
+                return false;
+        }
+        forwards = forwards && end[0].distanceTo(start[1]) <= kJoinTolerance;
+        backwards = backwards && end[1].distanceTo(start[0]) <= kJoinTolerance;
+    }
+    return present.size() > 1 && !forwards && backwards;
+}
+
+} // namespace
 
 KV_DEFINE_INTERFACE(Kv::Components::PointOnPathManipulatorReverseCurveEvent, ManipulatorEvent)
 KV_DEFINE_INTERFACE(Kv::Components::PatternOnPathDistanceManipulator, PointOnPathManipulator)
@@ -107,8 +139,9 @@ void PatternOnPathDistanceManipulator::onFetchedPlacementData(ManipulatorPlaceme
 {
     // The command's curves have turned round with the handle's, but the command holds them in the order from before:
     // the path that it gives runs backwards from curve to curve, and the handle takes it in the order that it turned.
+    // A handle made since, as for an input begun anew, knows of no reversal, and goes by where the curves meet.
     auto* placement = Kv::interfaceCast<PointOnPathManipulatorPlacementData>(record);
-    if (placement && holdsTurnedRound(placement->curveChain))
+    if (placement && (holdsTurnedRound(placement->curveChain) || runsOnOnlyBackwards(placement->curveChain)))
         std::ranges::reverse(placement->curveChain);
     PointOnPathManipulator::onFetchedPlacementData(record);
 }

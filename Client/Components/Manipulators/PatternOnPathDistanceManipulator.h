@@ -28,9 +28,9 @@ public:
     explicit PatternOnPathDistanceManipulator(Manipulator* parent);
 
     /// Reverses the order of the curves, and each curve in place: the command's own curves turn too, and a placement
-    /// that gives them in the order from before gets them in the turned order, so that the path runs on whole. A handle
-    /// that was off the path returns to the end that it left. With `announce`, a placed handle reports its new
-    /// position.
+    /// that gives them in the order from before, to this handle or to one made since, gets them in the turned order, so
+    /// that the path runs on whole. A handle that was off the path returns to the end that it left. With `announce`, a
+    /// placed handle reports its new position.
     void reverseCurveInput(bool announce);
 
     /// Where the move that last reversed the path ended, as measured along the path before it turned: an arc length,

@@ -198,6 +198,21 @@ TEST_F(PointInput, PassesTheSelectionPriorityToTheDialog)
     EXPECT_THAT(heard, ElementsAre(3));
 }
 
+TEST_F(PointInput, TellsNoMoreSubscribersOfThePriorityOnceOneHasDestroyedTheDialogData)
+{
+    auto data = PointOnPathCommandInputUIData::make(&point);
+    int told = 0;
+    const std::array<char, 2> keys{};
+    for (const char& key : keys) {
+        data->selectionPriorityNotification()->addSubscriber(&key, [&](int) {
+            ++told;
+            data.reset();
+        });
+    }
+    data->setSelectionPriority(3);
+    EXPECT_EQ(told, 1);
+}
+
 class BoundedInput : public PathTest {
 protected:
     void limitTo(double minimum, double maximum)
@@ -427,12 +442,18 @@ TEST_F(PatternInput, APlacementAfterAReversalGetsThePathTurnedRoundWhole)
     };
     expectTurnedRound(handle().curveChain());
 
-    placement.setIntialPositionParameterValue(0.25);
-    distance.disable();
-    distance.enable();
-    expectTurnedRound(handle().curveChain());
-    EXPECT_THAT(distance.getCurrentPointPosition(), IsNear({10, 5, 0}));
-    EXPECT_EQ(distance.value(), 0.25);
+    // The same handle placed anew, then a new one, which knows of no reversal.
+    for (const auto& [way, placeAnew] :
+         {std::pair<const char*, void (CommandInputBase::*)()>("re-enabled", &CommandInputBase::disable),
+          {"begun anew", &CommandInputBase::end}}) {
+        SCOPED_TRACE(way);
+        placement.setIntialPositionParameterValue(0.25);
+        (distance.*placeAnew)();
+        distance.enable();
+        expectTurnedRound(handle().curveChain());
+        EXPECT_THAT(distance.getCurrentPointPosition(), IsNear({10, 5, 0}));
+        EXPECT_EQ(distance.value(), 0.25);
+    }
 }
 
 TEST_F(PatternInput, AReversalLeavesAnUnplacedHandleUnplaced)
@@ -607,6 +628,12 @@ TEST_F(ReenabledDuringItsOwnMove, AnInputIsPlacedAsAtAnyOtherTime)
 {
     // The bounded handle placed at 0.0 goes to the minimum, and at 0.7 to the nearer bound; the pattern handle placed
     // below the flip value turns its path again.
+    const auto boundedWithin = [this](double minimum, double maximum) -> PathInput& {
+        auto& input = startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u);
+        input.setMinimumParameterValue(minimum);
+        input.setMaximumParameterValue(maximum);
+        return input;
+    };
     const struct {
         const char* story;
         std::function<PathInput&()> start;
@@ -616,23 +643,13 @@ TEST_F(ReenabledDuringItsOwnMove, AnInputIsPlacedAsAtAnyOtherTime)
         ZaGePoint3d point;
     } moves[] = {
         {"a bounded handle sent past its bound",
-         [this]() -> PathInput& {
-             auto& input = startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u);
-             input.setMinimumParameterValue(0.2);
-             input.setMaximumParameterValue(0.8);
-             return input;
-         },
+         [&]() -> PathInput& { return boundedWithin(0.2, 0.8); },
          0.0,
          [](PathInput& input) { input.setCurrentPositionToParam(0.9); },
          0.2,
          {2, 0, 0}},
         {"a drag within a wrapped range",
-         [this]() -> PathInput& {
-             auto& input = startOn<BoundedPointOnPathCommandInput>(lineOf(10), kImage, 0u);
-             input.setMinimumParameterValue(0.8);
-             input.setMaximumParameterValue(0.2);
-             return input;
-         },
+         [&]() -> PathInput& { return boundedWithin(0.8, 0.2); },
          0.7,
          [this](PathInput&) {
              drag({{9, 0, 0}});
