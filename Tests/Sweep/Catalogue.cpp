@@ -1,0 +1,630 @@
+#include "Tests/Sweep/Catalogue.h"
+
+#include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
+#include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
+#include "Client/Components/CommandInputs/QuantityCommandInput.h"
+#include "Client/Components/Selections/ChainSelection.h"
+#include "Platform/Core/Strings.h"
+#include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/RangeCommandInputs.h"
+#include "Platform/Framework/RealValueCommandInput.h"
+#include "Platform/Framework/SelectionCommandInput.h"
+#include "Tests/OtherModule/OtherClasses.h"
+#include "Tests/Support/PathTest.h"
+
+#include <cctype>
+#include <memory>
+
+namespace Kv::Test {
+
+using namespace Components;
+using Other::Act;
+using Other::Module;
+
+Sweep::Sweep()
+{
+    Module::get().install();
+}
+
+void Sweep::startWith(const std::function<void(CommandInputSet&)>& make)
+{
+    startCommand({.createInputs =
+                      [this, make](CommandInputSet& set) {
+                          make(set);
+                          SelectionCommandInput::make(&set, 99, info(L"Other"), /*needCommandLevelFiltering=*/false);
+                      },
+                  .place =
+                      [this](CommandInputBase& input, ManipulatorPlacementData& record) {
+                          if (place)
+                              place(input, record);
+                          Module::get().call("listener", "command: placement query", &input);
+                      },
+                  .hear =
+                      [](CommandInputEvent& event) {
+                          Module::get().call("listener", "command: input event", event.commandInput());
+                      }});
+    if (auto* other = find(L"Other"))
+        other->disable();
+}
+
+void Sweep::target(const std::wstring& key)
+{
+    Module::get().target(find(key));
+}
+
+std::string Sweep::answerOf(const std::string& line)
+{
+    const Ks::TextCommandResult result = run(line);
+    return std::to_string(result.code) + ":" + Ks::ToHString(result.message);
+}
+
+Outcome Sweep::play(const Gesture& gesture, int at, Act act)
+{
+    Module& module = Module::get();
+    if (gesture.setUp)
+        gesture.setUp(*this);
+    module.arm(at, act);
+    Outcome outcome;
+    outcome.result = gesture.play(*this);
+    for (const Other::Call& call : module.calls())
+        outcome.calls.push_back(call.kind + ": " + call.name);
+    if (module.acted())
+        outcome.acted = module.actedAt().kind + ": " + module.actedAt().name;
+    outcome.inHand = module.inHandExists();
+    module.arm(0, Act::None); // counts no more, and keeps what the gesture made
+    outcome.broken = module.check();
+    if (gesture.result)
+        outcome.result += " => " + gesture.result(*this);
+    module.disarm();
+
+    endCommand();
+    selections().selectionSet()->clear();
+    session().adornerManager()->removeAll();
+    outcome.scene = answerOf("Sample.Scene");
+    outcome.kinds = module.kinds();
+    outcome.finished = true;
+    return outcome;
+}
+
+std::string testName(const Gesture& gesture)
+{
+    std::string name;
+    bool upper = true;
+    for (const char c : gesture.name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name;
+}
+
+namespace {
+
+/// Lines replayed on the built-in design: `before` unarmed, `lines` armed, and `after`, whose answers are the result.
+Gesture lines(std::string name, std::vector<std::string> before, std::vector<std::string> played,
+              std::vector<std::string> after = {}, const std::wstring& target = {})
+{
+    return {
+        .name = std::move(name),
+        .setUp =
+            [before, target](Sweep& t) {
+                for (const std::string& line : before)
+                    t.run(line);
+                if (!target.empty())
+                    t.target(target);
+            },
+        .play =
+            [played](Sweep&) {
+                std::string answers;
+                for (const std::string& line : played)
+                    answers += (answers.empty() ? "" : "; ") + Sweep::answerOf(line);
+                return answers;
+            },
+        .result =
+            [after](Sweep&) {
+                std::string answers;
+                for (const std::string& line : after)
+                    answers += (answers.empty() ? "" : "; ") + Sweep::answerOf(line);
+                return answers;
+            },
+    };
+}
+
+std::vector<Gesture> sampleGestures()
+{
+    const std::string path = "Sample.Start Path";
+    const std::string rim = "Commands.Select Body1/Edge1";
+    const std::string showPath = "Sample.Show Path";
+    const std::string showPosition = "Sample.Show Position";
+    const std::string extrude = "Sample.Start Extrude";
+    const std::string toFace = "Commands.SetInferSelection1 Distance Body1/Face3 20,15,10";
+    const std::string revolve = "Sample.Start Revolve";
+    const std::string loft = "Sample.Start Loft";
+    const std::string showMapping = "Sample.Show Mapping";
+    return {
+        lines("path: the start", {}, {path}, {showPath, showPosition}),
+        lines("path: a pick that makes a chain", {path}, {rim}, {showPath, showPosition}, L"Path"),
+        lines("path: a pick that unselects the chain", {path, rim}, {"Commands.Select Body1/Edge7 /UnSelect"},
+              {showPath, showPosition}, L"Path"),
+        lines("path: a pick of sketch curves", {path}, {"Commands.Select Sketch1/Curve2"}, {showPath, showPosition},
+              L"Path"),
+        lines("path: a typed position", {path, rim}, {"Commands.SetDouble Position 0.5"}, {showPosition}, L"Position"),
+        lines("path: a typed count", {path, rim}, {"Commands.SetDouble Count 5"}, {"Sample.Show Count"}, L"Count"),
+        lines("path: the report of its chains", {path, rim}, {showPath}, {}, L"Path"),
+        lines("path: its end", {path, rim}, {"Sample.End"}),
+        lines("extrude: the start", {}, {extrude}, {"Sample.Show Distance"}),
+        lines("extrude: a typed distance", {extrude}, {"Commands.SetDouble Distance 25"}, {"Sample.Show Distance"},
+              L"Distance"),
+        lines("extrude: up to a face", {extrude}, {toFace}, {"Sample.Show Distance"}, L"Distance"),
+        lines("extrude: a typed distance after a face", {extrude, toFace}, {"Commands.SetDouble Distance 25"},
+              {"Sample.Show Distance"}, L"Distance"),
+        lines("extrude: its end while it reaches a face", {extrude, toFace}, {"Sample.End"}),
+        lines("revolve: the start", {}, {revolve}, {"Sample.Show Angle"}),
+        lines("revolve: up to a face", {revolve}, {"Commands.SetInferSelection Body1/Face3 20,15,10"},
+              {"Sample.Show Angle"}, L"Angle"),
+        lines("revolve: a typed angle", {revolve}, {"Commands.SetDouble Angle 1.5"}, {"Sample.Show Angle"}, L"Angle"),
+        lines("loft: the start", {}, {loft}, {showMapping}),
+        lines("loft: a typed point", {loft}, {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375"}, {showMapping},
+              L"LOFT_BOUNDED_POP_INPUT_0_1"),
+        lines("loft: a double click on a profile", {loft}, {"Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"},
+              {showMapping}, L"LOFT_PROFILE_POP_INPUT_0"),
+        lines("loft: a typed point after a double click",
+              {loft, "Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"},
+              {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_0 0.125"}, {showMapping}, L"LOFT_BOUNDED_POP_INPUT_0_0"),
+        lines("loft: its end", {loft, "Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375"}, {"Sample.End"}),
+        lines("selection: an edge and a face drawn", {}, {"Commands.Select Body1/Edge2", "Commands.Select Body1/Face3"},
+              {"Sample.Scene"}),
+        lines("selection: an edge and a face taken away",
+              {"Commands.Select Body1/Edge2", "Commands.Select Body1/Face3"},
+              {"Commands.Select Body1/Edge2 /UnSelect", "Commands.Select Body1/Face3 /UnSelect"}, {"Sample.Scene"}),
+        lines("show and hide: the work plane", {"Commands.Select WorkPlane1"},
+              {"KvClientComponents.VisibilityToggleCmd", "KvClientComponents.VisibilityToggleCmd"}),
+    };
+}
+
+/// The chain input's picks on a zigzag of seven sketch curves, with two panels of the module beside it.
+struct ChainPick {
+    const char* story;
+    std::vector<int> before;
+    bool grows;
+    int pick;
+    bool unselect = false;
+};
+
+const ChainPick kChainPicks[] = {
+    {"makes a chain", {}, false, 4},
+    {"extends a chain", {3}, false, 4},
+    {"moves an entity to an earlier chain", {1, 3, 2, 7}, false, 2},
+    {"swallows chains", {2, 4, 6}, true, 1},
+    {"splits a chain", {2, 3, 4}, false, 3},
+    {"unselects a chain", {3}, false, 3},
+};
+
+std::string chainsHeld(Sweep& t)
+{
+    auto* chains = t.find<ChainSelectionCommandInput>(L"Chains");
+    if (!chains)
+        return "gone";
+    std::string text;
+    for (const Ks::StrongRef<ChainSelection>& chain : chains->collectSelectionsOfType<ChainSelection>())
+        text += (text.empty() ? "" : " | ") + outline(chain);
+    return text;
+}
+
+void startChains(Sweep& t, bool grows)
+{
+    t.openSketch(zigzag(7));
+    t.startWith([&t](CommandInputSet& set) {
+        Other::Panel::make(&set, 2, t.info(L"Panel1"));
+        auto* chains = ChainSelectionCommandInput::make(&set, 1, t.info(L"Chains"), /*selectWholeChain=*/true);
+        chains->connectedBehavior(ChainConnectivityBehavior::make(Bits::ConnectedSketchCurves));
+        Other::Panel::make(&set, 3, t.info(L"Panel2"));
+    });
+    auto& chains = *t.find<ChainSelectionCommandInput>(L"Chains");
+    chains.needChainBehavior(grows);
+    chains.needCommandLevelFiltering(true);
+    chains.needValidationBeforeChainingEntries(true);
+    t.target(L"Chains");
+}
+
+std::vector<Gesture> chainGestures()
+{
+    std::vector<Gesture> gestures;
+    for (const ChainPick& pick : kChainPicks) {
+        gestures.push_back({
+            .name = std::string("chains: a click that ") + pick.story,
+            .setUp =
+                [pick](Sweep& t) {
+                    startChains(t, /*grows=*/false);
+                    for (const int number : pick.before)
+                        t.selections().click(t.curve(number));
+                    t.find<ChainSelectionCommandInput>(L"Chains")->needChainBehavior(pick.grows);
+                },
+            .play =
+                [pick](Sweep& t) {
+                    t.selections().click(t.curve(pick.pick));
+                    return std::string();
+                },
+            .result = chainsHeld,
+        });
+    }
+    gestures.push_back({
+        .name = "chains: a hover",
+        .setUp = [](Sweep& t) { startChains(t, /*grows=*/false); },
+        .play =
+            [](Sweep& t) {
+                t.selections().hover(t.curve(4));
+                return std::string();
+            },
+        .result = chainsHeld,
+    });
+    gestures.push_back({
+        .name = "chains: a box",
+        .setUp = [](Sweep& t) { startChains(t, /*grows=*/false); },
+        .play =
+            [](Sweep& t) {
+                t.selections().selectArea({t.curve(2), t.curve(3), t.curve(6)});
+                return std::string();
+            },
+        .result = chainsHeld,
+    });
+    gestures.push_back({
+        .name = "chains: a click on a sketch point, which only the module chains",
+        .setUp = [](Sweep& t) { startChains(t, /*grows=*/false); },
+        .play =
+            [](Sweep& t) {
+                t.click("Sketch1/Point1");
+                return std::string();
+            },
+        .result = chainsHeld,
+    });
+    gestures.push_back({
+        .name = "chains: a list of picks typed",
+        .setUp = [](Sweep& t) { startChains(t, /*grows=*/false); },
+        .play =
+            [](Sweep&) {
+                return Sweep::answerOf("Commands.SetSelections Chains Sketch1/Curve2 2,1,0 Sketch1/Curve5 5,1,0");
+            },
+        .result = chainsHeld,
+    });
+    gestures.push_back({
+        .name = "chains: a list of picks typed for a plain input",
+        .setUp =
+            [](Sweep& t) {
+                t.startWith([&t](CommandInputSet& set) {
+                    SelectionCommandInput::make(&set, 1, t.info(L"Plain"), /*needCommandLevelFiltering=*/false);
+                });
+                t.target(L"Plain");
+            },
+        .play = [](Sweep&) { return Sweep::answerOf("Commands.SetSelections Plain Body1/Edge3 0,0,0"); },
+        .result =
+            [](Sweep& t) {
+                auto* plain = t.find<SelectionCommandInput>(L"Plain");
+                if (!plain)
+                    return std::string("gone");
+                std::string text;
+                for (const std::string& path : pathsOf(plain->value().selections()))
+                    text += path + " ";
+                return text;
+            },
+    });
+    return gestures;
+}
+
+std::string pointState(Sweep& t)
+{
+    auto* point = t.find<PointOnPathCommandInput>(L"Point");
+    if (!point)
+        return "gone";
+    const ZaGePoint3d at = point->getCurrentPointPosition();
+    return std::to_string(point->value()) + " at " + std::to_string(at.x) + "," + std::to_string(at.y) + "," +
+           std::to_string(at.z);
+}
+
+/// A point input "Point" on a corner, placed at a quarter of it.
+template <class Make>
+void startPoint(Sweep& t, Make make, double start = 0.25)
+{
+    auto placement = std::make_shared<PointOnPathManipulatorPlacementData>();
+    placement->setCurveChain(corner());
+    placement->setIntialPositionParameterValue(start);
+    placement->markAnswered();
+    t.place = [placement](CommandInputBase&, ManipulatorPlacementData& record) {
+        if (auto* point = dynamic_cast<PointOnPathManipulatorPlacementData*>(&record))
+            *point = *placement;
+    };
+    t.startWith([&t, make](CommandInputSet& set) { make(set, t.info(L"Point")); });
+    t.target(L"Point");
+}
+
+/// One whole drag of the point's handle. The dragger goes with its handle, which the module may end at any step.
+void drag(Sweep& t, const Points& cursors)
+{
+    auto* point = t.find<PointOnPathCommandInput>(L"Point");
+    if (!point || !Samples::PathHandleDragger::of(*point))
+        return;
+    const Ks::Lifetime::Watch handle = point->getPointOnPathManipulator()->watch();
+    Samples::PathHandleDragger::of(*point)->beginDrag();
+    for (const ZaGePoint3d& cursor : cursors) {
+        if (handle.expired())
+            return;
+        Samples::PathHandleDragger::of(*point)->dragTo(cursor);
+    }
+    if (!handle.expired())
+        Samples::PathHandleDragger::of(*point)->endDrag();
+}
+
+std::vector<Gesture> pointGestures()
+{
+    const auto plain = [](CommandInputSet& set, Info* info) {
+        PointOnPathCommandInput::make(&set, 1, info, nullptr, /*allowDraggingBeyondEnd=*/false,
+                                      PointOnPathCommandInput::ImageType::Default);
+    };
+    const auto bounded = [](CommandInputSet& set, Info* info) {
+        auto* point = BoundedPointOnPathCommandInput::make(&set, 1, info, nullptr,
+                                                           PointOnPathCommandInput::ImageType::Default, 0u);
+        point->setMinimumParameterValue(0.2);
+        point->setMaximumParameterValue(0.8);
+    };
+    const auto pattern = [](CommandInputSet& set, Info* info) {
+        auto* point = PatternOnPathDistanceCommandInput::make(&set, 1, info, nullptr, /*allowDraggingBeyondEnd=*/true,
+                                                              PointOnPathCommandInput::ImageType::Default);
+        point->setMinimumValueToFlipCurves(0.1);
+    };
+    const auto quantity = [](CommandInputSet& set, Info* info) {
+        QuantityCommandInput::make(&set, 1, info, nullptr, /*quantity=*/1, /*minimumQuantity=*/1);
+    };
+    std::vector<Gesture> gestures;
+    const auto add = [&gestures](std::string name, auto make, Points cursors) {
+        gestures.push_back({
+            .name = "points: " + name,
+            .setUp = [make](Sweep& t) { startPoint(t, make); },
+            .play =
+                [cursors](Sweep& t) {
+                    drag(t, cursors);
+                    return std::string();
+                },
+            .result = pointState,
+        });
+    };
+    add("a drag of a point", plain, {{7, 2, 0}});
+    add("a drag of a bounded point past its bound", bounded, {{9.5, 2, 0}});
+    add("a drag of a pattern's point with a reversal", pattern, {{1, 2, 0}, {-3, 0, 0}});
+    add("a drag of a quantity", quantity, {{7, 2, 0}});
+    const auto start = [&gestures](std::string name, auto make) {
+        gestures.push_back({
+            .name = "points: the start of a command with " + name,
+            .play =
+                [make](Sweep& t) {
+                    startPoint(t, make);
+                    return std::string();
+                },
+            .result = pointState,
+        });
+    };
+    start("a point", plain);
+    start("a bounded point", bounded);
+    start("a pattern's point", pattern);
+    start("a quantity", quantity);
+    gestures.push_back({
+        .name = "points: a typed value of a bounded point",
+        .setUp = [bounded](Sweep& t) { startPoint(t, bounded); },
+        .play = [](Sweep&) { return Sweep::answerOf("Commands.SetDouble Point 0.9"); },
+        .result = pointState,
+    });
+    gestures.push_back({
+        .name = "points: the dialog data of a point",
+        .setUp = [plain](Sweep& t) { startPoint(t, plain); },
+        .play =
+            [](Sweep& t) {
+                auto* point = t.find(L"Point");
+                const auto data = PointOnPathCommandInputUIData::make(point);
+                if (data && t.find(L"Point"))
+                    data->setSelectionPriority(1);
+                return std::string(data ? "made" : "none");
+            },
+        .result = pointState,
+    });
+    return gestures;
+}
+
+/// A command with two numbers, for the lines that set them.
+std::vector<Gesture> valueGestures()
+{
+    const auto numbers = [](Sweep& t) {
+        t.startWith([&t](CommandInputSet& set) {
+            RangeCommandIntInput::make(&set, 1, t.info(L"Ints"));
+            Other::Reaching::make(&set, 2, t.info(L"Reach"));
+        });
+    };
+    const auto state = [](Sweep& t) {
+        auto* ints = t.find<RangeCommandIntInput>(L"Ints");
+        auto* reach = t.find<RealValueCommandInput>(L"Reach");
+        return (ints ? std::to_string(ints->value(0)) + " " + std::to_string(ints->value(1)) : "gone") + " | " +
+               (reach ? std::to_string(reach->value()) : "gone");
+    };
+    return {
+        {.name = "values: two integers typed",
+         .setUp =
+             [numbers](Sweep& t) {
+                 numbers(t);
+                 t.target(L"Ints");
+             },
+         .play = [](Sweep&) { return Sweep::answerOf("Commands.SetIntValues Ints 3 4"); },
+         .result = state},
+        {.name = "values: an extent of the module typed",
+         .setUp =
+             [numbers](Sweep& t) {
+                 numbers(t);
+                 t.target(L"Reach");
+             },
+         .play = [](Sweep&) { return Sweep::answerOf("Commands.SetDouble Reach 7"); },
+         .result = state},
+        {.name = "values: an extent of the module turned to reach an object",
+         .setUp =
+             [numbers](Sweep& t) {
+                 numbers(t);
+                 t.target(L"Reach");
+             },
+         .play =
+             [](Sweep& t) {
+                 t.find<Other::Reaching>(L"Reach")->type(ExtrudeExtentType::To);
+                 return std::string();
+             },
+         .result = state},
+    };
+}
+
+/// An object of the module that can be shown and hidden, selected, and the show/hide command on it.
+std::vector<Gesture> toggleGestures()
+{
+    const auto setUp = [](Sweep& t) {
+        t.rootComponent().addChild<Other::Toggled>(Other::Toggled::make(L"Toggled"));
+        t.startWith([&t](CommandInputSet& set) { RangeCommandIntInput::make(&set, 1, t.info(L"Ints")); });
+        t.target(L"Ints");
+        t.selections().selectionSet()->add(t.selectionOf("Toggled"), /*exclusive=*/true);
+    };
+    return {{.name = "show and hide: an object of the module", .setUp = setUp, .play = [](Sweep&) {
+                 return Sweep::answerOf("KvClientComponents.VisibilityToggleCmd");
+             }}};
+}
+
+/// An adorner of the module that holds Body1's second and third edge or face, handed to the module, which keeps it.
+template <class Kind, class Part>
+Kind& makeAdorner(Sweep& t, const std::string& part, bool shown, const char* id = nullptr)
+{
+    const Ks::StrongRef<Kind> adorner = Kind::make(t.session().adornerManager(), part);
+    adorner->adornmentStyle(Kind::kSelected);
+    if (id)
+        adorner->id(Ks::UniqueString::find(id, /*create=*/true));
+    for (const int number : {2, 3})
+        adorner->add(Ks::interfaceCast<Part>(t.selectionOf("Body1/" + part + std::to_string(number))).get());
+    if (shown)
+        t.session().adornerManager()->add(adorner);
+    Module::get().keep(adorner.get());
+    return *adorner;
+}
+
+template <class Kind, class Part>
+void addAdornerGestures(std::vector<Gesture>& gestures, const std::string& part, const char* selectedId)
+{
+    const std::string name = "adorners: the module's " + part + " adorner ";
+    const auto gesture = [&](std::string story, bool shown, std::function<void(Sweep&, Kind&)> step) {
+        gestures.push_back({
+            .name = name + story,
+            .setUp = [part, shown](Sweep& t) { makeAdorner<Kind, Part>(t, part, shown); },
+            .play =
+                [part, step](Sweep& t) {
+                    for (const Ks::StrongRef<Adorner>& adorner : t.session().adornerManager()->adorners())
+                        if (auto* kind = dynamic_cast<Kind*>(adorner.get()))
+                            return step(t, *kind), std::string();
+                    return std::string("not in its manager");
+                },
+            .atHooks = true,
+        });
+    };
+    // Those not yet shown are kept by the module alone; the manager reaches them once added.
+    gestures.push_back({
+        .name = name + "shown",
+        .setUp = [part](Sweep& t) { makeAdorner<Kind, Part>(t, part, /*shown=*/false); },
+        .play =
+            [](Sweep& t) {
+                t.session().adornerManager()->add(Module::get().kept());
+                return std::string();
+            },
+        .atHooks = true,
+    });
+    gesture("taken away", true,
+            [](Sweep& t, Kind& adorner) { t.session().adornerManager()->remove(Ks::StrongRef<Adorner>(&adorner)); });
+    gesture("given another while shown", true, [part](Sweep& t, Kind& adorner) {
+        adorner.add(Ks::interfaceCast<Part>(t.selectionOf("Body1/" + part + "4")).get());
+    });
+    gesture("letting go of one while shown", true, [part](Sweep& t, Kind& adorner) {
+        adorner.remove(Ks::interfaceCast<Part>(t.selectionOf("Body1/" + part + "2")).get());
+    });
+    gesture("restyled while shown", true, [](Sweep&, Kind& adorner) { adorner.adornmentStyle(Kind::kHighlighted); });
+    gestures.push_back({
+        .name = name + "under the session's id, as a click selects",
+        .setUp = [part, selectedId](Sweep& t) { makeAdorner<Kind, Part>(t, part, /*shown=*/true, selectedId); },
+        .play =
+            [part](Sweep& t) {
+                t.click("Body1/" + part + "1");
+                return std::string();
+            },
+        .atHooks = true,
+    });
+    gestures.push_back({
+        .name = name + "under the session's id, as a click unselects",
+        .setUp =
+            [part, selectedId](Sweep& t) {
+                makeAdorner<Kind, Part>(t, part, /*shown=*/true, selectedId);
+                t.click("Body1/" + part + "1");
+            },
+        .play =
+            [part](Sweep& t) {
+                t.click("Body1/" + part + "1");
+                return std::string();
+            },
+        .atHooks = true,
+    });
+}
+
+std::vector<Gesture> adornerGestures()
+{
+    std::vector<Gesture> gestures;
+    addAdornerGestures<Other::EdgeAdorning, Ks::BREP::EdgeSelection>(gestures, "Edge", "SelectedEdges");
+    addAdornerGestures<Other::FaceAdorning, Ks::BREP::FaceSelection>(gestures, "Face", "SelectedFaces");
+    const auto preview = [](Sweep& t, bool shown) {
+        static const std::shared_ptr<BODY> box = prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0);
+        const Ks::StrongRef<Other::Previewing> made = Other::Previewing::make(box.get());
+        if (shown)
+            t.session().adornerManager()->add(made);
+        Module::get().keep(made.get());
+    };
+    gestures.push_back({
+        .name = "previews: the module's body preview shown",
+        .setUp = [preview](Sweep& t) { preview(t, /*shown=*/false); },
+        .play =
+            [](Sweep& t) {
+                t.session().adornerManager()->add(Module::get().kept());
+                return std::string();
+            },
+        .atHooks = true,
+    });
+    gestures.push_back({
+        .name = "previews: the module's body preview taken away",
+        .setUp = [preview](Sweep& t) { preview(t, /*shown=*/true); },
+        .play =
+            [](Sweep& t) {
+                t.session().adornerManager()->remove(Module::get().kept());
+                return std::string();
+            },
+        .atHooks = true,
+    });
+    return gestures;
+}
+
+} // namespace
+
+const std::vector<const Gesture*>& catalogue()
+{
+    static const std::vector<Gesture> gestures = [] {
+        std::vector<Gesture> all;
+        for (auto group :
+             {sampleGestures(), chainGestures(), pointGestures(), valueGestures(), toggleGestures(), adornerGestures()})
+            std::ranges::move(group, std::back_inserter(all));
+        return all;
+    }();
+    static const std::vector<const Gesture*> pointers = [] {
+        std::vector<const Gesture*> all;
+        for (const Gesture& gesture : gestures)
+            all.push_back(&gesture);
+        return all;
+    }();
+    return pointers;
+}
+
+} // namespace Kv::Test
