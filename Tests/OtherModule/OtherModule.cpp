@@ -31,7 +31,10 @@
 #include "Platform/Framework/SessionMgr.h"
 #include "Tests/OtherModule/OtherClasses.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <typeinfo>
 #include <memory>
 #include <optional>
 #include <set>
@@ -95,6 +98,18 @@ std::string pathOf(const Ks::Selection* selection)
 {
     const auto* logical = dynamic_cast<const Ks::LogicalSelection*>(selection);
     return logical ? Ks::ToHString(Ks::OnkMgr::get()->objectPathToString(logical->logicalPath())) : "?";
+}
+
+/// The class of an event, without its namespaces, to tell the calls apart in a report.
+std::string nameOf(const Ks::Event& event)
+{
+    const char* mangled = typeid(event).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    const auto last = name.rfind("::");
+    return last == name.npos ? name : name.substr(last + 2);
 }
 
 InteractiveCommandBase* activeCommand()
@@ -180,24 +195,29 @@ struct Module::Impl final : CommandInputEventSite, ManipulatorEventSite, Selecti
 
     void onCommandInputEvent(CommandInputEvent* event) override
     {
-        module.call("listener", "input event", event->commandInput());
+        module.call("listener", nameOf(*event), event->commandInput());
     }
 
     void onManipulatorEvent(ManipulatorEvent* event) override
     {
-        module.call("listener", "handle event", inputOf(event->manipulator()));
+        module.call("listener", nameOf(*event), inputOf(event->manipulator()));
     }
 
     void selectionSelected(SelectionEvent* event) override
     {
         watch(event->selection());
-        module.call("listener", "selection event");
+        module.call("listener", std::string("selected, ") + timing(*event));
     }
 
     void selectionUnselected(SelectionEvent* event) override
     {
         watch(event->selection());
-        module.call("listener", "selection event");
+        module.call("listener", std::string("unselected, ") + timing(*event));
+    }
+
+    static const char* timing(const SelectionEvent& event)
+    {
+        return event.timing() == SelectionEvent::ETiming::Before ? "before" : "after";
     }
 
     void onObservedSelectionPreDeletion(Ks::Selection* selection) override
@@ -442,6 +462,12 @@ void Module::target(CommandInputBase* input)
 {
     m_impl.targetInput = input;
     m_impl.targetLife = input ? input->watch() : Ks::Lifetime::Watch();
+}
+
+void Module::disableTarget()
+{
+    if (m_impl.targetInput && !m_impl.targetLife.expired())
+        m_impl.targetInput->disable();
 }
 
 bool Module::inHandExists() const

@@ -12,7 +12,10 @@
 #include "Tests/OtherModule/OtherClasses.h"
 #include "Tests/Support/PathTest.h"
 
+#include <cxxabi.h>
+
 #include <cctype>
+#include <typeinfo>
 #include <memory>
 
 namespace Kv::Test {
@@ -20,6 +23,22 @@ namespace Kv::Test {
 using namespace Components;
 using Other::Act;
 using Other::Module;
+
+namespace {
+
+std::string eventName(const CommandInputEvent& event)
+{
+    std::string name = typeid(event).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
+    if (status == 0 && demangled)
+        name = demangled;
+    std::free(demangled);
+    const auto last = name.rfind("::");
+    return last == name.npos ? name : name.substr(last + 2);
+}
+
+} // namespace
 
 Sweep::Sweep()
 {
@@ -41,7 +60,7 @@ void Sweep::startWith(const std::function<void(CommandInputSet&)>& make)
                       },
                   .hear =
                       [](CommandInputEvent& event) {
-                          Module::get().call("listener", "command: input event", event.commandInput());
+                          Module::get().call("listener", "command: " + eventName(event), event.commandInput());
                       }});
     if (auto* other = find(L"Other"))
         other->disable();
@@ -63,9 +82,11 @@ Outcome Sweep::play(const Gesture& gesture, int at, Act act)
     Module& module = Module::get();
     if (gesture.setUp)
         gesture.setUp(*this);
-    module.arm(at, act);
+    if (at < 0 && !gesture.playLeft)
+        module.disableTarget();
+    module.arm(std::max(at, 0), act);
     Outcome outcome;
-    outcome.result = gesture.play(*this);
+    outcome.result = at < 0 && gesture.playLeft ? gesture.playLeft(*this) : gesture.play(*this);
     for (const Other::Call& call : module.calls())
         outcome.calls.push_back(call.kind + ": " + call.name);
     if (module.acted())
@@ -133,6 +154,22 @@ Gesture lines(std::string name, std::vector<std::string> before, std::vector<std
     };
 }
 
+Gesture offering(Gesture gesture)
+{
+    gesture.offers = true;
+    return gesture;
+}
+
+/// A list of picks typed: where its input is left before the list is taken, nothing of it is applied and the line
+/// answers 0.
+Gesture typedList(Gesture gesture)
+{
+    gesture.offers = true;
+    gesture.playLeft = [](Sweep&) { return std::string("0:"); };
+    gesture.takenFrom = "listener: selected";
+    return gesture;
+}
+
 std::vector<Gesture> sampleGestures()
 {
     const std::string path = "Sample.Start Path";
@@ -146,11 +183,11 @@ std::vector<Gesture> sampleGestures()
     const std::string showMapping = "Sample.Show Mapping";
     return {
         lines("path: the start", {}, {path}, {showPath, showPosition}),
-        lines("path: a pick that makes a chain", {path}, {rim}, {showPath, showPosition}, L"Path"),
-        lines("path: a pick that unselects the chain", {path, rim}, {"Commands.Select Body1/Edge7 /UnSelect"},
-              {showPath, showPosition}, L"Path"),
-        lines("path: a pick of sketch curves", {path}, {"Commands.Select Sketch1/Curve2"}, {showPath, showPosition},
-              L"Path"),
+        offering(lines("path: a pick that makes a chain", {path}, {rim}, {showPath, showPosition}, L"Path")),
+        offering(lines("path: a pick that unselects the chain", {path, rim}, {"Commands.Select Body1/Edge7 /UnSelect"},
+                       {showPath, showPosition}, L"Path")),
+        offering(lines("path: a pick of sketch curves", {path}, {"Commands.Select Sketch1/Curve2"},
+                       {showPath, showPosition}, L"Path")),
         lines("path: a typed position", {path, rim}, {"Commands.SetDouble Position 0.5"}, {showPosition}, L"Position"),
         lines("path: a typed count", {path, rim}, {"Commands.SetDouble Count 5"}, {"Sample.Show Count"}, L"Count"),
         lines("path: the report of its chains", {path, rim}, {showPath}, {}, L"Path"),
@@ -191,16 +228,16 @@ struct ChainPick {
     std::vector<int> before;
     bool grows;
     int pick;
-    bool unselect = false;
+    bool offers; ///< the chain goes to the selection set, which only an enabled input mirrors
 };
 
 const ChainPick kChainPicks[] = {
-    {"makes a chain", {}, false, 4},
-    {"extends a chain", {3}, false, 4},
-    {"moves an entity to an earlier chain", {1, 3, 2, 7}, false, 2},
-    {"swallows chains", {2, 4, 6}, true, 1},
-    {"splits a chain", {2, 3, 4}, false, 3},
-    {"unselects a chain", {3}, false, 3},
+    {"makes a chain", {}, false, 4, true},
+    {"extends a chain", {3}, false, 4, false},
+    {"moves an entity to an earlier chain", {1, 3, 2, 7}, false, 2, false},
+    {"swallows chains", {2, 4, 6}, true, 1, false},
+    {"splits a chain", {2, 3, 4}, false, 3, false},
+    {"unselects a chain", {3}, false, 3, true},
 };
 
 std::string chainsHeld(Sweep& t)
@@ -249,6 +286,7 @@ std::vector<Gesture> chainGestures()
                     return std::string();
                 },
             .result = chainsHeld,
+            .offers = pick.offers,
         });
     }
     gestures.push_back({
@@ -270,6 +308,7 @@ std::vector<Gesture> chainGestures()
                 return std::string();
             },
         .result = chainsHeld,
+        .offers = true,
     });
     gestures.push_back({
         .name = "chains: a click on a sketch point, which only the module chains",
@@ -280,17 +319,22 @@ std::vector<Gesture> chainGestures()
                 return std::string();
             },
         .result = chainsHeld,
+        .offers = true,
     });
-    gestures.push_back({
+    gestures.push_back(typedList({
         .name = "chains: a list of picks typed",
-        .setUp = [](Sweep& t) { startChains(t, /*grows=*/false); },
+        .setUp =
+            [](Sweep& t) {
+                startChains(t, /*grows=*/false);
+                t.selections().click(t.curve(7));
+            },
         .play =
             [](Sweep&) {
                 return Sweep::answerOf("Commands.SetSelections Chains Sketch1/Curve2 2,1,0 Sketch1/Curve5 5,1,0");
             },
         .result = chainsHeld,
-    });
-    gestures.push_back({
+    }));
+    gestures.push_back(typedList({
         .name = "chains: a list of picks typed for a plain input",
         .setUp =
             [](Sweep& t) {
@@ -298,6 +342,7 @@ std::vector<Gesture> chainGestures()
                     SelectionCommandInput::make(&set, 1, t.info(L"Plain"), /*needCommandLevelFiltering=*/false);
                 });
                 t.target(L"Plain");
+                t.click("Body1/Edge2");
             },
         .play = [](Sweep&) { return Sweep::answerOf("Commands.SetSelections Plain Body1/Edge3 0,0,0"); },
         .result =
@@ -310,7 +355,7 @@ std::vector<Gesture> chainGestures()
                     text += path + " ";
                 return text;
             },
-    });
+    }));
     return gestures;
 }
 

@@ -22,6 +22,14 @@ struct Gesture {
     std::function<std::string(Sweep&)> play = {};
     std::function<std::string(Sweep&)> result = {};
     bool atHooks = false; ///< the module also acts as the adorner or preview whose hook it is
+    /// The gesture offers its picks to the platform, and an input no longer enabled takes none of them: where the
+    /// module disabled the input in hand, or enabled another, the result may also be that of the gesture played with
+    /// the input disabled from the start.
+    bool offers = false;
+    /// How the gesture plays where its input takes no part, if not as with the input disabled from the start.
+    std::function<std::string(Sweep&)> playLeft = {};
+    /// Once a call that starts with this has come, the input has taken the picks, and finishes taking them.
+    std::string takenFrom = {};
 };
 
 /// What a run of a gesture answers.
@@ -53,7 +61,7 @@ public:
     Sweep();
 
     /// Sets the gesture up, arms the module to take `act` at call `at`, plays it, checks the state and takes the scene
-    /// down. `at` 0 plays it undisturbed.
+    /// down. `at` 0 plays it undisturbed, and -1 with the input in hand disabled before the gesture.
     Outcome play(const Gesture& gesture, int at, Other::Act act);
 
     /// Starts a command of the module's own with the inputs that `make` makes, and then a selection input "Other",

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -144,15 +145,32 @@ bool leavesTheInput(Act act)
     return act != Act::EndsTheCommand && act != Act::DestroysTheSet;
 }
 
+/// The results that a run may have: the undisturbed one and, for a gesture that offers its picks where the input in
+/// hand was left before it took them, the result of the gesture without the input.
+struct Expected {
+    Played undisturbed;
+    std::optional<Played> left;
+    int takenAt = 0; ///< from this call on, the input has taken the picks; 0 for never
+
+    bool allows(const Played& run, int at, Act act) const
+    {
+        if (run.result == undisturbed.result)
+            return true;
+        const bool leftAlone = act == Act::DisablesTheInput || act == Act::EnablesAnotherInput;
+        return left && leftAlone && (takenAt == 0 || at < takenAt) && run.result == left->result;
+    }
+};
+
 /// What is wrong with a disturbed run, briefly; empty when nothing is.
-std::vector<std::string> faultsOf(const Played& run, const Played& undisturbed, Act act)
+std::vector<std::string> faultsOf(const Played& run, const Expected& expected, int at, Act act)
 {
+    const Played& undisturbed = expected.undisturbed;
     if (!run.crash.empty())
         return {"crashed: " + run.crash};
     std::vector<std::string> faults = run.broken;
     if (run.acted.empty())
         faults.push_back("the call was not reached");
-    if (leavesTheInput(act) && run.inHand && run.result != undisturbed.result)
+    if (leavesTheInput(act) && run.inHand && !expected.allows(run, at, act))
         faults.push_back("result \"" + run.result + "\" where undisturbed \"" + undisturbed.result + "\"");
     if (run.scene != undisturbed.scene)
         faults.push_back("left in the scene \"" + run.scene + "\" where undisturbed \"" + undisturbed.scene + "\"");
@@ -170,12 +188,23 @@ TEST_P(Swept, LeavesTheStateWholeWhateverTheModuleDoesAtAnyCall)
     const int calls = static_cast<int>(undisturbed.calls.size());
     ASSERT_GT(calls, 0) << gesture.name << " reaches no code of the module";
 
+    Expected expected{undisturbed, std::nullopt, 0};
+    if (gesture.offers) {
+        expected.left = runApart(*this, gesture, -1, Act::None);
+        ASSERT_TRUE(expected.left->crash.empty()) << gesture.name << ", without its input: " << expected.left->crash;
+        if (!gesture.takenFrom.empty()) {
+            const auto taken = std::ranges::find_if(
+                undisturbed.calls, [&](const std::string& call) { return call.starts_with(gesture.takenFrom); });
+            expected.takenAt = taken == undisturbed.calls.end() ? 0 : 1 + static_cast<int>(taken - undisturbed.calls.begin());
+        }
+    }
+
     const std::vector<Act>& acts = gesture.atHooks ? Other::callerActs() : Other::inputActs();
     std::vector<std::string> failures;
     for (int at = 1; at <= calls; ++at) {
         for (const Act act : acts) {
             const Played run = runApart(*this, gesture, at, act);
-            for (const std::string& fault : faultsOf(run, undisturbed, act))
+            for (const std::string& fault : faultsOf(run, expected, at, act))
                 failures.push_back(gesture.name + " | n=" + std::to_string(at) + " | " + Other::nameOf(act) + " | " +
                                    undisturbed.calls[static_cast<std::size_t>(at - 1)] + " | " + fault);
         }
