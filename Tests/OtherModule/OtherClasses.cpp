@@ -132,6 +132,12 @@ void Panel::childCommandInputs(std::vector<CommandInputBase*>& /*list*/, bool /*
     Module::get().call("hook", "panel: childCommandInputs");
 }
 
+bool Validating::canChainSelectionEntry(Ks::StrongRef<Ks::Selection> /*selection*/)
+{
+    Module::get().call("entry validator", "canChainSelectionEntry");
+    return true;
+}
+
 Ks::StrongRef<Ks::LogicalSelection> Toggled::onCreateLogicalSelection(const Ks::ObjectPath& path)
 {
     return new Ks::BrowserItemSelection(path);

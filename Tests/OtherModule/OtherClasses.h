@@ -8,6 +8,7 @@
 #include "Client/Components/CommandInputs/ExtentCommandInput.h"
 #include "Client/Components/Manipulators/Creation.h"
 #include "Client/Components/Previews/BodyPreview.h"
+#include "Client/Components/Selections/IChainingValidator.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Data/Entity.h"
 #include "Platform/Data/LogicalSelection.h"
@@ -101,6 +102,7 @@ public:
     static Reaching* make(CommandInputSet* set, unsigned char id, Info* info);
 
     void type(ExtrudeExtentType type) { extentType(type); }
+    void object(Ks::StrongRef<Ks::Selection> selection) { inferredSelection(std::move(selection)); }
 
 protected:
     Reaching(CommandInputSet* set, unsigned char id, Info* info);
@@ -121,6 +123,12 @@ public:
 
 protected:
     using CommandInput::CommandInput;
+};
+
+/// The module's say on each entry of a chain that grows: every entry may join.
+class KV_OTHER_API Validating final : public Components::IChainingValidator {
+public:
+    bool canChainSelectionEntry(Ks::StrongRef<Ks::Selection> selection) override;
 };
 
 /// An object of the module that the user can show and hide.

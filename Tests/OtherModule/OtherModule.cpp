@@ -34,10 +34,10 @@
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <typeinfo>
 #include <memory>
 #include <optional>
 #include <set>
+#include <typeinfo>
 
 namespace Kv::Other {
 
@@ -94,7 +94,7 @@ const std::vector<Act>& callerActs()
 
 namespace {
 
-std::string pathOf(const Ks::Selection* selection)
+[[maybe_unused]] std::string pathOf(const Ks::Selection* selection)
 {
     const auto* logical = dynamic_cast<const Ks::LogicalSelection*>(selection);
     return logical ? Ks::ToHString(Ks::OnkMgr::get()->objectPathToString(logical->logicalPath())) : "?";
@@ -223,7 +223,7 @@ struct Module::Impl final : CommandInputEventSite, ManipulatorEventSite, Selecti
     void onObservedSelectionPreDeletion(Ks::Selection* selection) override
     {
         watched.erase(selection);
-        module.call("holder", "deletion of " + pathOf(selection));
+        module.call("holder", "deletion of a selection");
     }
 
     void watch(Ks::Selection* selection)

@@ -1,11 +1,13 @@
 #include "Tests/Sweep/Catalogue.h"
 
 #include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
+#include "Client/Components/CommandInputs/JointOriginOnSplineCommandInput.h"
 #include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
 #include "Client/Components/CommandInputs/QuantityCommandInput.h"
 #include "Client/Components/Selections/ChainSelection.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/CommandDefinition.h"
 #include "Platform/Framework/RangeCommandInputs.h"
 #include "Platform/Framework/RealValueCommandInput.h"
 #include "Platform/Framework/SelectionCommandInput.h"
@@ -15,8 +17,9 @@
 #include <cxxabi.h>
 
 #include <cctype>
-#include <typeinfo>
+#include <fstream>
 #include <memory>
+#include <typeinfo>
 
 namespace Kv::Test {
 
@@ -217,9 +220,31 @@ std::vector<Gesture> sampleGestures()
         lines("selection: an edge and a face taken away",
               {"Commands.Select Body1/Edge2", "Commands.Select Body1/Face3"},
               {"Commands.Select Body1/Edge2 /UnSelect", "Commands.Select Body1/Face3 /UnSelect"}, {"Sample.Scene"}),
-        lines("show and hide: the work plane", {"Commands.Select WorkPlane1"},
-              {"KvClientComponents.VisibilityToggleCmd", "KvClientComponents.VisibilityToggleCmd"}),
     };
+}
+
+/// The tour of the samples, a gesture for each of its paragraphs, played after the paragraphs before it.
+std::vector<Gesture> tourGestures()
+{
+    std::ifstream tour(std::string(KV_SOURCE_DIR) + "/Samples/Transcripts/tour.txt");
+    std::vector<std::vector<std::string>> paragraphs(1);
+    for (std::string line; std::getline(tour, line);) {
+        if (line.empty()) {
+            if (!paragraphs.back().empty())
+                paragraphs.emplace_back();
+        } else if (!line.starts_with('#')) {
+            paragraphs.back().push_back(line);
+        }
+    }
+    std::vector<Gesture> gestures;
+    std::vector<std::string> before;
+    for (const std::vector<std::string>& paragraph : paragraphs) {
+        if (paragraph.empty())
+            continue;
+        gestures.push_back(lines("tour: " + paragraph.front(), before, paragraph));
+        before.insert(before.end(), paragraph.begin(), paragraph.end());
+    }
+    return gestures;
 }
 
 /// The chain input's picks on a zigzag of seven sketch curves, with two panels of the module beside it.
@@ -320,6 +345,18 @@ std::vector<Gesture> chainGestures()
             },
         .result = chainsHeld,
         .offers = true,
+    });
+    gestures.push_back({
+        .name = "chains: a chain grown with the module's validator",
+        .setUp = [](Sweep& t) { startChains(t, /*grows=*/false); },
+        .play =
+            [](Sweep& t) {
+                Other::Validating validator;
+                const Ks::StrongRef<ChainSelection> chain = ChainSelection::makeFromSelection(
+                    t.curve(4), ChainConnectivityBehavior::make(Bits::ConnectedSketchCurves), /*grow=*/true,
+                    /*coplanar=*/false, /*construction=*/false, &validator);
+                return chain ? outline(chain) : std::string("none");
+            },
     });
     gestures.push_back(typedList({
         .name = "chains: a list of picks typed",
@@ -451,6 +488,10 @@ std::vector<Gesture> pointGestures()
         });
     };
     start("a point", plain);
+    start("a joint origin on a spline", [](CommandInputSet& set, Info* info) {
+        JointOriginOnSplineCommandInput::make(&set, 1, info, nullptr, /*allowDraggingBeyondEnd=*/false,
+                                              PointOnPathCommandInput::ImageType::Default);
+    });
     start("a bounded point", bounded);
     start("a pattern's point", pattern);
     start("a quantity", quantity);
@@ -520,21 +561,62 @@ std::vector<Gesture> valueGestures()
                  return std::string();
              },
          .result = state},
+        {.name = "values: an extent of the module that reaches an object, recorded",
+         .setUp =
+             [numbers](Sweep& t) {
+                 numbers(t);
+                 t.target(L"Reach");
+                 auto* reach = t.find<Other::Reaching>(L"Reach");
+                 reach->type(ExtrudeExtentType::To);
+                 reach->object(t.selectionOf("Body1/Face3"));
+             },
+         .play =
+             [](Sweep& t) {
+                 std::wstring entry;
+                 if (auto* reach = t.find(L"Reach"))
+                     reach->createTranscriptEntry(entry);
+                 return Ks::ToHString(entry);
+             },
+         .result = state},
     };
 }
 
-/// An object of the module that can be shown and hidden, selected, and the show/hide command on it.
+/// Objects of the module that can be shown and hidden, selected, and the show/hide command on them.
+std::vector<Other::Toggled*> toggled;
+
 std::vector<Gesture> toggleGestures()
 {
     const auto setUp = [](Sweep& t) {
-        t.rootComponent().addChild<Other::Toggled>(Other::Toggled::make(L"Toggled"));
-        t.startWith([&t](CommandInputSet& set) { RangeCommandIntInput::make(&set, 1, t.info(L"Ints")); });
-        t.target(L"Ints");
-        t.selections().selectionSet()->add(t.selectionOf("Toggled"), /*exclusive=*/true);
+        toggled.clear();
+        for (const wchar_t* name : {L"Toggled1", L"Toggled2"})
+            toggled.push_back(t.rootComponent().addChild<Other::Toggled>(Other::Toggled::make(name)));
+        t.startWith([&t](CommandInputSet& set) {
+            SelectionCommandInput::make(&set, 1, t.info(L"Plain"), /*needCommandLevelFiltering=*/false);
+        });
+        t.target(L"Plain");
+        t.selections().selectionSet()->batchChange({t.selectionOf("Toggled1"), t.selectionOf("Toggled2")}, {});
     };
-    return {{.name = "show and hide: an object of the module", .setUp = setUp, .play = [](Sweep&) {
-                 return Sweep::answerOf("KvClientComponents.VisibilityToggleCmd");
-             }}};
+    const auto shown = [](Sweep& t) {
+        std::string text;
+        for (Other::Toggled* toggle : toggled)
+            text +=
+                toggle->VisibilitySwitch::isSetVisible(t.selectionOf("Toggled1")->logicalPath()) ? "shown " : "hidden ";
+        return text;
+    };
+    return {
+        {.name = "show and hide: objects of the module",
+         .setUp = setUp,
+         .play = [](Sweep&) { return Sweep::answerOf("KvClientComponents.VisibilityToggleCmd"); },
+         .result = shown},
+        {.name = "show and hide: the context menu on objects of the module",
+         .setUp = setUp,
+         .play =
+             [](Sweep& t) {
+                 CommandContext context(&t.session());
+                 const auto menu = CommandDefinition::contextMenu(&context);
+                 return std::to_string(std::ranges::count(menu, CommandDefinition::find(L"VisibilityToggleCmd")));
+             }},
+    };
 }
 
 /// An adorner of the module that holds Body1's second and third edge or face, handed to the module, which keeps it.
@@ -658,8 +740,8 @@ const std::vector<const Gesture*>& catalogue()
 {
     static const std::vector<Gesture> gestures = [] {
         std::vector<Gesture> all;
-        for (auto group :
-             {sampleGestures(), chainGestures(), pointGestures(), valueGestures(), toggleGestures(), adornerGestures()})
+        for (auto group : {tourGestures(), sampleGestures(), chainGestures(), pointGestures(), valueGestures(),
+                           toggleGestures(), adornerGestures()})
             std::ranges::move(group, std::back_inserter(all));
         return all;
     }();

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -186,6 +187,11 @@ TEST_P(Swept, LeavesTheStateWholeWhateverTheModuleDoesAtAnyCall)
     ASSERT_TRUE(undisturbed.crash.empty()) << gesture.name << ", undisturbed: " << undisturbed.crash;
     EXPECT_THAT(undisturbed.broken, testing::IsEmpty()) << gesture.name << ", undisturbed";
     const int calls = static_cast<int>(undisturbed.calls.size());
+    if (std::getenv("KV_SWEEP_CALLS")) {
+        for (int at = 1; at <= calls; ++at)
+            std::cout << "  " << at << ": " << undisturbed.calls[static_cast<std::size_t>(at - 1)] << '\n';
+        std::cout << "  result: " << undisturbed.result << '\n';
+    }
     ASSERT_GT(calls, 0) << gesture.name << " reaches no code of the module";
 
     Expected expected{undisturbed, std::nullopt, 0};
@@ -195,7 +201,8 @@ TEST_P(Swept, LeavesTheStateWholeWhateverTheModuleDoesAtAnyCall)
         if (!gesture.takenFrom.empty()) {
             const auto taken = std::ranges::find_if(
                 undisturbed.calls, [&](const std::string& call) { return call.starts_with(gesture.takenFrom); });
-            expected.takenAt = taken == undisturbed.calls.end() ? 0 : 1 + static_cast<int>(taken - undisturbed.calls.begin());
+            expected.takenAt =
+                taken == undisturbed.calls.end() ? 0 : 1 + static_cast<int>(taken - undisturbed.calls.begin());
         }
     }
 
@@ -228,14 +235,21 @@ std::set<std::string> listedExtensionPoints()
     bool inList = false;
     static const std::regex item(R"(^- \*\*([a-z ]+)\*\*: (.*)$)");
     static const std::regex name("`([^`]+)`");
+    std::string kind;
     for (std::string line; std::getline(doc, line);) {
         if (line.starts_with("### "))
             inList = line == "### The module of other code";
         std::smatch found;
-        if (!inList || !std::regex_match(line, found, item))
+        std::string names;
+        if (inList && std::regex_match(line, found, item)) {
+            kind = found[1];
+            names = found[2];
+        } else if (inList && !kind.empty() && line.starts_with("  ")) {
+            names = line;
+        } else {
+            kind.clear();
             continue;
-        const std::string kind = found[1];
-        const std::string names = found[2];
+        }
         for (auto each = std::sregex_iterator(names.begin(), names.end(), name); each != std::sregex_iterator(); ++each)
             listed.insert(kind + ": " + (*each)[1].str());
     }
@@ -257,10 +271,16 @@ TEST_F(Coverage, EveryListedExtensionPointIsCalledInTheCatalogue)
     }
     std::vector<std::string> unreached;
     std::ranges::set_difference(listed, reached, std::back_inserter(unreached));
-    EXPECT_THAT(unreached, testing::IsEmpty());
+    const auto lines = [](const std::vector<std::string>& names) {
+        std::string text;
+        for (const std::string& name : names)
+            text += "\n  " + name;
+        return text;
+    };
+    EXPECT_TRUE(unreached.empty()) << "listed, and reached by no gesture:" << lines(unreached);
     std::vector<std::string> unlisted;
     std::ranges::set_difference(reached, listed, std::back_inserter(unlisted));
-    EXPECT_THAT(unlisted, testing::IsEmpty()) << "calls that the list leaves out";
+    EXPECT_TRUE(unlisted.empty()) << "reached, and not listed:" << lines(unlisted);
 }
 
 } // namespace
