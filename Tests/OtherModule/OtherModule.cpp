@@ -616,6 +616,7 @@ const KvOtherModuleApi* KvOtherModuleEntry()
                                       moduleActed,
                                       moduleCheck,
                                       static_cast<int>(Kv::Other::callerActs().size()),
-                                      actName};
+                                      actName,
+                                      static_cast<int>(Kv::Other::inputActs().size())};
     return &api;
 }

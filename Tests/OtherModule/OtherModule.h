@@ -115,6 +115,7 @@ struct KvOtherModuleApi {
     const char* (*check)();
     int actCount;
     const char* (*actName)(int act);
+    int inputActCount; ///< the first acts, which need no adorner or preview of the module's
 };
 KV_OTHER_API const KvOtherModuleApi* KvOtherModuleEntry();
 }

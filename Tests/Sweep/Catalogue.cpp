@@ -50,7 +50,7 @@ Sweep::Sweep()
 
 void Sweep::startWith(const std::function<void(CommandInputSet&)>& make)
 {
-    startCommand({.createInputs =
+    beginCommand({.createInputs =
                       [this, make](CommandInputSet& set) {
                           make(set);
                           SelectionCommandInput::make(&set, 99, info(L"Other"), /*needCommandLevelFiltering=*/false);

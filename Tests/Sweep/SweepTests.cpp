@@ -76,18 +76,34 @@ Played parse(const std::string& text)
     return run;
 }
 
-/// The first line of a sanitizer's report, or of what else the run wrote before it died.
+/// The first line of a sanitizer's report, and the first frame of its stack in this project's code, shortly.
 std::string crashSummary(const std::string& errors, int status)
 {
-    static const std::regex report(R"((ERROR: AddressSanitizer: [^\n]*|runtime error: [^\n]*|SUMMARY: [^\n]*))");
+    static const std::regex report(R"((ERROR: AddressSanitizer: [a-z-]+|runtime error: [^\n]*))");
+    static const std::regex frame(
+        R"(#\d+ 0x[0-9a-f]+ in ([^\n]*?) /?[^ \n]*?((Client|Samples|Platform|Tests)/[^ \n]+))");
     std::smatch found;
     std::string summary;
     if (std::regex_search(errors, found, report))
         summary = found.str();
+    // The first frame of this project's code, and the first of the add-ins' if that comes later.
+    bool first = true;
+    for (auto each = std::sregex_iterator(errors.begin(), errors.end(), frame); each != std::sregex_iterator();
+         ++each) {
+        const std::string file = (*each)[2].str();
+        const bool addIn = file.starts_with("Client/") || file.starts_with("Samples/");
+        if (!first && !addIn)
+            continue;
+        std::string function = (*each)[1].str();
+        if (const auto arguments = function.find('('); arguments != function.npos)
+            function.resize(arguments);
+        summary += (first ? " in " : " < ") + function + " " + file;
+        if (addIn)
+            break;
+        first = false;
+    }
     if (WIFSIGNALED(status))
         summary += (summary.empty() ? "" : ", ") + std::string("signal ") + std::to_string(WTERMSIG(status));
-    else if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
-        summary += (summary.empty() ? "" : ", ") + std::string("exit ") + std::to_string(WEXITSTATUS(status));
     return summary.empty() ? "ended without an answer" : summary;
 }
 
@@ -183,6 +199,19 @@ class Swept : public Sweep, public testing::WithParamInterface<const Gesture*> {
 TEST_P(Swept, LeavesTheStateWholeWhateverTheModuleDoesAtAnyCall)
 {
     const Gesture& gesture = *GetParam();
+    // KV_SWEEP_ONLY="n ActName" plays that one case in this process, so that a sanitizer's report comes whole.
+    if (const char* only = std::getenv("KV_SWEEP_ONLY")) {
+        std::istringstream words(only);
+        int at = 0;
+        std::string actName;
+        words >> at >> actName;
+        const auto& acts = Other::callerActs();
+        const auto act = std::ranges::find_if(acts, [&](Act each) { return actName == Other::nameOf(each); });
+        ASSERT_NE(act, acts.end()) << actName;
+        const Played run = play(gesture, at, *act);
+        std::cout << serialise(run);
+        return;
+    }
     const Played undisturbed = runApart(*this, gesture, 0, Act::None);
     ASSERT_TRUE(undisturbed.crash.empty()) << gesture.name << ", undisturbed: " << undisturbed.crash;
     EXPECT_THAT(undisturbed.broken, testing::IsEmpty()) << gesture.name << ", undisturbed";
