@@ -470,6 +470,12 @@ void Module::disableTarget()
         m_impl.targetInput->disable();
 }
 
+void Module::enableTarget()
+{
+    if (m_impl.targetInput && !m_impl.targetLife.expired())
+        m_impl.targetInput->enable();
+}
+
 bool Module::inHandExists() const
 {
     if (m_acted)

@@ -73,6 +73,7 @@ public:
     /// The input that a gesture is about, for calls that know none. The module watches it.
     void target(CommandInputBase* input);
     void disableTarget();
+    void enableTarget();
     /// Whether the input in hand when the module acted, or the target if it has not acted, is still there.
     bool inHandExists() const;
 

@@ -87,9 +87,14 @@ Outcome Sweep::play(const Gesture& gesture, int at, Act act)
         gesture.setUp(*this);
     if (at < 0 && !gesture.playLeft)
         module.disableTarget();
+    if (at == -2)
+        module.enableTarget();
     module.arm(std::max(at, 0), act);
     Outcome outcome;
-    outcome.result = at < 0 && gesture.playLeft ? gesture.playLeft(*this) : gesture.play(*this);
+    if (at == -2)
+        outcome.result = "";
+    else
+        outcome.result = at < 0 && gesture.playLeft ? gesture.playLeft(*this) : gesture.play(*this);
     for (const Other::Call& call : module.calls())
         outcome.calls.push_back(call.kind + ": " + call.name);
     if (module.acted())
@@ -163,6 +168,12 @@ Gesture offering(Gesture gesture)
     return gesture;
 }
 
+Gesture placedAnew(Gesture gesture)
+{
+    gesture.placedAnew = true;
+    return gesture;
+}
+
 /// A list of picks typed: where its input is left before the list is taken, nothing of it is applied and the line
 /// answers 0.
 Gesture typedList(Gesture gesture)
@@ -207,13 +218,14 @@ std::vector<Gesture> sampleGestures()
               {"Sample.Show Angle"}, L"Angle"),
         lines("revolve: a typed angle", {revolve}, {"Commands.SetDouble Angle 1.5"}, {"Sample.Show Angle"}, L"Angle"),
         lines("loft: the start", {}, {loft}, {showMapping}),
-        lines("loft: a typed point", {loft}, {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375"}, {showMapping},
-              L"LOFT_BOUNDED_POP_INPUT_0_1"),
+        placedAnew(lines("loft: a typed point", {loft}, {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375"},
+                         {showMapping}, L"LOFT_BOUNDED_POP_INPUT_0_1")),
         lines("loft: a double click on a profile", {loft}, {"Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"},
               {showMapping}, L"LOFT_PROFILE_POP_INPUT_0"),
-        lines("loft: a typed point after a double click",
-              {loft, "Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"},
-              {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_0 0.125"}, {showMapping}, L"LOFT_BOUNDED_POP_INPUT_0_0"),
+        placedAnew(lines("loft: a typed point after a double click",
+                         {loft, "Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"},
+                         {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_0 0.125"}, {showMapping},
+                         L"LOFT_BOUNDED_POP_INPUT_0_0")),
         lines("loft: its end", {loft, "Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375"}, {"Sample.End"}),
         lines("selection: an edge and a face drawn", {}, {"Commands.Select Body1/Edge2", "Commands.Select Body1/Face3"},
               {"Sample.Scene"}),
@@ -448,13 +460,16 @@ std::vector<Gesture> pointGestures()
     const auto bounded = [](CommandInputSet& set, Info* info) {
         auto* point = BoundedPointOnPathCommandInput::make(&set, 1, info, nullptr,
                                                            PointOnPathCommandInput::ImageType::Default, 0u);
-        point->setMinimumParameterValue(0.2);
-        point->setMaximumParameterValue(0.8);
+        if (point) {
+            point->setMinimumParameterValue(0.2);
+            point->setMaximumParameterValue(0.8);
+        }
     };
     const auto pattern = [](CommandInputSet& set, Info* info) {
         auto* point = PatternOnPathDistanceCommandInput::make(&set, 1, info, nullptr, /*allowDraggingBeyondEnd=*/true,
                                                               PointOnPathCommandInput::ImageType::Default);
-        point->setMinimumValueToFlipCurves(0.1);
+        if (point)
+            point->setMinimumValueToFlipCurves(0.1);
     };
     const auto quantity = [](CommandInputSet& set, Info* info) {
         QuantityCommandInput::make(&set, 1, info, nullptr, /*quantity=*/1, /*minimumQuantity=*/1);
@@ -470,6 +485,7 @@ std::vector<Gesture> pointGestures()
                     return std::string();
                 },
             .result = pointState,
+            .placedAnew = true,
         });
     };
     add("a drag of a point", plain, {{7, 2, 0}});
@@ -500,6 +516,7 @@ std::vector<Gesture> pointGestures()
         .setUp = [bounded](Sweep& t) { startPoint(t, bounded); },
         .play = [](Sweep&) { return Sweep::answerOf("Commands.SetDouble Point 0.9"); },
         .result = pointState,
+        .placedAnew = true,
     });
     gestures.push_back({
         .name = "points: the dialog data of a point",

@@ -168,10 +168,16 @@ struct Expected {
     Played undisturbed;
     std::optional<Played> left;
     int takenAt = 0; ///< from this call on, the input has taken the picks; 0 for never
+    std::optional<Played> placedAnew;
+
+    /// What a gesture left, without the answers of its own lines.
+    static std::string stateOf(const std::string& result) { return result.substr(result.find(" => ") + 1); }
 
     bool allows(const Played& run, int at, Act act) const
     {
         if (run.result == undisturbed.result)
+            return true;
+        if (placedAnew && act == Act::DisablesAndEnablesTheInput && stateOf(run.result) == stateOf(placedAnew->result))
             return true;
         const bool leftAlone = act == Act::DisablesTheInput || act == Act::EnablesAnotherInput;
         return left && leftAlone && (takenAt == 0 || at < takenAt) && run.result == left->result;
@@ -223,7 +229,12 @@ TEST_P(Swept, LeavesTheStateWholeWhateverTheModuleDoesAtAnyCall)
     }
     ASSERT_GT(calls, 0) << gesture.name << " reaches no code of the module";
 
-    Expected expected{undisturbed, std::nullopt, 0};
+    Expected expected{undisturbed, std::nullopt, 0, std::nullopt};
+    if (gesture.placedAnew) {
+        expected.placedAnew = runApart(*this, gesture, -2, Act::None);
+        ASSERT_TRUE(expected.placedAnew->crash.empty())
+            << gesture.name << ", placed anew: " << expected.placedAnew->crash;
+    }
     if (gesture.offers) {
         expected.left = runApart(*this, gesture, -1, Act::None);
         ASSERT_TRUE(expected.left->crash.empty()) << gesture.name << ", without its input: " << expected.left->crash;
