@@ -27,7 +27,7 @@ void Adorning<Base, Part>::addAnother()
 {
     const std::wstring path = std::is_same_v<Part, Ks::BREP::FaceSelection> ? L"Body1/Face5" : L"Body1/Edge5";
     const Ks::StrongRef<Part> another = Ks::interfaceCast<Part>(selectionAt(path));
-    Module::get().watch(another.get());
+    Module::get().hold(another.get());
     Base::add(another.get());
 }
 

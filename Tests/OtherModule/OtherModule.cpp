@@ -70,6 +70,8 @@ const char* nameOf(Act act)
         return "RestylesTheCaller";
     case Act::AddsASelection:
         return "AddsASelection";
+    case Act::RestylesAndAddsASelection:
+        return "RestylesAndAddsASelection";
     }
     return "";
 }
@@ -85,8 +87,9 @@ const std::vector<Act>& callerActs()
 {
     static const std::vector<Act> acts = [] {
         std::vector<Act> all = inputActs();
-        all.insert(all.end(), {Act::TakesTheCallerOut, Act::LetsGoOfTheCaller, Act::DeactivatesTheCaller,
-                               Act::ReAddsTheCaller, Act::RestylesTheCaller, Act::AddsASelection});
+        all.insert(all.end(),
+                   {Act::TakesTheCallerOut, Act::LetsGoOfTheCaller, Act::DeactivatesTheCaller, Act::ReAddsTheCaller,
+                    Act::RestylesTheCaller, Act::AddsASelection, Act::RestylesAndAddsASelection});
         return all;
     }();
     return acts;
@@ -189,6 +192,7 @@ struct Module::Impl final : CommandInputEventSite, ManipulatorEventSite, Selecti
     bool hadInHand = false;
     std::set<Ks::Selection*> watched;
     std::vector<Ks::StrongRef<Adorner>> kept; ///< adorners and previews taken out, for the acts that keep them
+    std::vector<Ks::StrongRef<Ks::Selection>> held;
     std::vector<std::unique_ptr<void, void (*)(void*)>> registrations;
 
     explicit Impl(Module& owner) : module(owner) {}
@@ -399,6 +403,12 @@ struct Module::Impl final : CommandInputEventSite, ManipulatorEventSite, Selecti
             if (auto* acting = dynamic_cast<Acting*>(caller))
                 acting->addAnother();
             return;
+        case Act::RestylesAndAddsASelection:
+            if (auto* acting = dynamic_cast<Acting*>(caller)) {
+                acting->restyle();
+                acting->addAnother();
+            }
+            return;
         default:
             return;
         }
@@ -436,8 +446,9 @@ void Module::disarm()
     m_impl.act = Act::None;
     m_impl.targetInput = nullptr;
     m_impl.targetLife = {};
-    m_impl.forgetSelections();
     m_impl.kept.clear();
+    m_impl.held.clear();
+    m_impl.forgetSelections();
 }
 
 void Module::call(const char* kind, const std::string& name, CommandInputBase* inHand, Adorner* caller)
@@ -493,6 +504,14 @@ Ks::StrongRef<Adorner> Module::kept() const
     return m_impl.kept.empty() ? Ks::StrongRef<Adorner>() : m_impl.kept.front();
 }
 
+void Module::hold(Ks::Selection* selection)
+{
+    if (!selection)
+        return;
+    m_impl.held.emplace_back(selection);
+    m_impl.watch(selection);
+}
+
 void Module::watch(void* selection)
 {
     m_impl.watch(static_cast<Ks::Selection*>(selection));
@@ -516,6 +535,49 @@ std::vector<std::string> entitiesOf(const SelectionCommandInput& input)
 }
 
 } // namespace
+
+std::map<std::string, int> Module::adorned() const
+{
+    std::map<std::string, int> times;
+    const AssetSession* session = ActiveAssetUtils::assetSession();
+    if (!session)
+        return times;
+    const auto count = [&times](const auto& adorner) {
+        for (const auto& [selection, handle] : adorner.adornedSelections())
+            ++times[pathOf(selection)];
+        for (const auto& [selection, handle] : adorner.adornedUniqueSelections())
+            ++times[pathOf(selection)];
+    };
+    std::set<const Adorner*> counted;
+    std::vector<const Adorner*> all;
+    for (const Ks::StrongRef<Adorner>& adorner : session->adornerManager()->adorners())
+        all.push_back(adorner.get());
+    for (const Ks::StrongRef<Adorner>& adorner : m_impl.kept)
+        all.push_back(adorner.get());
+    for (const Adorner* adorner : all) {
+        if (!counted.insert(adorner).second)
+            continue;
+        if (const auto* edges = dynamic_cast<const EdgeAdorning*>(adorner))
+            count(*edges);
+        else if (const auto* faces = dynamic_cast<const FaceAdorning*>(adorner))
+            count(*faces);
+    }
+    return times;
+}
+
+int Module::activePreviews() const
+{
+    std::set<const Adorner*> active;
+    const AssetSession* session = ActiveAssetUtils::assetSession();
+    if (session)
+        for (const Ks::StrongRef<Adorner>& adorner : session->adornerManager()->adorners())
+            if (dynamic_cast<const Previewing*>(adorner.get()) && adorner->isActive())
+                active.insert(adorner.get());
+    for (const Ks::StrongRef<Adorner>& adorner : m_impl.kept)
+        if (dynamic_cast<const Previewing*>(adorner.get()) && adorner->isActive())
+            active.insert(adorner.get());
+    return static_cast<int>(active.size());
+}
 
 std::vector<std::string> Module::check() const
 {

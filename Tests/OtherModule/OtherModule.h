@@ -12,6 +12,10 @@
 
 #define KV_OTHER_API __attribute__((visibility("default")))
 
+namespace Ks {
+class Selection;
+} // namespace Ks
+
 namespace Kv {
 class CommandInputBase;
 } // namespace Kv
@@ -33,6 +37,7 @@ enum class Act {
     ReAddsTheCaller,
     RestylesTheCaller,
     AddsASelection,
+    RestylesAndAddsASelection,
 };
 
 KV_OTHER_API const char* nameOf(Act act);
@@ -80,11 +85,20 @@ public:
     /// Watches the deletion of this selection, which then calls the module: whoever lets go of the last reference runs
     /// the module's code.
     void watch(void* selection);
+    /// Holds a reference to this selection, and watches it, until disarm(). Whoever lets go of the last other reference
+    /// leaves the deletion to the module.
+    void hold(Ks::Selection* selection);
 
     /// Keeps an adorner or preview of the gesture's, the module being then its owner outside its manager.
     void keep(Adorner* adorner);
     /// The first that it keeps, or null.
     Ks::StrongRef<Adorner> kept() const;
+
+    /// How often the module's adorners adorn each path, as "Body1/Edge2".
+    std::map<std::string, int> adorned() const;
+
+    /// How many of the module's previews are active.
+    int activePreviews() const;
 
     /// What is half done in the state: each broken check, briefly. Empty when the state agrees with itself.
     std::vector<std::string> check() const;

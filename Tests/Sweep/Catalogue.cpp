@@ -11,6 +11,7 @@
 #include "Platform/Framework/RangeCommandInputs.h"
 #include "Platform/Framework/RealValueCommandInput.h"
 #include "Platform/Framework/SelectionCommandInput.h"
+#include "Platform/Framework/TranscriptMgr.h"
 #include "Tests/OtherModule/OtherClasses.h"
 #include "Tests/Support/PathTest.h"
 
@@ -19,6 +20,8 @@
 #include <cctype>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <set>
 #include <typeinfo>
 
 namespace Kv::Test {
@@ -42,6 +45,41 @@ std::string eventName(const CommandInputEvent& event)
 }
 
 } // namespace
+
+/// The parts of Body1 in the scene's outline that are drawn other than as often as the module's adorners adorn them.
+std::vector<std::string> overlaysAgainstAdorners(const std::map<std::string, int>& adorned)
+{
+    const std::string scene = Ks::ToHString(Ks::TranscriptMgr::get()->replay("Sample.Scene").message);
+    std::map<std::string, int> shown;
+    static const std::regex drawn(R"((Body1/(Edge|Face)\d+) as )");
+    for (auto each = std::sregex_iterator(scene.begin(), scene.end(), drawn); each != std::sregex_iterator(); ++each)
+        ++shown[(*each)[1].str()];
+    std::vector<std::string> broken;
+    std::set<std::string> paths;
+    for (const auto& [path, times] : shown)
+        paths.insert(path);
+    for (const auto& [path, times] : adorned)
+        paths.insert(path);
+    for (const std::string& path : paths) {
+        const int inScene = shown.contains(path) ? shown.at(path) : 0;
+        const int byAdorners = adorned.contains(path) ? adorned.at(path) : 0;
+        if (inScene != byAdorners)
+            broken.push_back(path + " drawn " + std::to_string(inScene) + " times, adorned " +
+                             std::to_string(byAdorners));
+    }
+    return broken;
+}
+
+/// The previews in the scene: each showing is a root with its own group of edges.
+int previewsShown()
+{
+    const std::string scene = Ks::ToHString(Ks::TranscriptMgr::get()->replay("Sample.Scene").message);
+    const std::string edgesOfARoot = "\n    Edges:";
+    int times = 0;
+    for (std::size_t at = scene.find(edgesOfARoot); at != scene.npos; at = scene.find(edgesOfARoot, at + 1))
+        ++times;
+    return times;
+}
 
 Sweep::Sweep()
 {
@@ -102,6 +140,12 @@ Outcome Sweep::play(const Gesture& gesture, int at, Act act)
     outcome.inHand = module.inHandExists();
     module.arm(0, Act::None); // counts no more, and keeps what the gesture made
     outcome.broken = module.check();
+    if (gesture.atHooks) {
+        std::ranges::move(overlaysAgainstAdorners(module.adorned()), std::back_inserter(outcome.broken));
+        if (const int shown = previewsShown(); shown != module.activePreviews())
+            outcome.broken.push_back("previews: " + std::to_string(shown) + " shown, " +
+                                     std::to_string(module.activePreviews()) + " active");
+    }
     if (gesture.result)
         outcome.result += " => " + gesture.result(*this);
     module.disarm();
@@ -644,8 +688,11 @@ Kind& makeAdorner(Sweep& t, const std::string& part, bool shown, const char* id 
     adorner->adornmentStyle(Kind::kSelected);
     if (id)
         adorner->id(Ks::UniqueString::find(id, /*create=*/true));
-    for (const int number : {2, 3})
-        adorner->add(Ks::interfaceCast<Part>(t.selectionOf("Body1/" + part + std::to_string(number))).get());
+    for (const int number : {2, 3}) {
+        const auto held = Ks::interfaceCast<Part>(t.selectionOf("Body1/" + part + std::to_string(number)));
+        Module::get().hold(held.get());
+        adorner->add(held.get());
+    }
     if (shown)
         t.session().adornerManager()->add(adorner);
     Module::get().keep(adorner.get());
@@ -684,7 +731,9 @@ void addAdornerGestures(std::vector<Gesture>& gestures, const std::string& part,
     gesture("taken away", true,
             [](Sweep& t, Kind& adorner) { t.session().adornerManager()->remove(Ks::StrongRef<Adorner>(&adorner)); });
     gesture("given another while shown", true, [part](Sweep& t, Kind& adorner) {
-        adorner.add(Ks::interfaceCast<Part>(t.selectionOf("Body1/" + part + "4")).get());
+        const auto another = Ks::interfaceCast<Part>(t.selectionOf("Body1/" + part + "4"));
+        Module::get().hold(another.get());
+        adorner.add(another.get());
     });
     gesture("letting go of one while shown", true, [part](Sweep& t, Kind& adorner) {
         adorner.remove(Ks::interfaceCast<Part>(t.selectionOf("Body1/" + part + "2")).get());
@@ -734,16 +783,6 @@ std::vector<Gesture> adornerGestures()
         .play =
             [](Sweep& t) {
                 t.session().adornerManager()->add(Module::get().kept());
-                return std::string();
-            },
-        .atHooks = true,
-    });
-    gestures.push_back({
-        .name = "previews: the module's body preview taken away",
-        .setUp = [preview](Sweep& t) { preview(t, /*shown=*/true); },
-        .play =
-            [](Sweep& t) {
-                t.session().adornerManager()->remove(Module::get().kept());
                 return std::string();
             },
         .atHooks = true,
