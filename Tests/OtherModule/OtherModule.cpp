@@ -193,6 +193,7 @@ struct Module::Impl final : CommandInputEventSite, ManipulatorEventSite, Selecti
     std::set<Ks::Selection*> watched;
     std::vector<Ks::StrongRef<Adorner>> kept; ///< adorners and previews taken out, for the acts that keep them
     std::vector<Ks::StrongRef<Ks::Selection>> held;
+    std::vector<std::string> toldOfTheGone; ///< since the last arm()
     std::vector<std::unique_ptr<void, void (*)(void*)>> registrations;
 
     explicit Impl(Module& owner) : module(owner) {}
@@ -247,10 +248,14 @@ struct Module::Impl final : CommandInputEventSite, ManipulatorEventSite, Selecti
     void subscribeToPlacementQueries(Manipulator* handle)
     {
         const auto subscribers = handle->placementQuerySubscribers();
+        const Ks::Lifetime::Watch life = handle->watch();
         for (const void* key : {static_cast<const void*>(this), static_cast<const void*>(&module)}) {
-            subscribers->add(key, [this, key](ManipulatorPlacementQueryEvent& query) {
-                module.call("subscriber", key == this ? "placement query" : "placement query, second",
-                            inputOf(query.manipulator()));
+            const std::string name = key == this ? "placement query" : "placement query, second";
+            subscribers->add(key, [this, name, life](ManipulatorPlacementQueryEvent& query) {
+                // A walk goes no further once the handle that it tells of is gone.
+                if (life.expired())
+                    return toldOfTheGone.push_back(name + ": told of a handle that is gone");
+                module.call("subscriber", name, inputOf(query.manipulator()));
             });
         }
     }
@@ -264,10 +269,12 @@ struct Module::Impl final : CommandInputEventSite, ManipulatorEventSite, Selecti
         const auto life = inHand ? std::optional(inHand->watch()) : std::nullopt;
         for (const void* key : {static_cast<const void*>(this), static_cast<const void*>(&module)}) {
             notification->addSubscriber(key, [this, name, inHand, life, key](T value) {
+                const std::string told = name + (key == this ? "" : ", second");
+                if (life && life->expired())
+                    return toldOfTheGone.push_back(told + ": told of an owner that is gone");
                 if constexpr (std::is_same_v<T, Ks::StrongRef<Ks::Selection>>)
                     watch(value.get());
-                module.call("subscriber", name + (key == this ? "" : ", second"),
-                            life && !life->expired() ? inHand : nullptr);
+                module.call("subscriber", told, inHand);
             });
         }
     }
@@ -436,6 +443,8 @@ void Module::arm(int at, Act act)
     m_actedAt = {};
     m_impl.at = at;
     m_impl.act = act;
+    if (at > 0 || act == Act::None)
+        m_impl.toldOfTheGone.clear();
     m_impl.hadInHand = false;
     m_impl.armed = true;
 }
@@ -581,7 +590,7 @@ int Module::activePreviews() const
 
 std::vector<std::string> Module::check() const
 {
-    std::vector<std::string> broken;
+    std::vector<std::string> broken = m_impl.toldOfTheGone;
     AssetSession* session = ActiveAssetUtils::assetSession();
     if (!session)
         return broken;

@@ -91,6 +91,9 @@ void Sweep::startWith(const std::function<void(CommandInputSet&)>& make)
     beginCommand({.createInputs =
                       [this, make](CommandInputSet& set) {
                           make(set);
+                          // A make that answered null may have ended the command, and the set with it.
+                          if (!session().commandManager()->activeCommand())
+                              return;
                           SelectionCommandInput::make(&set, 99, info(L"Other"), /*needCommandLevelFiltering=*/false);
                       },
                   .place =
@@ -321,6 +324,7 @@ const ChainPick kChainPicks[] = {
     {"unselects a chain", {3}, false, 3, true},
 };
 
+/// The chains of the chain input, and what the other selection input holds, which never takes a chain.
 std::string chainsHeld(Sweep& t)
 {
     auto* chains = t.find<ChainSelectionCommandInput>(L"Chains");
@@ -329,6 +333,8 @@ std::string chainsHeld(Sweep& t)
     std::string text;
     for (const Ks::StrongRef<ChainSelection>& chain : chains->collectSelectionsOfType<ChainSelection>())
         text += (text.empty() ? "" : " | ") + outline(chain);
+    if (auto* other = t.find<SelectionCommandInput>(L"Other"); other && !other->value().selections().empty())
+        text += "; the other input holds " + std::to_string(other->value().selections().size());
     return text;
 }
 
@@ -569,7 +575,9 @@ std::vector<Gesture> pointGestures()
             [](Sweep& t) {
                 auto* point = t.find(L"Point");
                 const auto data = PointOnPathCommandInputUIData::make(point);
-                if (data && t.find(L"Point"))
+                if (!t.find(L"Point"))
+                    return std::string(data ? "made for an input that is gone" : "none");
+                if (data)
                     data->setSelectionPriority(1);
                 return std::string(data ? "made" : "none");
             },

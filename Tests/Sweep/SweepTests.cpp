@@ -193,6 +193,8 @@ std::vector<std::string> faultsOf(const Played& run, const Expected& expected, i
     std::vector<std::string> faults = run.broken;
     if (run.acted.empty())
         faults.push_back("the call was not reached");
+    if (run.result.find("for an input that is gone") != std::string::npos)
+        faults.push_back(run.result);
     if (leavesTheInput(act) && run.inHand && !expected.allows(run, at, act))
         faults.push_back("result \"" + run.result + "\" where undisturbed \"" + undisturbed.result + "\"");
     if (run.scene != undisturbed.scene)
