@@ -528,19 +528,18 @@ void Module::watch(void* selection)
 
 namespace {
 
-/// The paths that a selection input holds, a chain's members each on its own.
-std::vector<std::string> entitiesOf(const SelectionCommandInput& input)
+/// The entities that a selection input holds, a chain's members each on its own, in the order of `compare`.
+std::vector<Ks::StrongRef<Ks::Selection>> entitiesOf(const SelectionCommandInput& input)
 {
-    std::vector<std::string> paths;
+    std::vector<Ks::StrongRef<Ks::Selection>> entities;
     for (const Ks::StrongRef<Ks::Selection>& selection : input.value().selections()) {
-        if (const auto chain = Ks::interfaceCast<ChainSelection>(selection)) {
-            for (const Ks::StrongRef<Ks::Selection>& member : chain->chainedSelections())
-                paths.push_back(pathOf(member.get()));
-        } else {
-            paths.push_back(pathOf(selection.get()));
-        }
+        if (const auto chain = Ks::interfaceCast<ChainSelection>(selection))
+            std::ranges::copy(chain->chainedSelections(), std::back_inserter(entities));
+        else
+            entities.push_back(selection);
     }
-    return paths;
+    std::ranges::sort(entities, [](const auto& a, const auto& b) { return a->compare(b.get()) < 0; });
+    return entities;
 }
 
 } // namespace
@@ -597,10 +596,11 @@ std::vector<std::string> Module::check() const
     for (CommandInputBase* input : activeInputs()) {
         const std::string key = Ks::ToHString(input->key());
         if (const auto* selecting = dynamic_cast<const SelectionCommandInput*>(input)) {
-            std::vector<std::string> paths = entitiesOf(*selecting);
-            std::ranges::sort(paths);
-            if (const auto twice = std::ranges::adjacent_find(paths); twice != paths.end())
-                broken.push_back(key + " holds " + *twice + " twice");
+            const auto entities = entitiesOf(*selecting);
+            const auto twice =
+                std::ranges::adjacent_find(entities, [](const auto& a, const auto& b) { return a->equals(b.get()); });
+            if (twice != entities.end())
+                broken.push_back(key + " holds " + pathOf(twice->get()) + " twice");
             if (selecting->enabled()) {
                 std::set<const Ks::Selection*> value;
                 std::set<const Ks::Selection*> selected;

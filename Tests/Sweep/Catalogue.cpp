@@ -6,6 +6,7 @@
 #include "Client/Components/CommandInputs/QuantityCommandInput.h"
 #include "Client/Components/Selections/ChainSelection.h"
 #include "Platform/Core/Strings.h"
+#include "Platform/Design/Component.h"
 #include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/CommandDefinition.h"
 #include "Platform/Framework/RangeCommandInputs.h"
@@ -322,7 +323,30 @@ const ChainPick kChainPicks[] = {
     {"swallows chains", {2, 4, 6}, true, 1, false},
     {"splits a chain", {2, 3, 4}, false, 3, false},
     {"unselects a chain", {3}, false, 3, true},
+    {"shortens a chain", {2, 3, 4}, false, 4, false},
+    {"extends one of two chains that both meet it", {3, 5}, false, 4, false},
 };
+
+/// The rails of another module along a track of the design, which a handler of the module chains.
+RailHandler& rails()
+{
+    static RailHandler* handler = [] {
+        const Ks::StrongRef<RailHandler> made = new RailHandler;
+        made->whenAsked = [](std::string_view question) {
+            Module::get().call("chaining handler", "rails: " + std::string(question));
+        };
+        ChainingManager::getOnlyInstance().registerHandler(made);
+        return made.get();
+    }();
+    return *handler;
+}
+
+Ks::Comp::ComponentInstance* g_track = nullptr;
+
+Ks::StrongRef<Ks::Selection> rail(Sweep& t, Ks::Qualifier number)
+{
+    return Rail::make(t.selectionOf(Ks::ToHString(g_track->name()))->logicalPath(), number, &rails());
+}
 
 /// The chains of the chain input, and what the other selection input holds, which never takes a chain.
 std::string chainsHeld(Sweep& t)
@@ -376,6 +400,35 @@ std::vector<Gesture> chainGestures()
             .offers = pick.offers,
         });
     }
+    const auto railGesture = [&gestures](std::string story, std::vector<Ks::Qualifier> before, Ks::Qualifier pick,
+                                         bool offers) {
+        gestures.push_back({
+            .name = "chains: a click on a rail that " + story,
+            .setUp =
+                [before](Sweep& t) {
+                    rails();
+                    t.openSketch(zigzag(7));
+                    g_track = t.rootComponent().addOccurrence(Ks::Comp::Component::make(L"Track"),
+                                                              ZaGeMatrix3d().setToTranslation({0, 5, 0}));
+                    t.startWith([&t](CommandInputSet& set) {
+                        ChainSelectionCommandInput::make(&set, 1, t.info(L"Chains"), /*selectWholeChain=*/true)
+                            ->connectedBehavior(ChainConnectivityBehavior::make(Bits::ConnectedSketchCurves));
+                    });
+                    t.target(L"Chains");
+                    for (const Ks::Qualifier number : before)
+                        t.selections().click(rail(t, number));
+                },
+            .play =
+                [pick](Sweep& t) {
+                    t.selections().click(rail(t, pick));
+                    return std::string();
+                },
+            .result = chainsHeld,
+            .offers = offers,
+        });
+    };
+    railGesture("makes a chain", {}, 2, true);
+    railGesture("unselects a chain of rails", {1}, 1, true);
     gestures.push_back({
         .name = "chains: a hover",
         .setUp = [](Sweep& t) { startChains(t, /*grows=*/false); },
