@@ -39,6 +39,7 @@ struct OtherModuleApi {
     void (*install)();
     void (*arm)(int at, int act);
     void (*disarm)();
+    void (*pause)();
     int (*calls)();
     const char* (*acted)();
     const char* (*check)();
@@ -83,7 +84,7 @@ public:
         const std::string acted = m_module.acted();
         std::cerr << where << ": hostile: " << m_module.actName(m_act) << " at call " << m_at << " of " << calls;
         std::cerr << (acted.empty() ? std::string(", not reached") : " (" + acted + ")") << '\n';
-        m_module.arm(0, 0); // counts no more while the state is read
+        m_module.pause(); // counts no more while the state is read
         const std::string broken = m_module.check();
         m_module.disarm();
         return broken;

@@ -443,10 +443,14 @@ void Module::arm(int at, Act act)
     m_actedAt = {};
     m_impl.at = at;
     m_impl.act = act;
-    if (at > 0 || act == Act::None)
-        m_impl.toldOfTheGone.clear();
+    m_impl.toldOfTheGone.clear();
     m_impl.hadInHand = false;
     m_impl.armed = true;
+}
+
+void Module::pause()
+{
+    m_impl.armed = false;
 }
 
 void Module::disarm()
@@ -654,6 +658,11 @@ void disarmModule()
     Kv::Other::Module::get().disarm();
 }
 
+void pauseModule()
+{
+    Kv::Other::Module::get().pause();
+}
+
 int moduleCalls()
 {
     return static_cast<int>(Kv::Other::Module::get().calls().size());
@@ -686,14 +695,10 @@ const char* actName(int act)
 
 const KvOtherModuleApi* KvOtherModuleEntry()
 {
-    static const KvOtherModuleApi api{installModule,
-                                      armModule,
-                                      disarmModule,
-                                      moduleCalls,
-                                      moduleActed,
-                                      moduleCheck,
-                                      static_cast<int>(Kv::Other::callerActs().size()),
-                                      actName,
-                                      static_cast<int>(Kv::Other::inputActs().size())};
+    static const KvOtherModuleApi api{installModule, armModule,
+                                      disarmModule,  pauseModule,
+                                      moduleCalls,   moduleActed,
+                                      moduleCheck,   static_cast<int>(Kv::Other::callerActs().size()),
+                                      actName,       static_cast<int>(Kv::Other::inputActs().size())};
     return &api;
 }

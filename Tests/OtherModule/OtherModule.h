@@ -60,6 +60,8 @@ public:
 
     /// From now on each call is numbered from 1; at call `at` the module takes `act`, once.
     void arm(int at, Act act);
+    /// Stops numbering, and keeps what the gesture gave it.
+    void pause();
     /// Stops numbering and forgets what the gesture gave it: its input in hand, its selections and adorners.
     void disarm();
 
@@ -123,6 +125,7 @@ struct KvOtherModuleApi {
     /// Plans the act `act` (an index of callerActs()) at call `at`.
     void (*arm)(int at, int act);
     void (*disarm)();
+    void (*pause)();
     int (*calls)();
     /// "ActName at call n (kind: name)", or empty when the act was not taken.
     const char* (*acted)();

@@ -142,7 +142,7 @@ Outcome Sweep::play(const Gesture& gesture, int at, Act act)
     if (module.acted())
         outcome.acted = module.actedAt().kind + ": " + module.actedAt().name;
     outcome.inHand = module.inHandExists();
-    module.arm(0, Act::None); // counts no more, and keeps what the gesture made
+    module.pause();
     outcome.broken = module.check();
     if (gesture.atHooks) {
         std::ranges::move(overlaysAgainstAdorners(module.adorned()), std::back_inserter(outcome.broken));
