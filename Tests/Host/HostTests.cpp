@@ -63,6 +63,7 @@ TEST_F(Host, NamesWhatKeepsItFromRunning)
         {"--frobnicate -", "usage:"},
         {"a b", "usage:"},
         {"- --model", "usage:"},
+        {"--hostile many -", "usage:"},
         {"no-such-transcript.txt", "no-such-transcript.txt"},
         {folder.pathOf(""), folder.pathOf("")},
         {"- <" + folder.pathOf(""), "Cannot read the transcript -"},
@@ -87,6 +88,44 @@ TEST_F(Host, NamesAnAddInThatIsMissing)
 
     EXPECT_EQ(outcome.status, 2);
     EXPECT_THAT(outcome.err, HasSubstr("Cannot open the add-in " + folder.pathOf("libKvClientComponents.so")));
+}
+
+TEST_F(Host, ReplaysUnderAHostileModuleAndChecksTheStateAfterEachLine)
+{
+    const std::string tour = KV_SOURCE_DIR "/Samples/Transcripts/tour.txt";
+    // Recorded by the sample commands: a chain, a point on it and a count, then an extrude up to a face.
+    const std::string recorded =
+        folder.write("recorded.txt", "Sample.Start Path\n"
+                                     "Commands.Select Body1/Edge1\n"
+                                     "Commands.SetDouble Position 0.25\n"
+                                     "Commands.SetDouble Count 3\n"
+                                     "Commands.Select Body1/Edge1 /UnSelect\n"
+                                     "Sample.End\n"
+                                     "Sample.Start Extrude\n"
+                                     "Commands.SetInferSelection1 Distance Body1/Face3 20,15,10\n"
+                                     "Commands.SetDouble Distance 12\n"
+                                     "Sample.End\n");
+    for (const std::string& transcript : {tour, recorded}) {
+        for (const int seed : {1, 2, 3, 4, 5}) {
+            const Outcome outcome = run("--hostile " + std::to_string(seed) + " " + transcript);
+            EXPECT_EQ(outcome.status, 0) << transcript << ", seed " << seed << ":\n" << outcome.err;
+            const std::size_t lines = static_cast<std::size_t>(std::ranges::count(outcome.out, '>'));
+            std::size_t told = 0;
+            for (std::size_t at = outcome.err.find(": hostile: "); at != std::string::npos;
+                 at = outcome.err.find(": hostile: ", at + 1))
+                ++told;
+            EXPECT_GE(told, lines) << transcript << ", seed " << seed << ": says what it did at every line";
+        }
+    }
+}
+
+TEST_F(Host, TakesTheSameCourseForTheSameSeed)
+{
+    const std::string tour = KV_SOURCE_DIR "/Samples/Transcripts/tour.txt";
+    const Outcome first = run("--hostile 7 " + tour);
+    const Outcome again = run("--hostile 7 " + tour);
+    EXPECT_EQ(first.err, again.err);
+    EXPECT_NE(first.err, run("--hostile 8 " + tour).err);
 }
 
 } // namespace

@@ -32,9 +32,11 @@ private:
 
     void onCommandInputEvent(CommandInputEvent* event) override
     {
+        // The script outlives the command, which the handling of the event may end.
+        const CommandScript& script = m_script;
         InteractiveCommandBase::onCommandInputEvent(event);
-        if (m_script.hear)
-            m_script.hear(*event);
+        if (script.hear)
+            script.hear(*event);
     }
 
     const CommandScript& m_script;
@@ -94,6 +96,13 @@ InteractiveCommandBase& SessionTest::startCommand(CommandScript script)
     m_definitions.push_back(std::make_unique<ScriptedDefinition>(description, std::move(script)));
     session().commandManager()->start(*m_definitions.back());
     return *session().commandManager()->activeCommand();
+}
+
+void SessionTest::beginCommand(CommandScript script)
+{
+    Info* description = info(script.key);
+    m_definitions.push_back(std::make_unique<ScriptedDefinition>(description, std::move(script)));
+    session().commandManager()->start(*m_definitions.back());
 }
 
 CommandInputBase& SessionTest::inputWithKey(const std::wstring& key)

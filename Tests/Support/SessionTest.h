@@ -46,6 +46,8 @@ protected:
 
     /// Starts an interactive command, in place of the active one.
     InteractiveCommandBase& startCommand(CommandScript script);
+    /// The same, for a command that may already have ended once it has started.
+    void beginCommand(CommandScript script);
     void endCommand() { session().commandManager()->endActiveCommand(/*cancelled=*/false); }
 
     /// A description that lives as long as the test.

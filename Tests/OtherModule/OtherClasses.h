@@ -1,0 +1,152 @@
+#pragma once
+
+// The classes of another module whose hooks the library calls. Each runs the module's code once its base class has
+// done its own work.
+
+#include "Client/Components/Adorners/EdgeAdorner.h"
+#include "Client/Components/Adorners/FaceAdorner.h"
+#include "Client/Components/CommandInputs/ExtentCommandInput.h"
+#include "Client/Components/Manipulators/Creation.h"
+#include "Client/Components/Previews/BodyPreview.h"
+#include "Client/Components/Selections/IChainingValidator.h"
+#include "Platform/Core/Object.h"
+#include "Platform/Data/Entity.h"
+#include "Platform/Data/LogicalSelection.h"
+#include "Platform/Data/VisibilityToggle.h"
+#include "Platform/Framework/CommandInputBase.h"
+#include "Platform/Framework/RealValueCommandInput.h"
+#include "Tests/OtherModule/OtherModule.h"
+
+#include <string>
+
+namespace Kv::Other {
+
+/// What an act at an adorner's or a preview's hook asks of the module's adorner or preview, whatever its kind.
+class KV_OTHER_API Acting {
+public:
+    virtual ~Acting() = default;
+    virtual void restyle() = 0;
+    virtual void addAnother() = 0;
+};
+
+/// An edge or face adorner of the module. Once it holds a selection of Body1 it may be asked to add another.
+template <class Base, class Part>
+class KV_OTHER_API Adorning final : public Base, public Acting {
+public:
+    static Ks::StrongRefCreator<Adorning> make(AdornerMgr* manager, std::string kind)
+    {
+        return new Adorning(manager, std::move(kind));
+    }
+
+    void restyle() override
+    {
+        Base::adornmentStyle(Base::adornmentStyle() == Base::kSelected ? Base::kHighlighted : Base::kSelected);
+    }
+    void addAnother() override;
+
+    /// Selections held and adorned agree with the activation.
+    std::string disagreement() const
+    {
+        const std::size_t adorned = Base::adornedSelections().size() + Base::adornedUniqueSelections().size();
+        const std::size_t expected = Base::isActive() ? Base::size() : 0;
+        if (adorned == expected)
+            return {};
+        return m_kind + " adorner holds " + std::to_string(Base::size()) + " with " + std::to_string(adorned) +
+               " adorned";
+    }
+
+protected:
+    Adorning(AdornerMgr* manager, std::string kind) : Base(manager), m_kind(std::move(kind)) {}
+
+    void* onApplyAdornment(const Ks::StrongRef<Part>& part) override
+    {
+        void* handle = Base::onApplyAdornment(part);
+        Module::get().call("hook", m_kind + " adorner: onApplyAdornment", nullptr, this);
+        return handle;
+    }
+
+    void onUnapplyAdornment(const Ks::StrongRef<Part>& part, void*& handle) override
+    {
+        Base::onUnapplyAdornment(part, handle);
+        Module::get().call("hook", m_kind + " adorner: onUnapplyAdornment", nullptr, this);
+    }
+
+private:
+    std::string m_kind;
+};
+
+using EdgeAdorning = Adorning<Components::EdgeAdorner, Ks::BREP::EdgeSelection>;
+using FaceAdorning = Adorning<Components::FaceAdorner, Ks::BREP::FaceSelection>;
+
+/// A body preview of the module; restyled, it moves to Body1's place in the scene.
+class KV_OTHER_API Previewing final : public Components::BodyPreview, public Acting {
+public:
+    static Ks::StrongRefCreator<Previewing> make(BODY* body) { return new Previewing(body); }
+
+    void restyle() override;
+    void addAnother() override {}
+
+    BODY* body() const override;
+    Rhx::Scene::LODGeometryNode* entityNode(ENTITY* entity) const override;
+
+protected:
+    explicit Previewing(BODY* body);
+
+    void onCustomizeBodyEffect(Ks::Scene::NodeChange& change) override;
+    void onCustomizeEdgeEffect(Ks::Scene::NodeChange& change) override;
+};
+
+/// An extent input of the module, with a reach of its own.
+class KV_OTHER_API Reaching final : public ExtentCommandInput<RealValueCommandInput, ExtrudeExtentType::Distance> {
+public:
+    static Reaching* make(CommandInputSet* set, unsigned char id, Info* info);
+
+    void type(ExtrudeExtentType type) { extentType(type); }
+    void object(Ks::StrongRef<Ks::Selection> selection) { inferredSelection(std::move(selection)); }
+
+protected:
+    Reaching(CommandInputSet* set, unsigned char id, Info* info);
+    void onValidate() override;
+
+private:
+    EReach reach() const override;
+    void changeDisplayText() override;
+    void createInferSelectionEntry(std::wstring& entry) override;
+};
+
+/// A panel of the module that lists inputs of its own, as the library asks whenever it looks for inputs that may
+/// hold a chain.
+class KV_OTHER_API Panel final : public CommandInput<double> {
+public:
+    static Panel* make(CommandInputSet* set, unsigned char id, Info* info);
+    void childCommandInputs(std::vector<CommandInputBase*>& list, bool visibleOnly) override;
+
+protected:
+    using CommandInput::CommandInput;
+};
+
+/// The module's say on each entry of a chain that grows: every entry may join.
+class KV_OTHER_API Validating final : public Components::IChainingValidator {
+public:
+    bool canChainSelectionEntry(Ks::StrongRef<Ks::Selection> selection) override;
+};
+
+/// An object of the module that the user can show and hide.
+class KV_OTHER_API Toggled final : public Ks::Entity,
+                                   public Ks::ILogicalSelectionSource,
+                                   public Ks::CommonData::VisibilitySwitch {
+    KS_DECLARE_INTERFACE
+
+public:
+    static Ks::StrongRefCreator<Toggled> make(std::wstring name) { return new Toggled(std::move(name)); }
+
+    Ks::StrongRef<Ks::LogicalSelection> onCreateLogicalSelection(const Ks::ObjectPath& path) override;
+    void setVisible(const Ks::ObjectPath& path, bool visible) override;
+    bool isSetVisible(const Ks::ObjectPath& path) const override;
+    bool isExemptFromReadOnly(const Ks::ObjectPath& path) const override;
+
+private:
+    explicit Toggled(std::wstring name) : Entity(std::move(name)) {}
+};
+
+} // namespace Kv::Other
