@@ -6,6 +6,8 @@
 #include "Platform/Scene/DirecOccurrencetNodeChange.h"
 #include "Platform/Scene/NodeChange.h"
 
+#include <algorithm>
+
 namespace Kv {
 
 KS_DEFINE_INTERFACE(Kv::Adorner, Ks::RefCounted)
@@ -52,10 +54,15 @@ Adorner::~Adorner()
 
 void Adorner::reactivate()
 {
-    if (m_active) {
-        deactivate();
+    if (!m_active)
+        return;
+    // Taking it away runs code of other modules, which may take it out of its manager and let go of it. Out of its
+    // manager it stays inactive.
+    const Ks::StrongRef<Adorner> kept(this);
+    deactivate();
+    if (m_manager &&
+        std::ranges::any_of(m_manager->adorners(), [this](const auto& held) { return held.get() == this; }))
         activate();
-    }
 }
 
 Rhx::Graphics::GroupNode* Adorner::adornmentSceneRoot(AdormentScene which) const

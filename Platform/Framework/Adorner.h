@@ -26,7 +26,7 @@ public:
 
     bool isActive() const { return m_active; }
 
-    /// Takes an active adorner out of the scene and draws it anew.
+    /// Takes an active adorner out of the scene and draws it anew, unless taking it away took it out of its manager.
     void reactivate();
 
     /// The colour of an adornment that has not been given one.

@@ -10,6 +10,13 @@ namespace Kv {
 template <class T, class A, int SelectedStyle>
 class AdornedSelectionSessionFactory;
 
+/// `object` as T when its class is T or lists T among its interface bases, else null.
+template <class T, class From>
+T* sameOrDerivedAs(From* object)
+{
+    return Kv::isA<T>(object) ? static_cast<T*>(object) : nullptr;
+}
+
 /// Keeps a selection of type T in the shared adorners of type A that suit its state. A shared adorner is made for its
 /// first selection and dropped with its last.
 template <class T, class A, int SelectedStyle>
@@ -44,16 +51,16 @@ private:
         else if (highlighted)
             forHighlight = sharedAdorner(*manager, m_factory->highlightedId(), A::kHighlighted);
 
-        moveSelection(*manager, Kv::interfaceCast<A>(selectionAdorner()), forSelection);
+        moveSelection(*manager, sameOrDerivedAs<A>(selectionAdorner().get()), forSelection);
         selectionAdorner(forSelection);
-        moveSelection(*manager, Kv::interfaceCast<A>(highlightAdorner()), forHighlight);
+        moveSelection(*manager, sameOrDerivedAs<A>(highlightAdorner().get()), forHighlight);
         highlightAdorner(forHighlight);
     }
 
     /// An adorner that is there already keeps whatever style it has.
     static Ks::StrongRef<A> sharedAdorner(AdornerMgr& manager, const Ks::UniqueString* id, int style)
     {
-        Ks::StrongRef<A> adorner = Kv::interfaceCast<A>(manager.find(id));
+        Ks::StrongRef<A> adorner = sameOrDerivedAs<A>(manager.find(id).get());
         if (!adorner) {
             adorner = A::make(&manager);
             adorner->adornmentStyle(style);
@@ -67,7 +74,7 @@ private:
     {
         if (from == to)
             return;
-        T* adorned = Kv::interfaceCast<T>(selection());
+        T* adorned = sameOrDerivedAs<T>(selection());
         if (from) {
             from->remove(adorned);
             from->leaveWhenEmpty(manager);
@@ -96,7 +103,7 @@ public:
                                                            const Ks::StrongRef<Ks::Selection>& selection) override
     {
         using Session = TemplatizedAdornedSelectionSession<T, A, SelectedStyle>;
-        T* adorned = Kv::interfaceCast<T>(selection.get());
+        T* adorned = sameOrDerivedAs<T>(selection.get());
         return adorned ? std::make_unique<Session>(manager, adorned, this) : nullptr;
     }
 

@@ -555,6 +555,7 @@ TEST_F(Adorners, WhatAHookAsksOfItsAdornerIsCarriedOutOnceTheStepInHandIsOver)
     } steps[] = {
         {"activation", false, "apply Body1/Edge1", "Edge1", 0},
         {"deactivation", true, "unapply Body1/Edge1", "Edge1", 0},
+        {"reactivation", true, "unapply Body1/Edge1", "Edge1", 0},
         {"adding", true, "apply Body1/Edge4", "Edge4", +1},
         {"adding a unique one", true, "apply Body1/Edge5", "Edge5", +1},
         {"removing", true, "unapply Body1/Edge1", "Edge1", -1},
@@ -632,6 +633,8 @@ TEST_F(Adorners, WhatAHookAsksOfItsAdornerIsCarriedOutOnceTheStepInHandIsOver)
                 } else if (step.name == "deactivation") {
                     active = false;
                     manager().remove(hooked);
+                } else if (step.name == "reactivation") {
+                    hooked->reactivate();
                 } else if (step.name.ends_with("deletion")) {
                     // The owner lets go of it; while it goes, the hook finds no reference to hold it again by.
                     held.erase(step.same);
