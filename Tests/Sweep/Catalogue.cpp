@@ -127,7 +127,7 @@ Outcome Sweep::play(const Gesture& gesture, int at, Act act)
     Module& module = Module::get();
     if (gesture.setUp)
         gesture.setUp(*this);
-    if (at < 0 && !gesture.playLeft)
+    if ((at == -1 || at == -2) && !gesture.playLeft)
         module.disableTarget();
     if (at == -2)
         module.enableTarget();
@@ -136,7 +136,11 @@ Outcome Sweep::play(const Gesture& gesture, int at, Act act)
     if (at == -2)
         outcome.result = "";
     else
-        outcome.result = at < 0 && gesture.playLeft ? gesture.playLeft(*this) : gesture.play(*this);
+        outcome.result = at == -1 && gesture.playLeft ? gesture.playLeft(*this) : gesture.play(*this);
+    if (at == -3) {
+        module.disableTarget();
+        module.enableTarget();
+    }
     for (const Other::Call& call : module.calls())
         outcome.calls.push_back(call.kind + ": " + call.name);
     if (module.acted())
@@ -578,7 +582,7 @@ std::vector<Gesture> pointGestures()
         QuantityCommandInput::make(&set, 1, info, nullptr, /*quantity=*/1, /*minimumQuantity=*/1);
     };
     std::vector<Gesture> gestures;
-    const auto add = [&gestures](std::string name, auto make, Points cursors) {
+    const auto add = [&gestures](std::string name, auto make, Points cursors, bool keptByAPlacement = false) {
         gestures.push_back({
             .name = "points: " + name,
             .setUp = [make](Sweep& t) { startPoint(t, make); },
@@ -589,12 +593,16 @@ std::vector<Gesture> pointGestures()
                 },
             .result = pointState,
             .placedAnew = true,
+            .placedAnewAfterPlay = keptByAPlacement,
         });
     };
     add("a drag of a point", plain, {{7, 2, 0}});
     add("a drag of a bounded point past its bound", bounded, {{9.5, 2, 0}});
-    add("a drag of a pattern's point with a reversal", pattern, {{1, 2, 0}, {-3, 0, 0}});
-    add("a drag of a quantity", quantity, {{7, 2, 0}});
+    // The reversal turns the command's own curves round, and a placement anew measures its start along the path so
+    // turned: once the drag has reversed it, the handle is placed a quarter along from the far end.
+    add("a drag of a pattern's point with a reversal", pattern, {{1, 2, 0}, {-3, 0, 0}}, /*keptByAPlacement=*/true);
+    // A placement gives the handle its position but no count: the count that the drag has reached stays.
+    add("a drag of a quantity", quantity, {{7, 2, 0}}, /*keptByAPlacement=*/true);
     const auto start = [&gestures](std::string name, auto make) {
         gestures.push_back({
             .name = "points: the start of a command with " + name,

@@ -29,6 +29,10 @@ struct Gesture {
     /// The input in hand is placed anew as it is enabled: where the module disabled it and enabled it again, the
     /// result may also be that of the same placement, made after the gesture's scene was set up.
     bool placedAnew = false;
+    /// What the gesture changes outlasts a placement anew: a count, which no placement gives, or the curves that the
+    /// command shares with the handle and that a reversal turned round. Where the module disabled the input and
+    /// enabled it again, the result may then also be that of the placement made once the gesture has been played.
+    bool placedAnewAfterPlay = false;
     /// How the gesture plays where its input takes no part, if not as with the input disabled from the start.
     std::function<std::string(Sweep&)> playLeft = {};
     /// Once a call that starts with this has come, the input has taken the picks, and finishes taking them.
@@ -64,8 +68,9 @@ public:
     Sweep();
 
     /// Sets the gesture up, arms the module to take `act` at call `at`, plays it, checks the state and takes the scene
-    /// down. `at` 0 plays it undisturbed, -1 with the input in hand disabled before the gesture, and -2 not at all,
-    /// the input in hand being disabled and enabled again in its stead.
+    /// down. `at` 0 plays it undisturbed, -1 with the input in hand disabled before the gesture, -2 not at all,
+    /// the input in hand being disabled and enabled again in its stead, and -3 undisturbed, the input in hand being
+    /// disabled and enabled again afterwards.
     Outcome play(const Gesture& gesture, int at, Other::Act act);
 
     /// Starts a command of the module's own with the inputs that `make` makes, and then a selection input "Other",

@@ -169,6 +169,7 @@ struct Expected {
     std::optional<Played> left;
     int takenAt = 0; ///< from this call on, the input has taken the picks; 0 for never
     std::optional<Played> placedAnew;
+    std::optional<Played> placedAnewAfterPlay;
 
     /// What a gesture left, without the answers of its own lines.
     static std::string stateOf(const std::string& result) { return result.substr(result.find(" => ") + 1); }
@@ -177,8 +178,10 @@ struct Expected {
     {
         if (run.result == undisturbed.result)
             return true;
-        if (placedAnew && act == Act::DisablesAndEnablesTheInput && stateOf(run.result) == stateOf(placedAnew->result))
-            return true;
+        for (const std::optional<Played>& placed : {placedAnew, placedAnewAfterPlay}) {
+            if (placed && act == Act::DisablesAndEnablesTheInput && stateOf(run.result) == stateOf(placed->result))
+                return true;
+        }
         const bool leftAlone = act == Act::DisablesTheInput || act == Act::EnablesAnotherInput;
         return left && leftAlone && (takenAt == 0 || at < takenAt) && run.result == left->result;
     }
@@ -230,11 +233,16 @@ TEST_P(Swept, LeavesTheStateWholeWhateverTheModuleDoesAtAnyCall)
         std::cout << "  result: " << undisturbed.result << '\n';
     }
 
-    Expected expected{undisturbed, std::nullopt, 0, std::nullopt};
+    Expected expected{undisturbed, std::nullopt, 0, std::nullopt, std::nullopt};
     if (gesture.placedAnew) {
         expected.placedAnew = runApart(*this, gesture, -2, Act::None);
         ASSERT_TRUE(expected.placedAnew->crash.empty())
             << gesture.name << ", placed anew: " << expected.placedAnew->crash;
+    }
+    if (gesture.placedAnewAfterPlay) {
+        expected.placedAnewAfterPlay = runApart(*this, gesture, -3, Act::None);
+        ASSERT_TRUE(expected.placedAnewAfterPlay->crash.empty())
+            << gesture.name << ", placed anew once played: " << expected.placedAnewAfterPlay->crash;
     }
     if (gesture.offers) {
         expected.left = runApart(*this, gesture, -1, Act::None);

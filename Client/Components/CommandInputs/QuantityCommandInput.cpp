@@ -84,8 +84,12 @@ void QuantityCommandInput::updateInputValue()
     if (!m_drag || !handle)
         return;
 
+    // A command that places the handle anew during a drag moves it, but nobody dragged it there: the count stays.
     const double length = handle->getCurrentPointPositionLength();
-    if (const auto candidate = length > m_drag->lastCounted ? countForward(length) : countBack(length)) {
+    const auto candidate = handle->isBeingPlaced()        ? std::nullopt
+                           : length > m_drag->lastCounted ? countForward(length)
+                                                          : countBack(length);
+    if (candidate) {
         const double count = allowedCount(*candidate);
         if (count != value())
             m_drag->lastCounted = length;

@@ -12,6 +12,7 @@
 #include "Platform/Kernel/Topology.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Kv::Components {
 namespace {
@@ -222,9 +223,12 @@ void PointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* re
 
     // Whoever hears of the start may end the input, and with it this handle.
     const Lifeline::Watch life = lifeline();
+    const bool placing = std::exchange(m_placing, true);
     placeAtStartOf(*placement);
-    if (!life.expired())
-        Manipulator::onFetchedPlacementData(record);
+    if (life.expired())
+        return;
+    m_placing = placing;
+    Manipulator::onFetchedPlacementData(record);
 }
 
 void PointOnPathManipulator::forgetPath()

@@ -102,6 +102,9 @@ public:
     // Moving. A move that is accepted is reported as a change, unless the handle is there already.
 
     bool isPlaced() const { return m_index >= 0 && m_index < std::ssize(m_chain); }
+    /// While the handle takes the start that its command gives it: what it reports then is a placement, which no one
+    /// dragged.
+    bool isBeingPlaced() const { return m_placing; }
     const ZaGePoint3d& currentPointPosition() const { return m_point; }
     int currentPointCurveIndex() const { return m_index; }
 
@@ -234,6 +237,7 @@ private:
     bool m_extended = false;
     bool m_beyondEnd = false;
     bool m_beyondStart = false;
+    bool m_placing = false;
     Lifeline m_lifeline;
 };
 

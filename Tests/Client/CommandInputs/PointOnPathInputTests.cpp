@@ -668,6 +668,16 @@ TEST_F(ReenabledDuringItsOwnMove, AnInputIsPlacedAsAtAnyOtherTime)
          [](PathInput& input) { static_cast<PatternOnPathDistanceCommandInput&>(input).reverseCurveInput(); },
          0.98,
          {10, 9.6, 0}},
+        {"a quantity's drag, which no placement counts",
+         [this]() -> PathInput& {
+             return startOn<QuantityCommandInput>(lineOf(20), /*quantity=*/1, /*minimumQuantity=*/1);
+         },
+         0.25,
+         [this](PathInput&) {
+             drag({{7, 0, 0}});
+         },
+         8.0,
+         {5, 0, 0}},
     };
     for (const auto& [story, start, placedAt, move, value, point] : moves) {
         SCOPED_TRACE(story);
