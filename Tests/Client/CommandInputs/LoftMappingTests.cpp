@@ -564,6 +564,48 @@ TEST_P(LoftHosts, APointThatACreatorOfItsCompanionsEnablesIsPlacedOnItsProfile)
     EXPECT_THAT(output(), AreNear(points()));
 }
 
+TEST_P(LoftHosts, AnInputThatACreatorOfItsCompanionsEnablesIsPlacedAsTheOthers)
+{
+    const TakingAway ways[] = {
+        {"enables it", [](CommandInputBase& input) { input.enable(); }, /*inputLivesOn=*/true},
+        kDisablingAndEnablingAgain,
+    };
+    for (const bool ofTheMapping : {false, true}) {
+        for (const TakingAway& way : ways) {
+            if (ofTheMapping && GetParam() == Host::Handler)
+                continue;
+            SCOPED_TRACE(std::string("a creator of the companions of ") + (ofTheMapping ? "the mapping" : "a profile") +
+                         " that " + way.name);
+            const auto act = [&](CommandInputBase* input) -> Ks::StrongRefCreator<ScCompanionBase> {
+                way.takeAway(*input);
+                return nullptr;
+            };
+            std::optional<CompanionRegistration<CompanionClassFactoryForLoftPointOnPathCommandInput>> ofTheMappings;
+            std::optional<CompanionRegistration<CompanionClassFactoryForLoftProfilePOPCommandInput>> ofTheProfiles;
+            if (ofTheMapping)
+                ofTheMappings.emplace(act);
+            else
+                ofTheProfiles.emplace(act);
+            start();
+            const std::vector<CommandInputBase*> loft = childrenOf(mapping());
+            ASSERT_EQ(loft.size(), profiles.size());
+            for (const Profile profile : {kCircle, kSlot}) {
+                EXPECT_TRUE(loft[profile]->enabled());
+                ASSERT_THAT(childrenOf(*loft[profile]), testing::SizeIs(params[profile].size())) << profile;
+                for (std::size_t k = 0; k < params[profile].size(); ++k)
+                    EXPECT_THAT(point(profile, k).getCurrentPointPosition(),
+                                IsNear(pointAt(profile, params[profile][k])))
+                        << profile << " " << k;
+            }
+            EXPECT_EQ(replay("Sample.Scene"),
+                      "Previews\n  Point: dot at (1 2 40) radius 1.5, at (0 0 0), color (1 1 1 1)");
+            drag(kSlot, 0, {params[kSlot][0] = 0.3});
+            EXPECT_THAT(output(), AreNear(points()));
+            params[kSlot][0] = 0.2;
+        }
+    }
+}
+
 TEST_P(LoftHosts, AMoveOfAPointThatAListenerDisablesFinishesAndALaterChangeStaysOut)
 {
     /// At the first move of the point that it hears of, by its value or its handle, disables the point or its profile.
@@ -1192,6 +1234,53 @@ TEST_F(LoftPreviews, NeedNoOpenDocument)
 }
 
 using LoftHandler = LoftTest;
+
+TEST_F(LoftHandler, AListenerOfALoftInputsStartingValueMayTakeTheNewInputAway)
+{
+    const std::pair<const char*, std::function<CommandInputBase*(CommandInputSet&)>> makes[] = {
+        {"the mapping input",
+         [&](CommandInputSet& set) { return LoftPointOnPathCommandInput::make(&set, 2, info(L"New")); }},
+        {"the handler", [&](CommandInputSet& set) { return LoftProfilesHandler::make(&set, 2, info(L"New")); }},
+        {"a profile input",
+         [&](CommandInputSet& set) {
+             return LoftProfilePOPCommandInput::make(&set, 2, info(L"New"), 0, /*isPointProfile=*/false,
+                                                     /*needsPointHandles=*/true);
+         }},
+    };
+    /// At the first announcement of the new input, takes it away.
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            if (CommandInputValueChangeEvent::changedInput(event) && event->commandInput()->key() == L"New" &&
+                !std::exchange(heard, true))
+                way->takeAway(*event->commandInput());
+        }
+        const TakingAway* way = nullptr;
+        bool heard = false;
+    };
+    for (const auto& [name, make] : makes) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(testing::Message() << name << ", a listener of its starting value that " << way.name);
+            describeLoft();
+            startWith(Host::Handle);
+            CommandInputSet& set = *mapping().commandInputSet();
+            Listener listener;
+            listener.way = &way;
+            CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+            CommandInputBase* made = nullptr;
+            EXPECT_NO_THROW(made = make(set));
+            CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+            EXPECT_TRUE(listener.heard);
+            if (way.inputLivesOn) {
+                ASSERT_TRUE(made);
+                EXPECT_EQ(&input<CommandInput<double>>(L"New"), made);
+                EXPECT_EQ(input<CommandInput<double>>(L"New").value(), 0.0);
+            } else {
+                EXPECT_FALSE(made);
+            }
+        }
+    }
+}
 
 TEST_F(LoftHandler, AddingAProfileKeepsTheInputsWhosePointsAreUnchanged)
 {
