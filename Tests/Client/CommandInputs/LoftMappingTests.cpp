@@ -316,6 +316,72 @@ TEST_P(LoftHosts, ADoubleClickMoveMovesAllPointsThoughAListenerOfOneOfThemDisabl
     }
 }
 
+TEST_P(LoftHosts, ADoubleClickMoveThatListenersKeepDisturbingMovesAllPointsOrNone)
+{
+    /// At every change of that point that it is told to act on, disables and enables it or its profile.
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            const auto* point =
+                dynamic_cast<const CommandInput<double>*>(CommandInputValueChangeEvent::changedInput(event));
+            if (point && point->key() == key && actsAt(point->value()) && acted++ < times)
+                kDisablingAndEnablingAgain.takeAway(*act);
+        }
+        std::wstring key;
+        CommandInputBase* act = nullptr;
+        std::function<bool(double)> actsAt;
+        int acted = 0;
+        int times = 0;
+    };
+    const std::function<void()> moves[] = {
+        [&] { drag(kSlot, 2, {0.75}); },
+        [&] { point(kSlot, 2).typeValue(L"0.75"); },
+    };
+    const Params before = params;
+    const Params shifted = {before[kCircle], {0.25, 0.45, 0.75, 0.05}, before[kApex]};
+    const struct {
+        const char* story;
+        std::size_t heard;
+        bool ofTheProfile;
+        std::function<bool(double)> actsAt;
+        int times;
+        const Params& result;
+    } cases[] = {
+        {"the dragged point, its profile, at its first change", 2, true, [](double) { return true; }, 1, shifted},
+        {"the dragged point, its profile, at each change", 2, true, [](double) { return true; }, 8, shifted},
+        {"another point, itself, as it takes its new place, at every pass", 0, false,
+         [](double value) { return std::abs(value - 0.25) < 1e-9; }, 8, before},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t m = 0; m < std::size(moves); ++m) {
+            SCOPED_TRACE(testing::Message() << "move " << m << ", a listener of " << c.story);
+            params = before;
+            start();
+            mouse(kSlot, 0).doubleClick();
+            Listener listener;
+            listener.key = point(kSlot, c.heard).key();
+            listener.act = c.ofTheProfile ? childrenOf(mapping())[kSlot] : &point(kSlot, c.heard);
+            listener.actsAt = c.actsAt;
+            listener.times = c.times;
+            CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+            moves[m]();
+            CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+            EXPECT_GT(listener.acted, 0);
+
+            params = c.result;
+            EXPECT_THAT(output(), AreNear(points()));
+            const auto& profile = dynamic_cast<LoftProfilePOPCommandInput&>(*childrenOf(mapping())[kSlot]);
+            Points onProfile;
+            for (std::size_t k = 0; k < params[kSlot].size(); ++k) {
+                EXPECT_NEAR(point(kSlot, k).value(), params[kSlot][k], 1e-9) << k;
+                onProfile.push_back(point(kSlot, k).getCurrentPointPosition());
+            }
+            EXPECT_THAT(profile.getLoftProfilePointsData(), AreNear(onProfile));
+            EXPECT_EQ(mapping().value(), &c.result == &shifted ? 1.0 : 0.0);
+        }
+    }
+}
+
 TEST_P(LoftHosts, ADoubleClickOnAnOpenProfileChangesNothing)
 {
     profiles[kSlot].pop_back();
