@@ -78,6 +78,15 @@ void LoftProfilePOPCommandInput::processDoubleClickEventForTranscript()
         handle()->processDoubleClickEvent();
 }
 
+bool LoftProfilePOPCommandInput::placeHandleBegunUnplaced()
+{
+    const LoftProfilePOPManipulator* own = handle();
+    if (!enabled() || !own || own->hasPlacement())
+        return false;
+    LoftCommandInputBase::onEnabled();
+    return true;
+}
+
 void LoftProfilePOPCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
     if (const auto* adorn = Kv::interfaceCast<LoftProfileManipulatorAdornEvent>(event)) {

@@ -58,6 +58,11 @@ public:
     /// What replaying `Commands.LoftProfileDoubleClick` does.
     void processDoubleClickEventForTranscript();
 
+    /// For the host, which hears the input only once it is made. An enabling by a creator of the input's companions
+    /// begins the handle with nobody to place it: for an enabled input whose handle has no placement, the enabling is
+    /// carried out once more, and the handle, placed now, makes its points. False when there was nothing to do.
+    bool placeHandleBegunUnplaced();
+
 protected:
     LoftProfilePOPCommandInput(CommandInputSet* set, unsigned char id, Info* info, std::size_t profileIndex,
                                bool isPointProfile, bool needsPointHandles);

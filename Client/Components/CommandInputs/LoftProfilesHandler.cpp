@@ -16,7 +16,7 @@ KV_DEFINE_INTERFACE(Kv::Components::LoftProfilesHandler, CommandInputBase)
 
 LoftProfilesHandler* LoftProfilesHandler::make(CommandInputSet* set, unsigned char id, Info* info)
 {
-    return created(new LoftProfilesHandler(set, id, info));
+    return Kv::created(new LoftProfilesHandler(set, id, info));
 }
 
 LoftProfilesHandler::LoftProfilesHandler(CommandInputSet* set, unsigned char id, Info* info)
@@ -136,6 +136,8 @@ void LoftProfilesHandler::enableProfile(LoftProfilePOPCommandInput& input)
     hearProfile(input);
     if (!input.enabled())
         input.enable();
+    else if (input.placeHandleBegunUnplaced())
+        return;
     else if (auto* handled = dynamic_cast<UsesManipulator*>(&input))
         handled->requeryManipulatorPlacementData();
 }

@@ -172,14 +172,18 @@ void LoftMapping::setLoftProfilePOPManipulatorData(LoftProfilePOPManipPlacementD
 
 void LoftMapping::onProfileInputEvent(const CommandInputEvent* event)
 {
-    const std::size_t position = event ? positionOf(event->commandInput()) : kNoLoftIndex;
-    if (position == kNoLoftIndex)
-        return;
-
+    // A profile's handle may ask before its input stands in the list: whoever makes the input's companions may enable
+    // it. The record names the input, which is answered all the same.
     if (const auto* query = Kv::interfaceCast<CommandInputManipulatorPlacementQueryEvent>(event)) {
         if (auto* record = Kv::interfaceCast<LoftProfilePOPManipPlacementData>(query->getManipulatorPlacementData()))
             setLoftProfilePOPManipulatorData(*record);
-    } else if (changedInput(event)) {
+        return;
+    }
+
+    const std::size_t position = event ? positionOf(event->commandInput()) : kNoLoftIndex;
+    if (position == kNoLoftIndex)
+        return;
+    if (changedInput(event)) {
         onProfileChanged(position);
     } else if (Kv::isA<LoftProfileAdornAllEvent>(event)) {
         toggleAllLines();

@@ -117,8 +117,10 @@ void LoftProfilePOPManipulator::onBegin()
     if (life.expired())
         return;
     m_placingPoints = wasPlacing;
+    // Begun again, the handle has its points placed anew where the profile holds them. A point that the user is moving
+    // meanwhile, whose change the handle has yet to hear, then takes the others along from there.
     if (m_doubleClickActive)
-        rememberStartParams();
+        rememberStartParams(StartParams::AtHeldPoints);
     noteEnabledPoints();
 }
 
@@ -237,8 +239,9 @@ void LoftProfilePOPManipulator::settleMoveInHand()
         updateProfilePointsData(index);
         moved = true;
     }
-    if (moved)
-        reportMove();
+    if (!moved || (m_doubleClickActive && !moveOthersWithDraggedPoint()))
+        return;
+    reportMove();
 }
 
 void LoftProfilePOPManipulator::noteEnabledPoints()
@@ -276,7 +279,7 @@ void LoftProfilePOPManipulator::processDoubleClickEvent()
     m_doubleClickActive = !m_doubleClickActive;
     if (m_doubleClickActive) {
         AdornProfileCurves();
-        rememberStartParams();
+        rememberStartParams(StartParams::AtInputs);
     } else {
         removeSessionAdorners(m_curvePreviews);
     }
@@ -284,12 +287,19 @@ void LoftProfilePOPManipulator::processDoubleClickEvent()
     ManipulatorEventSource::get()->fireManipulatorEvent(&announced);
 }
 
-void LoftProfilePOPManipulator::rememberStartParams()
+void LoftProfilePOPManipulator::rememberStartParams(StartParams from)
 {
     m_shift = 0.0;
     m_startParams.clear();
-    for (std::size_t index = 0; index < m_pointInputs.size(); ++index)
-        m_startParams.push_back(isPlaced(index) ? std::optional(paramOf(index)) : std::nullopt);
+    for (std::size_t index = 0; index < m_pointInputs.size(); ++index) {
+        if (!isPlaced(index)) {
+            m_startParams.emplace_back();
+            continue;
+        }
+        const BoundedPointOnPathCommandInput& input = *m_pointInputs[index];
+        m_startParams.emplace_back(input.getPathParameterValueFromPosition(
+            from == StartParams::AtInputs ? input.getCurrentPointPosition() : m_profile.pointsOnProfile[index]));
+    }
 }
 
 bool LoftProfilePOPManipulator::moveOthersWithDraggedPoint()
@@ -304,7 +314,7 @@ bool LoftProfilePOPManipulator::moveOthersWithDraggedPoint()
         draggedStart = wrapped(paramOf(m_draggedIndex) - m_shift);
     const double draggedParam = paramOf(m_draggedIndex);
     const double shift = draggedParam - *draggedStart;
-    m_shift = shift;
+    const double shiftBefore = std::exchange(m_shift, shift);
     const std::vector<std::optional<double>> startParams = m_startParams;
 
     // Each point announces its move, and whoever hears of it may end the command, and with it this handle. Or it may
@@ -331,6 +341,18 @@ bool LoftProfilePOPManipulator::moveOthersWithDraggedPoint()
         m_startParams = startParams;
         m_shift = shift;
     }
+
+    // Placed anew every time: the points go back to where the move began, so that none has moved.
+    for (std::size_t index = 0; index < m_pointInputs.size(); ++index) {
+        if (!isPlaced(index) || index >= startParams.size() || !startParams[index])
+            continue;
+        m_pointInputs[index]->setCurrentPositionToParam(wrapped(*startParams[index] + shiftBefore));
+        if (life.expired())
+            return false;
+        updateProfilePointsData(index);
+    }
+    m_startParams = startParams;
+    m_shift = shiftBefore;
     m_placingPoints = wasPlacing;
     return false;
 }

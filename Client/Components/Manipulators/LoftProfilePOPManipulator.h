@@ -134,7 +134,9 @@ private:
     bool wereAllPointsEnabled() const;
     void onPointSelected(const CommandInputBase* input);
     void updateProfilePointsData(std::size_t index);
-    void rememberStartParams();
+    /// Where the points start from in the double-click mode: where their inputs are, or where the profile holds them.
+    enum class StartParams { AtInputs, AtHeldPoints };
+    void rememberStartParams(StartParams from);
     /// False when a listener of a point's move ended the command, and with it this handle, meanwhile, or kept placing
     /// the points anew.
     [[nodiscard]] bool moveOthersWithDraggedPoint();

@@ -316,6 +316,72 @@ TEST_P(LoftHosts, ADoubleClickMoveMovesAllPointsThoughAListenerOfOneOfThemDisabl
     }
 }
 
+TEST_P(LoftHosts, ADoubleClickMoveThatListenersKeepDisturbingMovesAllPointsOrNone)
+{
+    /// At every change of that point that it is told to act on, disables and enables it or its profile.
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            const auto* point =
+                dynamic_cast<const CommandInput<double>*>(CommandInputValueChangeEvent::changedInput(event));
+            if (point && point->key() == key && actsAt(point->value()) && acted++ < times)
+                kDisablingAndEnablingAgain.takeAway(*act);
+        }
+        std::wstring key;
+        CommandInputBase* act = nullptr;
+        std::function<bool(double)> actsAt;
+        int acted = 0;
+        int times = 0;
+    };
+    const std::function<void()> moves[] = {
+        [&] { drag(kSlot, 2, {0.75}); },
+        [&] { point(kSlot, 2).typeValue(L"0.75"); },
+    };
+    const Params before = params;
+    const Params shifted = {before[kCircle], {0.25, 0.45, 0.75, 0.05}, before[kApex]};
+    const struct {
+        const char* story;
+        std::size_t heard;
+        bool ofTheProfile;
+        std::function<bool(double)> actsAt;
+        int times;
+        const Params& result;
+    } cases[] = {
+        {"the dragged point, its profile, at its first change", 2, true, [](double) { return true; }, 1, shifted},
+        {"the dragged point, its profile, at each change", 2, true, [](double) { return true; }, 8, shifted},
+        {"another point, itself, as it takes its new place, at every pass", 0, false,
+         [](double value) { return std::abs(value - 0.25) < 1e-9; }, 8, before},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t m = 0; m < std::size(moves); ++m) {
+            SCOPED_TRACE(testing::Message() << "move " << m << ", a listener of " << c.story);
+            params = before;
+            start();
+            mouse(kSlot, 0).doubleClick();
+            Listener listener;
+            listener.key = point(kSlot, c.heard).key();
+            listener.act = c.ofTheProfile ? childrenOf(mapping())[kSlot] : &point(kSlot, c.heard);
+            listener.actsAt = c.actsAt;
+            listener.times = c.times;
+            CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+            moves[m]();
+            CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+            EXPECT_GT(listener.acted, 0);
+
+            params = c.result;
+            EXPECT_THAT(output(), AreNear(points()));
+            const auto& profile = dynamic_cast<LoftProfilePOPCommandInput&>(*childrenOf(mapping())[kSlot]);
+            Points onProfile;
+            for (std::size_t k = 0; k < params[kSlot].size(); ++k) {
+                EXPECT_NEAR(point(kSlot, k).value(), params[kSlot][k], 1e-9) << k;
+                onProfile.push_back(point(kSlot, k).getCurrentPointPosition());
+            }
+            EXPECT_THAT(profile.getLoftProfilePointsData(), AreNear(onProfile));
+            EXPECT_EQ(mapping().value(), &c.result == &shifted ? 1.0 : 0.0);
+        }
+    }
+}
+
 TEST_P(LoftHosts, ADoubleClickOnAnOpenProfileChangesNothing)
 {
     profiles[kSlot].pop_back();
@@ -562,6 +628,48 @@ TEST_P(LoftHosts, APointThatACreatorOfItsCompanionsEnablesIsPlacedOnItsProfile)
     }
     drag(kSlot, 0, {params[kSlot][0] = 0.3});
     EXPECT_THAT(output(), AreNear(points()));
+}
+
+TEST_P(LoftHosts, AnInputThatACreatorOfItsCompanionsEnablesIsPlacedAsTheOthers)
+{
+    const TakingAway ways[] = {
+        {"enables it", [](CommandInputBase& input) { input.enable(); }, /*inputLivesOn=*/true},
+        kDisablingAndEnablingAgain,
+    };
+    for (const bool ofTheMapping : {false, true}) {
+        for (const TakingAway& way : ways) {
+            if (ofTheMapping && GetParam() == Host::Handler)
+                continue;
+            SCOPED_TRACE(std::string("a creator of the companions of ") + (ofTheMapping ? "the mapping" : "a profile") +
+                         " that " + way.name);
+            const auto act = [&](CommandInputBase* input) -> Ks::StrongRefCreator<ScCompanionBase> {
+                way.takeAway(*input);
+                return nullptr;
+            };
+            std::optional<CompanionRegistration<CompanionClassFactoryForLoftPointOnPathCommandInput>> ofTheMappings;
+            std::optional<CompanionRegistration<CompanionClassFactoryForLoftProfilePOPCommandInput>> ofTheProfiles;
+            if (ofTheMapping)
+                ofTheMappings.emplace(act);
+            else
+                ofTheProfiles.emplace(act);
+            start();
+            const std::vector<CommandInputBase*> loft = childrenOf(mapping());
+            ASSERT_EQ(loft.size(), profiles.size());
+            for (const Profile profile : {kCircle, kSlot}) {
+                EXPECT_TRUE(loft[profile]->enabled());
+                ASSERT_THAT(childrenOf(*loft[profile]), testing::SizeIs(params[profile].size())) << profile;
+                for (std::size_t k = 0; k < params[profile].size(); ++k)
+                    EXPECT_THAT(point(profile, k).getCurrentPointPosition(),
+                                IsNear(pointAt(profile, params[profile][k])))
+                        << profile << " " << k;
+            }
+            EXPECT_EQ(replay("Sample.Scene"),
+                      "Previews\n  Point: dot at (1 2 40) radius 1.5, at (0 0 0), color (1 1 1 1)");
+            drag(kSlot, 0, {params[kSlot][0] = 0.3});
+            EXPECT_THAT(output(), AreNear(points()));
+            params[kSlot][0] = 0.2;
+        }
+    }
 }
 
 TEST_P(LoftHosts, AMoveOfAPointThatAListenerDisablesFinishesAndALaterChangeStaysOut)
@@ -1192,6 +1300,53 @@ TEST_F(LoftPreviews, NeedNoOpenDocument)
 }
 
 using LoftHandler = LoftTest;
+
+TEST_F(LoftHandler, AListenerOfALoftInputsStartingValueMayTakeTheNewInputAway)
+{
+    const std::pair<const char*, std::function<CommandInputBase*(CommandInputSet&)>> makes[] = {
+        {"the mapping input",
+         [&](CommandInputSet& set) { return LoftPointOnPathCommandInput::make(&set, 2, info(L"New")); }},
+        {"the handler", [&](CommandInputSet& set) { return LoftProfilesHandler::make(&set, 2, info(L"New")); }},
+        {"a profile input",
+         [&](CommandInputSet& set) {
+             return LoftProfilePOPCommandInput::make(&set, 2, info(L"New"), 0, /*isPointProfile=*/false,
+                                                     /*needsPointHandles=*/true);
+         }},
+    };
+    /// At the first announcement of the new input, takes it away.
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            if (CommandInputValueChangeEvent::changedInput(event) && event->commandInput()->key() == L"New" &&
+                !std::exchange(heard, true))
+                way->takeAway(*event->commandInput());
+        }
+        const TakingAway* way = nullptr;
+        bool heard = false;
+    };
+    for (const auto& [name, make] : makes) {
+        for (const TakingAway& way : kWaysOfTakingAnInputAway) {
+            SCOPED_TRACE(testing::Message() << name << ", a listener of its starting value that " << way.name);
+            describeLoft();
+            startWith(Host::Handle);
+            CommandInputSet& set = *mapping().commandInputSet();
+            Listener listener;
+            listener.way = &way;
+            CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+            CommandInputBase* made = nullptr;
+            EXPECT_NO_THROW(made = make(set));
+            CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+            EXPECT_TRUE(listener.heard);
+            if (way.inputLivesOn) {
+                ASSERT_TRUE(made);
+                EXPECT_EQ(&input<CommandInput<double>>(L"New"), made);
+                EXPECT_EQ(input<CommandInput<double>>(L"New").value(), 0.0);
+            } else {
+                EXPECT_FALSE(made);
+            }
+        }
+    }
+}
 
 TEST_F(LoftHandler, AddingAProfileKeepsTheInputsWhosePointsAreUnchanged)
 {
