@@ -166,6 +166,29 @@ protected:
         }
     }
 
+    /// A callee that destroys the command's set lets go, with the input or its handle, of the last reference to the
+    /// object, whose watcher then ends the command: the set goes with the command before it is through with its inputs.
+    void expectTheSetToGoWhileAWatcherOfItsObjectEndsTheCommand(
+        const std::function<void()>& start, const std::function<Ks::StrongRef<Ks::LogicalSelection>()>& object)
+    {
+        const std::function<void(const Ks::StrongRef<Ks::LogicalSelection>&)> holds[] = {
+            [&](const auto& held) { drag->snapTo(held); },
+            [&](const auto& held) { handle->inferedSelection(held); },
+        };
+        for (const auto& hold : holds) {
+            start();
+            std::optional<DeletionWatcher> watcher;
+            {
+                const Ks::StrongRef<Ks::LogicalSelection> held = object();
+                watcher.emplace(*held, [this] { endCommand(); });
+                hold(held);
+            }
+            extent->commandInputSet()->destroy();
+            EXPECT_TRUE(watcher->heard());
+            EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
+        }
+    }
+
     /// Calls `takeAway` at each extent-type event of the input.
     void takeAwayAtATypeEvent(const std::function<void()>& takeAway)
     {
@@ -978,6 +1001,18 @@ TEST_F(Revolve, WhoeverWatchesTheObjectThatItLetsGoOfMayTakeTheInputAway)
         {"the command ended, while the handle holds the object too", snapTo, [&] { endCommand(); }, onlyEnds},
     };
     expectEachToLetGoSafely([&] { start(); }, [&] { return hit("Sketch1/Curve1", {0, -40, 0}); }, gestures);
+}
+
+TEST_F(Extrude, AWatcherOfItsObjectMayEndTheCommandWhileACalleeDestroysTheSet)
+{
+    expectTheSetToGoWhileAWatcherOfItsObjectEndsTheCommand([&] { start(); },
+                                                           [&] { return hit("WorkPlane1", {3, 4, 15}); });
+}
+
+TEST_F(Revolve, AWatcherOfItsObjectMayEndTheCommandWhileACalleeDestroysTheSet)
+{
+    expectTheSetToGoWhileAWatcherOfItsObjectEndsTheCommand([&] { start(); },
+                                                           [&] { return hit("Sketch1/Curve1", {0, -40, 0}); });
 }
 
 /// A handle of another module that works its distance out in a way of its own.
