@@ -1011,7 +1011,9 @@ TEST_F(Revolve, WhoeverWatchesTheObjectThatItLetsGoOfMayTakeTheInputAway)
 TEST_F(Extrude, AWatcherOfItsObjectMayEndTheCommandWhileACalleeDestroysTheSet)
 {
     expectTheSetToGoWhileAWatcherOfItsObjectEndsTheCommand([&] { start(); },
-                                                           [&] { return hit("WorkPlane1", {3, 4, 15}); });
+                                                           [&] {
+                                                               return hit("WorkPlane1", {3, 4, 15});
+                                                           });
 }
 
 TEST_F(Extrude, AWatcherOfItsObjectMayDestroyTheSetAsTheCommandEndsAndTheInputsAfterItAreToldNothing)
@@ -1037,7 +1039,9 @@ TEST_F(Extrude, AWatcherOfItsObjectMayDestroyTheSetAsTheCommandEndsAndTheInputsA
 TEST_F(Revolve, AWatcherOfItsObjectMayEndTheCommandWhileACalleeDestroysTheSet)
 {
     expectTheSetToGoWhileAWatcherOfItsObjectEndsTheCommand([&] { start(); },
-                                                           [&] { return hit("Sketch1/Curve1", {0, -40, 0}); });
+                                                           [&] {
+                                                               return hit("Sketch1/Curve1", {0, -40, 0});
+                                                           });
 }
 
 /// A handle of another module that works its distance out in a way of its own.
