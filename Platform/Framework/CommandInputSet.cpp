@@ -21,8 +21,13 @@ CommandInputSet::~CommandInputSet()
 
 void CommandInputSet::destroy()
 {
-    while (!m_inputs.empty())
+    // Deleting an input may run code that ends the command, and with it this set, which then deletes the rest: each
+    // input leaves the list before it goes, and a set that went meanwhile is read no more.
+    const Ks::Lifetime::Watch life = m_lifetime.watch();
+    while (!life.expired() && !m_inputs.empty()) {
+        const std::unique_ptr<CommandInputBase> last = std::move(m_inputs.back());
         m_inputs.pop_back();
+    }
 }
 
 std::vector<CommandInputBase*> CommandInputSet::inputs() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Lifetime.h"
 #include "Platform/Framework/CommandInputBase.h"
 
 #include <memory>
@@ -46,6 +47,7 @@ private:
     CommandBase* m_command;
     CommandInputEventSite* m_listener;
     std::vector<std::unique_ptr<CommandInputBase>> m_inputs;
+    Ks::Lifetime m_lifetime;
 };
 
 /// Acts on each of `inputs` whose lifetime has not expired. Whatever an input does as it is begun, enabled, disabled,

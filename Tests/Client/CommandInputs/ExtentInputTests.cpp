@@ -166,6 +166,29 @@ protected:
         }
     }
 
+    /// A callee that destroys the command's set lets go, with the input or its handle, of the last reference to the
+    /// object, whose watcher then ends the command: the set goes with the command before it is through with its inputs.
+    void expectTheSetToGoWhileAWatcherOfItsObjectEndsTheCommand(
+        const std::function<void()>& start, const std::function<Ks::StrongRef<Ks::LogicalSelection>()>& object)
+    {
+        const std::function<void(const Ks::StrongRef<Ks::LogicalSelection>&)> holds[] = {
+            [&](const auto& held) { drag->snapTo(held); },
+            [&](const auto& held) { handle->inferedSelection(held); },
+        };
+        for (const auto& hold : holds) {
+            start();
+            std::optional<DeletionWatcher> watcher;
+            {
+                const Ks::StrongRef<Ks::LogicalSelection> held = object();
+                watcher.emplace(*held, [this] { endCommand(); });
+                hold(held);
+            }
+            extent->commandInputSet()->destroy();
+            EXPECT_TRUE(watcher->heard());
+            EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
+        }
+    }
+
     /// Calls `takeAway` at each extent-type event of the input.
     void takeAwayAtATypeEvent(const std::function<void()>& takeAway)
     {
@@ -920,6 +943,12 @@ TEST_F(Extrude, WhoeverWatchesTheObjectThatItLetsGoOfMayTakeTheInputAway)
     };
     const auto handleOnly = [&](const auto& object) { handle->inferedSelection(object); };
     const auto onlyEnds = [] {};
+    // The input takes an object read back and hands it to its handle, and either may have held the first one last.
+    const auto replayAnother = [&] { extent->setInferenceSelectionFromTranscript(selectionOf("Body1/Face1")); };
+    const auto replayedBoth = [&] {
+        EXPECT_EQ(pathOf(extent->toSelection()), "Body1/Face1");
+        EXPECT_EQ(pathOf(handle->inferedSelection()), "Body1/Face1");
+    };
     const LettingGo gestures[] = {
         {"a drag from one object onto another", snapTo,
          [&] {
@@ -936,12 +965,11 @@ TEST_F(Extrude, WhoeverWatchesTheObjectThatItLetsGoOfMayTakeTheInputAway)
          }},
         {"the object reset", snapTo, [&] { extent->resetToSelection(); },
          [&] { EXPECT_FALSE(extent->toSelection() || handle->inferedSelection()); }},
-        {"another object replayed", snapTo,
-         [&] { extent->setInferenceSelectionFromTranscript(selectionOf("Body1/Face1")); },
-         [&] {
-             EXPECT_EQ(pathOf(extent->toSelection()), "Body1/Face1");
-             EXPECT_EQ(pathOf(handle->inferedSelection()), "Body1/Face1");
-         }},
+        {"the object reset, while the input alone holds it", snapAndMoveOff, [&] { extent->resetToSelection(); },
+         [&] { EXPECT_FALSE(extent->toSelection() || handle->inferedSelection()); }},
+        {"another object replayed", snapTo, replayAnother, replayedBoth},
+        {"another object replayed, while the input alone holds the first", snapAndMoveOff, replayAnother, replayedBoth},
+        {"another object replayed, while the handle alone holds the first", handleOnly, replayAnother, replayedBoth},
         {"the handle's object cleared", handleOnly, [&] { handle->clearInferedSelection(); },
          [&] { EXPECT_FALSE(handle->inferedSelection() || handle->isPositionChangeNeeded()); }},
         {"the command ended, while the input alone holds the object", snapAndMoveOff, [&] { endCommand(); }, onlyEnds},
@@ -978,6 +1006,42 @@ TEST_F(Revolve, WhoeverWatchesTheObjectThatItLetsGoOfMayTakeTheInputAway)
         {"the command ended, while the handle holds the object too", snapTo, [&] { endCommand(); }, onlyEnds},
     };
     expectEachToLetGoSafely([&] { start(); }, [&] { return hit("Sketch1/Curve1", {0, -40, 0}); }, gestures);
+}
+
+TEST_F(Extrude, AWatcherOfItsObjectMayEndTheCommandWhileACalleeDestroysTheSet)
+{
+    expectTheSetToGoWhileAWatcherOfItsObjectEndsTheCommand([&] { start(); },
+                                                           [&] {
+                                                               return hit("WorkPlane1", {3, 4, 15});
+                                                           });
+}
+
+TEST_F(Extrude, AWatcherOfItsObjectMayDestroyTheSetAsTheCommandEndsAndTheInputsAfterItAreToldNothing)
+{
+    endCommand();
+    startCommand({.createInputs = [&](CommandInputSet& set) {
+        ExtrudeDistanceCommandInput::make(&set, 1, info(L"Side one"), nullptr, /*useManipulator=*/true);
+        ExtrudeDistanceCommandInput::make(&set, 2, info(L"Side two"), nullptr, /*useManipulator=*/true);
+    }});
+    listenTo(L"Side one");
+    std::optional<DeletionWatcher> watcher;
+    {
+        const Ks::StrongRef<Ks::LogicalSelection> held = hit("WorkPlane1", {3, 4, 15});
+        watcher.emplace(*held, [set = extent->commandInputSet()] { set->destroy(); });
+        drag->snapTo(held);
+        drag->moveTo(7.0); // the input alone holds the object
+    }
+    endCommand();
+    EXPECT_TRUE(watcher->heard());
+    EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand(), nullptr);
+}
+
+TEST_F(Revolve, AWatcherOfItsObjectMayEndTheCommandWhileACalleeDestroysTheSet)
+{
+    expectTheSetToGoWhileAWatcherOfItsObjectEndsTheCommand([&] { start(); },
+                                                           [&] {
+                                                               return hit("Sketch1/Curve1", {0, -40, 0});
+                                                           });
 }
 
 /// A handle of another module that works its distance out in a way of its own.

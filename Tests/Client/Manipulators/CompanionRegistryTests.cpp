@@ -253,11 +253,14 @@ TEST_F(ACreator, OfTheDialogDataMayTakeAwayItsInputWhichThenHasNoData)
 /// begins, before the handle stands in the input's list.
 class AnEnablingCreator : public PathTest {
 protected:
-    /// How many handles the input has, and whether it is enabled and its handle shown and placed.
+    /// How many handles the input has, its value and validity, and whether it is enabled and its handle shown and
+    /// placed.
     static std::string stateOf(const CommandInputBase& input)
     {
         const std::vector<Manipulator*> handles = dynamic_cast<const UsesManipulator&>(input).getManipulators();
-        std::string state = std::to_string(handles.size()) + " handle, ";
+        const auto& number = dynamic_cast<const RealValueCommandInput&>(input);
+        std::string state = std::to_string(handles.size()) + " handle, " + std::to_string(number.value());
+        state += number.valid() ? " valid, " : " invalid, ";
         state += input.enabled() ? "enabled" : "disabled";
         if (!handles.empty()) {
             state += handles.front()->visible() ? ", shown" : ", hidden";
@@ -272,7 +275,7 @@ protected:
     {
         start();
         const std::string undisturbed = stateOf(input<CommandInputBase>(key));
-        EXPECT_EQ(undisturbed, "1 handle, enabled, shown, placed") << story;
+        EXPECT_THAT(undisturbed, testing::EndsWith(", enabled, shown, placed")) << story;
         endCommand();
         for (const TakingAway& act :
              {TakingAway{"enables the input", [](CommandInputBase& input) { input.enable(); }, true},
