@@ -128,7 +128,7 @@ protected:
 
     void onManipulatorEventSink(ManipulatorEvent* event) override
     {
-        if (Kv::isA<Handle>(movedManipulator(event)))
+        if (Kv::interfaceCast<Handle>(movedManipulator(event)))
             value(value() + 1.0, /*silent=*/false);
         else
             Kv::bracketChange(*this, event);

@@ -163,7 +163,7 @@ void PointOnPathCommandInput::createManipulators(ManipulatorList& list)
 
 void PointOnPathCommandInput::onManipulatorEventSink(ManipulatorEvent* event)
 {
-    if (Kv::isA<PointOnPathManipulator>(movedManipulator(event))) {
+    if (Kv::interfaceCast<PointOnPathManipulator>(movedManipulator(event))) {
         updateInputValue();
         return;
     }
