@@ -17,6 +17,7 @@
 #include "Platform/Framework/RealValueCommandInput.h"
 #include "Tests/OtherModule/OtherModule.h"
 
+#include <memory>
 #include <string>
 
 namespace Kv::Other {
@@ -119,10 +120,18 @@ private:
 class KV_OTHER_API Panel final : public CommandInput<double> {
 public:
     static Panel* make(CommandInputSet* set, unsigned char id, Info* info);
+    /// A panel that keeps a selection input, `inner`, in a set of its own, and lists it. Asked for its inputs, it lets
+    /// the module destroy the set of a panel listed before it.
+    static Panel* make(CommandInputSet* set, unsigned char id, Info* info, Info* inner);
     void childCommandInputs(std::vector<CommandInputBase*>& list, bool visibleOnly) override;
+
+    CommandInputSet* ownSet() const { return m_own.get(); }
 
 protected:
     using CommandInput::CommandInput;
+
+private:
+    std::unique_ptr<CommandInputSet> m_own;
 };
 
 /// The module's say on each entry of a chain that grows: every entry may join.
@@ -139,6 +148,13 @@ class KV_OTHER_API Toggled final : public Ks::Entity,
 
 public:
     static Ks::StrongRefCreator<Toggled> make(std::wstring name) { return new Toggled(std::move(name)); }
+    /// One that is picked as a work point, which the display settings may keep hidden.
+    static Ks::StrongRefCreator<Toggled> makeWorkPoint(std::wstring name)
+    {
+        auto* made = new Toggled(std::move(name));
+        made->m_workPoint = true;
+        return made;
+    }
 
     Ks::StrongRef<Ks::LogicalSelection> onCreateLogicalSelection(const Ks::ObjectPath& path) override;
     void setVisible(const Ks::ObjectPath& path, bool visible) override;
@@ -147,6 +163,8 @@ public:
 
 private:
     explicit Toggled(std::wstring name) : Entity(std::move(name)) {}
+
+    bool m_workPoint = false;
 };
 
 } // namespace Kv::Other
