@@ -39,16 +39,21 @@ void Adorning<Base, Part>::addAnother()
 template class Adorning<EdgeAdorner, Ks::BREP::EdgeSelection>;
 template class Adorning<FaceAdorner, Ks::BREP::FaceSelection>;
 
-Previewing::Previewing(BODY* body)
-    : BodyPreview(body, "Other", /*transient=*/true, /*twoSided=*/false, /*makePreviewBody=*/false,
+Previewing::Previewing(BODY* body, bool ownBody)
+    : BodyPreview(body, "Other", /*transient=*/true, /*twoSided=*/false, /*makePreviewBody=*/ownBody,
                   /*showGridEntry=*/false, /*qualifierId=*/0, /*usedPoints=*/{})
 {}
 
 void Previewing::restyle()
 {
-    if (const auto body = selectionAt(L"Body1"))
-        if (const auto scene = Ks::Scene::LogicalToSceneSelectionFilter::filter(body))
-            nodePath(scene->scenePath());
+    for (const wchar_t* place : {L"Arm:1", L"Body1"}) {
+        if (const auto object = selectionAt(place)) {
+            if (const auto scene = Ks::Scene::LogicalToSceneSelectionFilter::filter(object)) {
+                nodePath(scene->scenePath());
+                return;
+            }
+        }
+    }
 }
 
 BODY* Previewing::body() const

@@ -79,10 +79,15 @@ private:
 using EdgeAdorning = Adorning<Components::EdgeAdorner, Ks::BREP::EdgeSelection>;
 using FaceAdorning = Adorning<Components::FaceAdorner, Ks::BREP::FaceSelection>;
 
-/// A body preview of the module; restyled, it moves to Body1's place in the scene.
+/// A body preview of the module; restyled, it moves into the occurrence "Arm:1" where there is one, else to Body1's
+/// place in the scene.
 class KV_OTHER_API Previewing final : public Components::BodyPreview, public Acting {
 public:
-    static Ks::StrongRefCreator<Previewing> make(BODY* body) { return new Previewing(body); }
+    /// `ownBody`: shown through a preview body of its own, which is placed at the preview's node path.
+    static Ks::StrongRefCreator<Previewing> make(BODY* body, bool ownBody = false)
+    {
+        return new Previewing(body, ownBody);
+    }
 
     void restyle() override;
     void addAnother() override {}
@@ -91,7 +96,7 @@ public:
     Rhx::Scene::LODGeometryNode* entityNode(ENTITY* entity) const override;
 
 protected:
-    explicit Previewing(BODY* body);
+    Previewing(BODY* body, bool ownBody);
 
     void onCustomizeBodyEffect(Ks::Scene::NodeChange& change) override;
     void onCustomizeEdgeEffect(Ks::Scene::NodeChange& change) override;

@@ -7,6 +7,7 @@
 #include "Client/Components/Selections/ChainSelection.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Design/Component.h"
+#include "Platform/Framework/AdornerMgr.h"
 #include "Platform/Framework/AngleValueCommandInput.h"
 #include "Platform/Framework/AssetSession.h"
 #include "Platform/Framework/RangeCommandInputs.h"
@@ -305,6 +306,26 @@ std::vector<Gesture> objectGestures()
     };
 }
 
+/// The module's body preview, with a preview body of its own, beside an occurrence, into which a hook may move it.
+std::vector<Gesture> previewGestures()
+{
+    return {{
+        .name = "previews: the module's body preview with a body of its own shown beside an occurrence",
+        .setUp =
+            [](Sweep& t) {
+                t.rootComponent().addOccurrence(Ks::Comp::Component::make(L"Arm"), ZaGeMatrix3d());
+                static const std::shared_ptr<BODY> box = prismBody({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, 6.0);
+                Module::get().keep(Other::Previewing::make(box.get(), /*ownBody=*/true).get());
+            },
+        .play =
+            [](Sweep& t) {
+                t.session().adornerManager()->add(Module::get().kept());
+                return std::string();
+            },
+        .atHooks = true,
+    }};
+}
+
 /// The path sample on a rail of the track, whose curve the module's handler gives.
 std::vector<Gesture> pathGestures()
 {
@@ -331,8 +352,8 @@ std::vector<Gesture> pathGestures()
 std::vector<Gesture> furtherGestures()
 {
     std::vector<Gesture> all;
-    for (auto group :
-         {chainGestures(), showHideGestures(), registeredGestures(), pointGestures(), objectGestures(), pathGestures()})
+    for (auto group : {chainGestures(), showHideGestures(), registeredGestures(), pointGestures(), objectGestures(),
+                       previewGestures(), pathGestures()})
         std::ranges::move(group, std::back_inserter(all));
     return all;
 }
