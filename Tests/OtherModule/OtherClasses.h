@@ -38,6 +38,11 @@ public:
     {
         return new Adorning(manager, std::move(kind));
     }
+    /// As a selection session's factory makes its shared adorners.
+    static Ks::StrongRefCreator<Adorning> make(AdornerMgr* manager)
+    {
+        return new Adorning(manager, std::is_same_v<Part, Ks::BREP::FaceSelection> ? "Face" : "Edge");
+    }
 
     void restyle() override
     {

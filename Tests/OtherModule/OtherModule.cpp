@@ -597,9 +597,10 @@ std::map<std::string, int> Module::adorned() const
     for (const Adorner* adorner : all) {
         if (!counted.insert(adorner).second)
             continue;
-        if (const auto* edges = dynamic_cast<const EdgeAdorning*>(adorner))
+        // The add-in's own adorners draw too, beside the module's.
+        if (const auto* edges = dynamic_cast<const EdgeAdorner*>(adorner))
             count(*edges);
-        else if (const auto* faces = dynamic_cast<const FaceAdorning*>(adorner))
+        else if (const auto* faces = dynamic_cast<const FaceAdorner*>(adorner))
             count(*faces);
     }
     return times;

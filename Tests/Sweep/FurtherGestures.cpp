@@ -2,6 +2,7 @@
 // the show/hide command's check after it ran, an input registered outside the command, a bounded point placed outside
 // its range, and the path sample on rails.
 
+#include "Client/Components/Adorners/AdornedSelectionSessionFactory.h"
 #include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/ExtentCommandInput.h"
 #include "Client/Components/Selections/ChainSelection.h"
@@ -326,6 +327,42 @@ std::vector<Gesture> previewGestures()
     }};
 }
 
+/// The sessions of the selected and highlighted edges of another module, whose shared adorners are the module's.
+void adornEdgesOfTheModule()
+{
+    static const auto* factory = new AdornedSelectionSessionFactory<Ks::BREP::EdgeSelection, Other::EdgeAdorning>(
+        Ks::UniqueString::find("OtherSelectedEdges", /*create=*/true),
+        Ks::UniqueString::find("OtherHighlightedEdges", /*create=*/true),
+        Ks::UniqueString::find("OtherSelectedAndHighlightedEdges", /*create=*/true));
+    (void)factory;
+}
+
+std::vector<Gesture> sessionGestures()
+{
+    return {
+        {.name = "adorners: the module's shared edge adorners, as a click selects",
+         .setUp = [](Sweep&) { adornEdgesOfTheModule(); },
+         .play =
+             [](Sweep& t) {
+                 t.click("Body1/Edge2");
+                 return std::string();
+             },
+         .atHooks = true},
+        {.name = "adorners: the module's shared edge adorners, as a click unselects",
+         .setUp =
+             [](Sweep& t) {
+                 adornEdgesOfTheModule();
+                 t.click("Body1/Edge2");
+             },
+         .play =
+             [](Sweep& t) {
+                 t.click("Body1/Edge2");
+                 return std::string();
+             },
+         .atHooks = true},
+    };
+}
+
 /// The path sample on a rail of the track, whose curve the module's handler gives.
 std::vector<Gesture> pathGestures()
 {
@@ -353,7 +390,7 @@ std::vector<Gesture> furtherGestures()
 {
     std::vector<Gesture> all;
     for (auto group : {chainGestures(), showHideGestures(), registeredGestures(), pointGestures(), objectGestures(),
-                       previewGestures(), pathGestures()})
+                       previewGestures(), sessionGestures(), pathGestures()})
         std::ranges::move(group, std::back_inserter(all));
     return all;
 }
