@@ -5,6 +5,7 @@
 #include "Client/Components/Adorners/AdornedSelectionSessionFactory.h"
 #include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/ExtentCommandInput.h"
+#include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
 #include "Client/Components/Selections/ChainSelection.h"
 #include "Platform/Core/Strings.h"
 #include "Platform/Design/Component.h"
@@ -363,6 +364,48 @@ std::vector<Gesture> sessionGestures()
     };
 }
 
+/// The module's edge adorner shown with Body1's second and third edges, drawn anew from outside its own steps.
+std::vector<Gesture> redrawGestures()
+{
+    return {
+        {.name = "adorners: the module's Edge adorner reactivated while shown",
+         .setUp =
+             [](Sweep& t) {
+                 const Ks::StrongRef<Other::EdgeAdorning> adorner =
+                     Other::EdgeAdorning::make(t.session().adornerManager(), "Edge");
+                 adorner->adornmentStyle(Other::EdgeAdorning::kSelected);
+                 for (const char* path : {"Body1/Edge2", "Body1/Edge3"}) {
+                     const auto held = Ks::interfaceCast<Ks::BREP::EdgeSelection>(t.selectionOf(path));
+                     Module::get().hold(held.get());
+                     adorner->add(held.get());
+                 }
+                 t.session().adornerManager()->add(adorner);
+                 Module::get().keep(adorner.get());
+             },
+         .play =
+             [](Sweep&) {
+                 if (const Ks::StrongRef<Adorner> kept = Module::get().kept())
+                     kept->reactivate();
+                 return std::string();
+             },
+         .atHooks = true},
+        // The sample's extrude, whose handle is asked to show another distance, as its companions hear.
+        {.name = "extrude: its handle shown at another distance",
+         .setUp =
+             [](Sweep& t) {
+                 t.run("Sample.Start Extrude");
+                 t.target(L"Distance");
+             },
+         .play =
+             [](Sweep& t) {
+                 if (auto* distance = t.find<ExtrudeDistanceCommandInput>(L"Distance"))
+                     distance->updateDistanceManipulator(25.0);
+                 return std::string();
+             },
+         .result = [](Sweep&) { return Sweep::answerOf("Sample.Show Distance"); }},
+    };
+}
+
 /// The path sample on a rail of the track, whose curve the module's handler gives.
 std::vector<Gesture> pathGestures()
 {
@@ -390,7 +433,7 @@ std::vector<Gesture> furtherGestures()
 {
     std::vector<Gesture> all;
     for (auto group : {chainGestures(), showHideGestures(), registeredGestures(), pointGestures(), objectGestures(),
-                       previewGestures(), sessionGestures(), pathGestures()})
+                       previewGestures(), sessionGestures(), redrawGestures(), pathGestures()})
         std::ranges::move(group, std::back_inserter(all));
     return all;
 }
