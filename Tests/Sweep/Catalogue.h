@@ -97,6 +97,9 @@ public:
 
 const std::vector<const Gesture*>& catalogue();
 
+/// Gestures of their own source, gathered by catalogue().
+std::vector<Gesture> furtherGestures();
+
 /// The gesture's name as a test's name.
 std::string testName(const Gesture& gesture);
 

@@ -157,11 +157,6 @@ Played runApart(Sweep& sweep, const Gesture& gesture, int at, Act act)
     return run;
 }
 
-bool leavesTheInput(Act act)
-{
-    return act != Act::EndsTheCommand && act != Act::DestroysTheSet;
-}
-
 /// The results that a run may have: the undisturbed one and, for a gesture that offers its picks where the input in
 /// hand was left before it took them, the result of the gesture without the input.
 struct Expected {
@@ -198,7 +193,8 @@ std::vector<std::string> faultsOf(const Played& run, const Expected& expected, i
         faults.push_back("the call was not reached");
     if (run.result.find("for an input that is gone") != std::string::npos)
         faults.push_back(run.result);
-    if (leavesTheInput(act) && run.inHand && !expected.allows(run, at, act))
+    // An input that outlives its command or its set, as a registered one does, finishes the gesture too.
+    if (run.inHand && !expected.allows(run, at, act))
         faults.push_back("result \"" + run.result + "\" where undisturbed \"" + undisturbed.result + "\"");
     if (run.scene != undisturbed.scene)
         faults.push_back("left in the scene \"" + run.scene + "\" where undisturbed \"" + undisturbed.scene + "\"");
