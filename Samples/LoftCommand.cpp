@@ -96,12 +96,15 @@ private:
         placement->markAnswered();
     }
 
-    // The mapping announces its starting value as it is made, before `make` answers it. A mapping that whoever heard of
-    // its change first has disabled meanwhile shows no points: the record keeps those that a new enabling places.
+    // The mapping announces its starting value as it is made, before `make` answers it. A mapping that is disabled
+    // shows no points, unless it is announcing a move: the record keeps those that a new enabling places.
     void onInputChanged(CommandInputBase& input) override
     {
-        if (&input == m_mapping && m_mapping->enabled())
-            m_points = m_mapping->getLoftPOPOutputData();
+        if (&input != m_mapping)
+            return;
+        if (std::vector<ZaGePoint3d> points = m_mapping->getLoftPOPOutputData();
+            !points.empty() || m_mapping->enabled())
+            m_points = std::move(points);
     }
 
     Info m_mappingInfo{L"Mapping", L"Mapping"};

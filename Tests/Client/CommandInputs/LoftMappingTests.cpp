@@ -1559,14 +1559,17 @@ TEST_F(LoftSample, ShowsThePointProfileThoughACreatorOfTheMappingsCompanionsEnab
     EXPECT_THAT(replay("Sample.Start Loft\nSample.Scene"), HasSubstr("Point: dot at (20 15 60) radius 1.5"));
 }
 
-TEST_F(LoftSample, KeepsItsPointsWhenAListenerDisablesTheMappingAsItChanges)
+TEST_F(LoftSample, KeepsTheMoveThatTheMappingAnnouncesThoughAListenerDisablesItMeanwhile)
 {
     const auto pointsShown = [] {
         const std::string shown = replay("Sample.Show Mapping");
         return shown.substr(shown.find("\"points\""));
     };
-    replay("Sample.Start Loft");
-    const std::string before = pointsShown();
+    const std::string typed = "Sample.Start Loft\nCommands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375";
+    replay(typed);
+    const std::string moved = pointsShown();
+    replay("Sample.End");
+
     struct Listener : CommandInputEventSite {
         void onCommandInputEvent(CommandInputEvent* event) override
         {
@@ -1576,13 +1579,13 @@ TEST_F(LoftSample, KeepsItsPointsWhenAListenerDisablesTheMappingAsItChanges)
         }
     } listener;
     CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
-    replay("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375");
+    replay(typed);
     CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
     EXPECT_EQ(pointsShown(), "\"points\":[]}");
 
-    // Enabled again, the mapping is placed where the command had it, which never heard of the move.
+    // Enabled again, the mapping is placed where the command has it.
     input<CommandInputBase>(L"Mapping").enable();
-    EXPECT_EQ(pointsShown(), before);
+    EXPECT_EQ(pointsShown(), moved);
 }
 
 } // namespace
