@@ -44,6 +44,8 @@ void LoftPointOnPathCommandInput::createManipulators(ManipulatorList& list)
     if (LoftPointOnPathManipulator* made = addHandle(list)) {
         made->setPointProfileIndices(m_pointProfiles);
         made->setProfileIndicesDoNotNeedManipulators(m_profilesWithoutHandles);
+        if (m_announced)
+            made->continueFrom(*m_announced);
     }
 }
 

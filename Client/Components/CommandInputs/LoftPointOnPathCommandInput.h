@@ -20,7 +20,9 @@ public:
 ///
 /// The command supplies the profiles in answer to the handle's placement query. The mapping lives in the handle, and
 /// disabling the input ends both: enabling it again starts over with the command's next answer. Without a handle there
-/// are no points, but while the input announces a move, which whoever hears of it first may disable it during.
+/// are no points. A move that the input announces finishes, though whoever hears of it first disables the input: until
+/// the announcement is over the input answers the move's points, and a handle made meanwhile starts from them, since
+/// the command, told last, has yet to hear of them.
 class KV_API LoftPointOnPathCommandInput : public LoftCommandInputBase<LoftPointOnPathManipulator> {
     KV_DECLARE_INTERFACE
 

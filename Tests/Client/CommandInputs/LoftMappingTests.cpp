@@ -1570,22 +1570,33 @@ TEST_F(LoftSample, KeepsTheMoveThatTheMappingAnnouncesThoughAListenerDisablesItM
     const std::string moved = pointsShown();
     replay("Sample.End");
 
+    /// Disables the mapping as it announces its change, and enables it again if asked to.
     struct Listener : CommandInputEventSite {
         void onCommandInputEvent(CommandInputEvent* event) override
         {
-            if (CommandInputBase* input = CommandInputValueChangeEvent::changedInput(event);
-                Ks::isA<LoftPointOnPathCommandInput>(input))
-                input->disable();
+            CommandInputBase* input = CommandInputValueChangeEvent::changedInput(event);
+            if (!Ks::isA<LoftPointOnPathCommandInput>(input))
+                return;
+            input->disable();
+            if (enablesAgain)
+                input->enable();
         }
-    } listener;
-    CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
-    replay(typed);
-    CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
-    EXPECT_EQ(pointsShown(), "\"points\":[]}");
+        bool enablesAgain = false;
+    };
+    for (const bool enablesAgain : {false, true}) {
+        SCOPED_TRACE(enablesAgain ? "disabled and enabled" : "disabled");
+        Listener listener;
+        listener.enablesAgain = enablesAgain;
+        CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+        replay(typed);
+        CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+        EXPECT_EQ(pointsShown(), enablesAgain ? moved : "\"points\":[]}");
 
-    // Enabled again, the mapping is placed where the command has it.
-    input<CommandInputBase>(L"Mapping").enable();
-    EXPECT_EQ(pointsShown(), moved);
+        // Enabled again, the mapping is placed where the command has it.
+        input<CommandInputBase>(L"Mapping").enable();
+        EXPECT_EQ(pointsShown(), moved);
+        replay("Sample.End");
+    }
 }
 
 } // namespace
