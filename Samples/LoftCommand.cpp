@@ -69,8 +69,9 @@ private:
                 addProfileOf(*sketch);
         }
         m_points = spreadPointsOver(m_profiles);
-        // None when a creator of its companions ended this command or destroyed the set.
-        m_mapping = LoftPointOnPathCommandInput::make(&inputs, kMapping, &m_mappingInfo);
+        // None when a creator of its companions ended this command or destroyed the set: then nothing is touched.
+        if (LoftPointOnPathCommandInput* mapping = LoftPointOnPathCommandInput::make(&inputs, kMapping, &m_mappingInfo))
+            m_mapping = mapping;
     }
 
     void addProfileOf(const Sketch& sketch)
