@@ -236,6 +236,19 @@ Gesture typedList(Gesture gesture)
     return gesture;
 }
 
+/// A loft gesture's result: the mapping as the command keeps it. A mapping that the module disabled has ended its
+/// profiles, as the loft's inputs do, and shows no points, which is no result of the gesture; enabled again, it is
+/// placed anew from what the command heard of it.
+Gesture mappingKept(Gesture gesture)
+{
+    gesture.result = [shown = gesture.result](Sweep& t) {
+        if (CommandInputBase* mapping = t.find(L"Mapping"); mapping && !mapping->enabled())
+            mapping->enable();
+        return shown(t);
+    };
+    return gesture;
+}
+
 std::vector<Gesture> sampleGestures()
 {
     const std::string path = "Sample.Start Path";
@@ -269,15 +282,17 @@ std::vector<Gesture> sampleGestures()
         lines("revolve: up to a face", {revolve}, {"Commands.SetInferSelection Body1/Face3 20,15,10"},
               {"Sample.Show Angle"}, L"Angle"),
         lines("revolve: a typed angle", {revolve}, {"Commands.SetDouble Angle 1.5"}, {"Sample.Show Angle"}, L"Angle"),
-        lines("loft: the start", {}, {loft}, {showMapping}),
-        placedAnew(lines("loft: a typed point", {loft}, {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375"},
-                         {showMapping}, L"LOFT_BOUNDED_POP_INPUT_0_1")),
-        lines("loft: a double click on a profile", {loft}, {"Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"},
-              {showMapping}, L"LOFT_PROFILE_POP_INPUT_0"),
-        placedAnew(lines("loft: a typed point after a double click",
-                         {loft, "Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"},
-                         {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_0 0.125"}, {showMapping},
-                         L"LOFT_BOUNDED_POP_INPUT_0_0")),
+        mappingKept(lines("loft: the start", {}, {loft}, {showMapping})),
+        mappingKept(
+            placedAnew(lines("loft: a typed point", {loft}, {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375"},
+                             {showMapping}, L"LOFT_BOUNDED_POP_INPUT_0_1"))),
+        mappingKept(lines("loft: a double click on a profile", {loft},
+                          {"Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"}, {showMapping},
+                          L"LOFT_PROFILE_POP_INPUT_0")),
+        mappingKept(placedAnew(lines("loft: a typed point after a double click",
+                                     {loft, "Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"},
+                                     {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_0 0.125"}, {showMapping},
+                                     L"LOFT_BOUNDED_POP_INPUT_0_0"))),
         lines("loft: its end", {loft, "Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375"}, {"Sample.End"}),
         lines("selection: an edge and a face drawn", {}, {"Commands.Select Body1/Edge2", "Commands.Select Body1/Face3"},
               {"Sample.Scene"}),
