@@ -455,6 +455,7 @@ void Module::arm(int at, Act act)
     m_calls.clear();
     m_acted = false;
     m_actedAt = {};
+    m_inHandKey.clear();
     m_impl.at = at;
     m_impl.act = act;
     m_impl.toldOfTheGone.clear();
@@ -505,6 +506,7 @@ void Module::call(const char* kind, const std::string& name, CommandInputBase* i
     if (!inHand && m_impl.targetInput && !m_impl.targetLife.expired())
         inHand = m_impl.targetInput;
     m_impl.hadInHand = inHand != nullptr;
+    m_inHandKey = inHand ? inHand->key() : std::wstring();
     if (inHand)
         m_impl.inHandLife = inHand->watch();
     m_impl.takeAct(inHand, caller);

@@ -78,6 +78,8 @@ public:
     /// The act, if taken, and at which call.
     bool acted() const { return m_acted; }
     const Call& actedAt() const { return m_actedAt; }
+    /// The key of the input in hand when the module acted; empty when it had none.
+    const std::wstring& inHandKey() const { return m_inHandKey; }
 
     /// The input that a gesture is about, for calls that know none. The module watches it.
     void target(CommandInputBase* input);
@@ -123,6 +125,7 @@ private:
     std::map<std::string, int> m_kinds;
     bool m_acted = false;
     Call m_actedAt;
+    std::wstring m_inHandKey;
 };
 
 } // namespace Kv::Other

@@ -122,6 +122,33 @@ std::string Sweep::answerOf(const std::string& line)
     return std::to_string(result.code) + ":" + Ks::ToHString(result.message);
 }
 
+std::string Sweep::playLines(const std::vector<std::string>& played, int at, Act act, Outcome& outcome)
+{
+    Module& module = Module::get();
+    std::string answers;
+    for (std::size_t line = 0; line < played.size(); ++line) {
+        const bool actedBefore = module.acted();
+        answers += (answers.empty() ? "" : "; ") + answerOf(played[line]);
+        if (!actedBefore && module.acted()) {
+            outcome.actedInLine = static_cast<int>(line + 1);
+            outcome.inHandKey = Ks::ToHString(module.inHandKey());
+        }
+        if (at != -4 || static_cast<int>(line + 1) != between.afterLines)
+            continue;
+        CommandInputBase* input = between.key.empty() ? nullptr : find(between.key);
+        if (!input || (act != Act::DisablesTheInput && act != Act::DisablesAndEnablesTheInput))
+            continue;
+        const Ks::Lifetime::Watch life = input->watch();
+        input->disable();
+        if (act == Act::DisablesAndEnablesTheInput && !life.expired())
+            input->enable();
+        // Noted as the key of the input in hand, so that a run in which no such input was there to act on stands for
+        // nothing.
+        outcome.inHandKey = Ks::ToHString(between.key);
+    }
+    return answers;
+}
+
 Outcome Sweep::play(const Gesture& gesture, int at, Act act)
 {
     Module& module = Module::get();
@@ -135,8 +162,12 @@ Outcome Sweep::play(const Gesture& gesture, int at, Act act)
     Outcome outcome;
     if (at == -2)
         outcome.result = "";
+    else if (at == -1 && gesture.playLeft)
+        outcome.result = gesture.playLeft(*this);
+    else if (gesture.lines.empty())
+        outcome.result = gesture.play(*this);
     else
-        outcome.result = at == -1 && gesture.playLeft ? gesture.playLeft(*this) : gesture.play(*this);
+        outcome.result = playLines(gesture.lines, at, act, outcome);
     if (at == -3) {
         module.disableTarget();
         module.enableTarget();
@@ -211,6 +242,7 @@ Gesture lines(std::string name, std::vector<std::string> before, std::vector<std
                     answers += (answers.empty() ? "" : "; ") + Sweep::answerOf(line);
                 return answers;
             },
+        .lines = played,
     };
 }
 
