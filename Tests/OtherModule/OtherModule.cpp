@@ -622,6 +622,8 @@ int Module::activePreviews() const
     return static_cast<int>(active.size());
 }
 
+void checkHandlesAndSessions(std::vector<std::string>& broken, bool adornersInPlace);
+
 std::vector<std::string> Module::check() const
 {
     std::vector<std::string> broken = m_impl.toldOfTheGone;
@@ -664,6 +666,11 @@ std::vector<std::string> Module::check() const
         if (!disagreement.empty())
             broken.push_back(disagreement);
     }
+    // The module may itself take an adorner of the session out or stop it, which then draws the selection no more.
+    const bool adornersInPlace =
+        !m_acted || (m_impl.act != Act::TakesTheCallerOut && m_impl.act != Act::LetsGoOfTheCaller &&
+                     m_impl.act != Act::DeactivatesTheCaller);
+    checkHandlesAndSessions(broken, adornersInPlace);
     return broken;
 }
 

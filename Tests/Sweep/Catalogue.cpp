@@ -913,7 +913,7 @@ const std::vector<const Gesture*>& catalogue()
     static const std::vector<Gesture> gestures = [] {
         std::vector<Gesture> all;
         for (auto group : {tourGestures(), sampleGestures(), chainGestures(), pointGestures(), valueGestures(),
-                           toggleGestures(), adornerGestures(), furtherGestures()})
+                           toggleGestures(), adornerGestures(), furtherGestures(), lettingGoGestures()})
             std::ranges::move(group, std::back_inserter(all));
         return all;
     }();

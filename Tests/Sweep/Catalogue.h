@@ -117,6 +117,8 @@ const std::vector<const Gesture*>& catalogue();
 
 /// Gestures of their own source, gathered by catalogue().
 std::vector<Gesture> furtherGestures();
+/// Gestures that let go of what the module alone watches or holds.
+std::vector<Gesture> lettingGoGestures();
 
 /// The gesture's name as a test's name.
 std::string testName(const Gesture& gesture);
