@@ -50,6 +50,14 @@ void LoftProfilesHandler::createCommandInputs()
         createSingleProfileInput(profile, /*beginNow=*/false);
 }
 
+LoftProfilesHandler::~LoftProfilesHandler()
+{
+    // The profiles go with the handler, one after another, and one that finishes a move in hand as it goes would tell
+    // the handler of it, which would then read the profiles that went before: the handler hears none of them now.
+    for (LoftProfilePOPCommandInput* input : profileInputs())
+        CommandInputEventSource::get()->unsubscribe(this, input);
+}
+
 void LoftProfilesHandler::addSingleLoftProfile()
 {
     const PointsByProfile oldPoints = splitMappedPoints();

@@ -19,6 +19,8 @@ class KV_API LoftProfilesHandler : public CommandInput<double>, public CommandIn
 public:
     static LoftProfilesHandler* make(CommandInputSet* set, unsigned char id, Info* info);
 
+    ~LoftProfilesHandler() override;
+
     /// A record that is not answered, or has no profiles, changes nothing.
     void setPlacementData(const LoftPOPManipulatorPlacementData& record);
 
