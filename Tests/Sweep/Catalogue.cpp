@@ -399,6 +399,8 @@ Ks::StrongRef<Ks::Selection> rail(Sweep& t, Ks::Qualifier number)
     return Rail::make(t.selectionOf(Ks::ToHString(g_track->name()))->logicalPath(), number, &rails());
 }
 
+} // namespace
+
 /// The chains of the chain input, and what the other selection input holds, which never takes a chain.
 std::string chainsHeld(Sweep& t)
 {
@@ -412,6 +414,8 @@ std::string chainsHeld(Sweep& t)
         text += "; the other input holds " + std::to_string(other->value().selections().size());
     return text;
 }
+
+namespace {
 
 void startChains(Sweep& t, bool grows)
 {

@@ -113,6 +113,9 @@ public:
     std::function<void(CommandInputBase&, ManipulatorPlacementData&)> place;
 };
 
+/// The chains of the chain input "Chains", and what the other selection input "Other" holds, which never takes a chain.
+std::string chainsHeld(Sweep& t);
+
 const std::vector<const Gesture*>& catalogue();
 
 /// Gestures of their own source, gathered by catalogue().

@@ -58,19 +58,6 @@ Ks::StrongRef<Ks::Selection> rail(Sweep& t, Ks::Qualifier number)
     return Rail::make(t.selectionOf(Ks::ToHString(g_track->name()))->logicalPath(), number, &planeRails());
 }
 
-std::string chainsHeld(Sweep& t)
-{
-    auto* chains = t.find<ChainSelectionCommandInput>(L"Chains");
-    if (!chains)
-        return "gone";
-    std::string text;
-    for (const Ks::StrongRef<ChainSelection>& chain : chains->collectSelectionsOfType<ChainSelection>())
-        text += (text.empty() ? "" : " | ") + outline(chain);
-    if (auto* other = t.find<SelectionCommandInput>(L"Other"); other && !other->value().selections().empty())
-        text += "; the other input holds " + std::to_string(other->value().selections().size());
-    return text;
-}
-
 ChainSelectionCommandInput& chainInput(Sweep& t, CommandInputSet& set)
 {
     auto* chains = ChainSelectionCommandInput::make(&set, 1, t.info(L"Chains"), /*selectWholeChain=*/true);
