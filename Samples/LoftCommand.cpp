@@ -69,12 +69,9 @@ private:
                 addProfileOf(*sketch);
         }
         m_points = spreadPointsOver(m_profiles);
-        // None when a creator of its companions ended this command or destroyed the set: then neither is touched.
-        LoftPointOnPathCommandInput* mapping = LoftPointOnPathCommandInput::make(&inputs, kMapping, &m_mappingInfo);
-        if (!mapping)
-            return;
-        mapping->setPointProfileIndices(m_pointProfiles);
-        m_mapping = mapping;
+        // None when a creator of its companions ended this command or destroyed the set: then nothing is touched.
+        if (LoftPointOnPathCommandInput* mapping = LoftPointOnPathCommandInput::make(&inputs, kMapping, &m_mappingInfo))
+            m_mapping = mapping;
     }
 
     void addProfileOf(const Sketch& sketch)
@@ -85,22 +82,30 @@ private:
             m_profiles.push_back(std::move(profile));
     }
 
-    void onPlacementQuery(CommandInputBase&, ManipulatorPlacementData& record) override
+    void onPlacementQuery(CommandInputBase& input, ManipulatorPlacementData& record) override
     {
         auto* placement = Ks::interfaceCast<LoftPOPManipulatorPlacementData>(&record);
-        if (!placement)
+        auto* mapping = Ks::interfaceCast<LoftPointOnPathCommandInput>(&input);
+        if (!placement || !mapping)
             return;
 
+        // The mapping reads the indices as it makes the profiles, once it is placed; and it may be placed before
+        // `make` answers it, by whoever makes its companions and enables it.
+        mapping->setPointProfileIndices(m_pointProfiles);
         placement->profileCurveChains = m_profiles;
         placement->allMappedPoints = m_points;
         placement->markAnswered();
     }
 
-    // The mapping announces its starting value as it is made, before `make` answers it.
+    // The mapping announces its starting value as it is made, before `make` answers it. A mapping that is disabled
+    // shows no points, unless it is announcing a move: the record keeps those that a new enabling places.
     void onInputChanged(CommandInputBase& input) override
     {
-        if (&input == m_mapping)
-            m_points = m_mapping->getLoftPOPOutputData();
+        if (&input != m_mapping)
+            return;
+        if (std::vector<ZaGePoint3d> points = m_mapping->getLoftPOPOutputData();
+            !points.empty() || m_mapping->enabled())
+            m_points = std::move(points);
     }
 
     Info m_mappingInfo{L"Mapping", L"Mapping"};

@@ -73,8 +73,10 @@ void CommandInputBase::disable()
 
 void CommandInputBase::end()
 {
+    // Whoever hears of the disabling may destroy the set, and with it this input.
+    const Ks::Lifetime::Watch life = watch();
     disable();
-    if (std::exchange(m_begun, false))
+    if (!life.expired() && std::exchange(m_begun, false))
         onEnd();
 }
 

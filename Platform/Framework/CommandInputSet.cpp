@@ -40,14 +40,26 @@ std::vector<CommandInputBase*> CommandInputSet::inputs() const
 
 CommandInputBase* CommandInputSet::getInputMatchingKey(const std::wstring& key, bool topLevelOnly) const
 {
-    // Breadth first: the list grows while it is searched.
-    std::vector<CommandInputBase*> candidates = inputs();
+    // Breadth first: the list grows while it is searched. An input that lists the inputs within it may run code of
+    // another module, which may take inputs away, those of this set among them: an input is read only while it lives.
+    std::vector<std::pair<CommandInputBase*, Ks::Lifetime::Watch>> candidates;
+    const auto list = [&candidates](const std::vector<CommandInputBase*>& found) {
+        for (CommandInputBase* input : found)
+            candidates.emplace_back(input, input->watch());
+    };
+    list(inputs());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        CommandInputBase* input = candidates[i];
+        const auto [input, life] = candidates[i];
+        if (life.expired())
+            continue;
         if (input->info() && input->info()->key() == key)
             return input;
-        if (!topLevelOnly)
-            input->childCommandInputs(candidates, /*visibleOnly=*/false);
+        if (topLevelOnly)
+            continue;
+        std::vector<CommandInputBase*> within;
+        input->childCommandInputs(within, /*visibleOnly=*/false);
+        if (!life.expired())
+            list(within);
     }
     return nullptr;
 }

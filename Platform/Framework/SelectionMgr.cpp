@@ -39,7 +39,10 @@ StrongRef<Selection> SelectionState::onFilterSelection(const StrongRef<Selection
         return m_session.commandManager()->activeCommand() ? nullptr : pick;
 
     const Ks::ScopedValue preselecting(m_preselecting, context.filteringForPreselection());
-    return input->filterPick(pick, context);
+    const StrongRef<Selection> taken = input->filterPick(pick, context);
+    // Whoever heard of the pick may have disabled the input, or enabled another in its place: what was filtered for
+    // one input enters no other's value. One that went meanwhile has answered null.
+    return m_activeInput == input ? taken : nullptr;
 }
 
 SelectionMgr::SelectionMgr(AssetSession& session)
@@ -148,9 +151,19 @@ StrongRef<Selection> SelectionMgr::filtered(const StrongRef<Selection>& pick, Ks
 
 void SelectionMgr::selectAll(const Ks::Selections& picks, Ks::EFilterPurpose purpose)
 {
+    // The picks are filtered for the input that takes them now, and together. Whoever hears of one may end the
+    // command, disable that input or enable another in its place: what was accepted for one input must not enter
+    // another's value, nor the selection of none, so the gesture then selects nothing.
+    SelectionCommandInput* taker = m_state.m_activeInput;
+    const Ks::Lifetime::Watch life = taker ? taker->watch() : Ks::Lifetime::Watch();
+    const auto takerLeft = [&] { return m_state.m_activeInput != taker || (taker && life.expired()); };
+
     Ks::SelectionFilterContext context(purpose, /*processed=*/false);
     for (const StrongRef<Selection>& pick : picks) {
-        if (StrongRef<Selection> result = filtered(pick, context))
+        StrongRef<Selection> result = filtered(pick, context);
+        if (takerLeft())
+            return;
+        if (result)
             context.accept(std::move(result));
     }
     m_selected.batchChange(context.acceptedSelections(), {});
@@ -158,13 +171,15 @@ void SelectionMgr::selectAll(const Ks::Selections& picks, Ks::EFilterPurpose pur
 
 void SelectionMgr::onSelectedChanged(const Ks::Selections& added, const Ks::Selections& removed)
 {
+    // The active input takes on the change before anybody hears of it: whoever does may disable that input and enable
+    // it again, which gives the set the input's value, or enable another, which keeps its own.
+    if (SelectionCommandInput* input = m_state.m_activeInput)
+        input->value(m_selected, /*silent=*/false);
     updateSessions(m_selected, SelectionSession::kSelected);
     for (const StrongRef<Selection>& selection : removed)
         SelectionEventSource::get()->fireUnselected({selection, SelectionEvent::ETiming::After});
     for (const StrongRef<Selection>& selection : added)
         SelectionEventSource::get()->fireSelected({selection, SelectionEvent::ETiming::After});
-    if (SelectionCommandInput* input = m_state.m_activeInput)
-        input->value(m_selected, /*silent=*/false);
 }
 
 void SelectionMgr::onHighlightedChanged(const Ks::Selections& /*added*/, const Ks::Selections& /*removed*/)

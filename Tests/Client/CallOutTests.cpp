@@ -1048,8 +1048,9 @@ std::vector<Row> chainRows()
                 continue;
             if (!moment.isHeard && !gesture.changesTheSet)
                 continue;
-            // A new chain is offered to the selection set, which only an enabled input mirrors.
-            const bool offers = gesture.before.empty() && moment.isHeard != isChange;
+            // A new chain is offered to the selection set, which only an enabled input mirrors. The input takes on
+            // what enters the set before anybody hears of its change or of the set's.
+            const bool offers = gesture.before.empty() && moment.isHeard && moment.isHeard != isChange;
             rows.push_back({
                 .kind = "listener",
                 .callOut = moment.callOut,

@@ -3,9 +3,14 @@
 #include "Platform/Core/Strings.h"
 #include "Platform/Design/BrowserItem.h"
 #include "Platform/Framework/AssetSession.h"
+#include "Platform/Framework/CommandInputSet.h"
+#include "Platform/Framework/SelectionCommandInput.h"
 #include "Platform/Framework/SessionMgr.h"
 #include "Platform/Framework/TranscriptUtil.h"
 #include "Platform/Scene/SceneSelection.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace Kv::Other {
 
@@ -34,16 +39,21 @@ void Adorning<Base, Part>::addAnother()
 template class Adorning<EdgeAdorner, Ks::BREP::EdgeSelection>;
 template class Adorning<FaceAdorner, Ks::BREP::FaceSelection>;
 
-Previewing::Previewing(BODY* body)
-    : BodyPreview(body, "Other", /*transient=*/true, /*twoSided=*/false, /*makePreviewBody=*/false,
+Previewing::Previewing(BODY* body, bool ownBody)
+    : BodyPreview(body, "Other", /*transient=*/true, /*twoSided=*/false, /*makePreviewBody=*/ownBody,
                   /*showGridEntry=*/false, /*qualifierId=*/0, /*usedPoints=*/{})
 {}
 
 void Previewing::restyle()
 {
-    if (const auto body = selectionAt(L"Body1"))
-        if (const auto scene = Ks::Scene::LogicalToSceneSelectionFilter::filter(body))
-            nodePath(scene->scenePath());
+    for (const wchar_t* place : {L"Arm:1", L"Body1"}) {
+        if (const auto object = selectionAt(place)) {
+            if (const auto scene = Ks::Scene::LogicalToSceneSelectionFilter::filter(object)) {
+                nodePath(scene->scenePath());
+                return;
+            }
+        }
+    }
 }
 
 BODY* Previewing::body() const
@@ -127,9 +137,34 @@ Panel* Panel::make(CommandInputSet* set, unsigned char id, Info* info)
     return Kv::created(new Panel(set, id, info));
 }
 
-void Panel::childCommandInputs(std::vector<CommandInputBase*>& /*list*/, bool /*visibleOnly*/)
+Panel* Panel::make(CommandInputSet* set, unsigned char id, Info* info, Info* inner)
 {
-    Module::get().call("hook", "panel: childCommandInputs");
+    Panel* panel = make(set, id, info);
+    if (!panel)
+        return nullptr;
+    panel->m_own = CommandInputSet::make(set->command(), set->listener());
+    SelectionCommandInput::make(panel->m_own.get(), 0, inner, /*needCommandLevelFiltering=*/false);
+    return panel;
+}
+
+void Panel::childCommandInputs(std::vector<CommandInputBase*>& list, bool /*visibleOnly*/)
+{
+    CommandInputSet* before = nullptr;
+    if (m_own && commandInputSet()) {
+        for (CommandInputBase* input : commandInputSet()->inputs()) {
+            if (input == this)
+                break;
+            if (auto* panel = dynamic_cast<Panel*>(input); panel && panel->m_own && panel->m_own->size() > 0)
+                before = panel->m_own.get();
+        }
+    }
+    const Ks::Lifetime::Watch life = watch();
+    Module::get().destroyingInstead(before);
+    Module::get().call("hook", m_own ? "panel with a set of its own: childCommandInputs" : "panel: childCommandInputs");
+    Module::get().destroyingInstead(nullptr);
+    // The module may have taken this panel away with its command's set.
+    if (!life.expired() && m_own)
+        std::ranges::copy(m_own->inputs(), std::back_inserter(list));
 }
 
 bool Validating::canChainSelectionEntry(Ks::StrongRef<Ks::Selection> /*selection*/)
@@ -140,6 +175,8 @@ bool Validating::canChainSelectionEntry(Ks::StrongRef<Ks::Selection> /*selection
 
 Ks::StrongRef<Ks::LogicalSelection> Toggled::onCreateLogicalSelection(const Ks::ObjectPath& path)
 {
+    if (m_workPoint)
+        return new Ks::Geometry::WorkPointSelection(path);
     return new Ks::BrowserItemSelection(path);
 }
 

@@ -17,6 +17,7 @@
 #include "Platform/Framework/RealValueCommandInput.h"
 #include "Tests/OtherModule/OtherModule.h"
 
+#include <memory>
 #include <string>
 
 namespace Kv::Other {
@@ -36,6 +37,11 @@ public:
     static Ks::StrongRefCreator<Adorning> make(AdornerMgr* manager, std::string kind)
     {
         return new Adorning(manager, std::move(kind));
+    }
+    /// As a selection session's factory makes its shared adorners.
+    static Ks::StrongRefCreator<Adorning> make(AdornerMgr* manager)
+    {
+        return new Adorning(manager, std::is_same_v<Part, Ks::BREP::FaceSelection> ? "Face" : "Edge");
     }
 
     void restyle() override
@@ -92,10 +98,15 @@ private:
 using EdgeAdorning = Adorning<Components::EdgeAdorner, Ks::BREP::EdgeSelection>;
 using FaceAdorning = Adorning<Components::FaceAdorner, Ks::BREP::FaceSelection>;
 
-/// A body preview of the module; restyled, it moves to Body1's place in the scene.
+/// A body preview of the module; restyled, it moves into the occurrence "Arm:1" where there is one, else to Body1's
+/// place in the scene.
 class KV_OTHER_API Previewing final : public Components::BodyPreview, public Acting {
 public:
-    static Ks::StrongRefCreator<Previewing> make(BODY* body) { return new Previewing(body); }
+    /// `ownBody`: shown through a preview body of its own, which is placed at the preview's node path.
+    static Ks::StrongRefCreator<Previewing> make(BODY* body, bool ownBody = false)
+    {
+        return new Previewing(body, ownBody);
+    }
 
     void restyle() override;
     void addAnother() override {}
@@ -104,7 +115,7 @@ public:
     Rhx::Scene::LODGeometryNode* entityNode(ENTITY* entity) const override;
 
 protected:
-    explicit Previewing(BODY* body);
+    Previewing(BODY* body, bool ownBody);
 
     void onCustomizeBodyEffect(Ks::Scene::NodeChange& change) override;
     void onCustomizeEdgeEffect(Ks::Scene::NodeChange& change) override;
@@ -133,10 +144,18 @@ private:
 class KV_OTHER_API Panel final : public CommandInput<double> {
 public:
     static Panel* make(CommandInputSet* set, unsigned char id, Info* info);
+    /// A panel that keeps a selection input, `inner`, in a set of its own, and lists it. Asked for its inputs, it lets
+    /// the module destroy the set of a panel listed before it.
+    static Panel* make(CommandInputSet* set, unsigned char id, Info* info, Info* inner);
     void childCommandInputs(std::vector<CommandInputBase*>& list, bool visibleOnly) override;
+
+    CommandInputSet* ownSet() const { return m_own.get(); }
 
 protected:
     using CommandInput::CommandInput;
+
+private:
+    std::unique_ptr<CommandInputSet> m_own;
 };
 
 /// The module's say on each entry of a chain that grows: every entry may join.
@@ -153,6 +172,13 @@ class KV_OTHER_API Toggled final : public Ks::Entity,
 
 public:
     static Ks::StrongRefCreator<Toggled> make(std::wstring name) { return new Toggled(std::move(name)); }
+    /// One that is picked as a work point, which the display settings may keep hidden.
+    static Ks::StrongRefCreator<Toggled> makeWorkPoint(std::wstring name)
+    {
+        auto* made = new Toggled(std::move(name));
+        made->m_workPoint = true;
+        return made;
+    }
 
     Ks::StrongRef<Ks::LogicalSelection> onCreateLogicalSelection(const Ks::ObjectPath& path) override;
     void setVisible(const Ks::ObjectPath& path, bool visible) override;
@@ -161,6 +187,8 @@ public:
 
 private:
     explicit Toggled(std::wstring name) : Entity(std::move(name)) {}
+
+    bool m_workPoint = false;
 };
 
 } // namespace Kv::Other

@@ -25,6 +25,7 @@
 #include "Platform/Data/OnkMgr.h"
 #include "Platform/Design/SketchSelections.h"
 #include "Platform/Framework/AdornerMgr.h"
+#include "Platform/Framework/AlertMessage.h"
 #include "Platform/Framework/AssetSession.h"
 #include "Platform/Framework/CommandInputSet.h"
 #include "Platform/Framework/CommandMgr.h"
@@ -204,6 +205,11 @@ struct Module::Impl final : CommandInputEventSite, ManipulatorEventSite, Selecti
     std::vector<std::string> toldOfTheGone; ///< since the last arm()
     std::vector<std::string> linesNotTaken; ///< since the last arm()
     std::vector<std::unique_ptr<void, void (*)(void*)>> registrations;
+    /// The input whose creators ran last: a handle made as its input begins serves it before the handle says so.
+    CommandInputBase* beginning = nullptr;
+    Ks::Lifetime::Watch beginningLife;
+    CommandInputSet* instead = nullptr;
+    AlertMessage* alerts = nullptr;
 
     explicit Impl(Module& owner) : module(owner) {}
 
@@ -294,10 +300,16 @@ struct Module::Impl final : CommandInputEventSite, ManipulatorEventSite, Selecti
     {
         auto* registration = new CompanionRegistration<Registry>([this, name](Owner* owner) {
             CommandInputBase* inHand = nullptr;
-            if constexpr (std::is_base_of_v<CommandInputBase, Owner>)
+            CommandInputBase* served = nullptr;
+            if constexpr (std::is_base_of_v<CommandInputBase, Owner>) {
                 inHand = owner;
+                served = owner;
+                beginning = owner;
+                beginningLife = owner->watch();
+            }
             if constexpr (std::is_base_of_v<Manipulator, Owner>) {
                 inHand = inputOf(owner);
+                served = inHand ? inHand : (beginningLife.expired() ? nullptr : beginning);
                 subscribeToPlacementQueries(owner);
             }
             if constexpr (requires { owner->changeNotification(); })
@@ -308,7 +320,7 @@ struct Module::Impl final : CommandInputEventSite, ManipulatorEventSite, Selecti
                 subscribeTo(owner->positionNotification(), name + " position notification", inHand);
             if constexpr (requires { owner->selectionPriorityNotification(); })
                 subscribeTo(owner->selectionPriorityNotification(), name + " selection priority", inHand);
-            module.call("creator", name, inHand);
+            module.call("creator", name, served);
             return Ks::StrongRefCreator<ScCompanionBase>();
         });
         registrations.emplace_back(registration,
@@ -356,6 +368,8 @@ struct Module::Impl final : CommandInputEventSite, ManipulatorEventSite, Selecti
                 session->commandManager()->endActiveCommand(/*cancelled=*/false);
             return;
         case Act::DestroysTheSet:
+            if (instead)
+                return instead->destroy();
             if (command && command->commandInputSet())
                 command->commandInputSet()->destroy();
             return;
@@ -450,6 +464,7 @@ void Module::arm(int at, Act act)
     m_calls.clear();
     m_acted = false;
     m_actedAt = {};
+    m_inHandKey.clear();
     m_impl.at = at;
     m_impl.act = act;
     m_impl.toldOfTheGone.clear();
@@ -472,6 +487,20 @@ void Module::disarm()
     m_impl.kept.clear();
     m_impl.held.clear();
     m_impl.forgetSelections();
+    if (m_impl.alerts)
+        m_impl.alerts->presenters().remove(this);
+    m_impl.alerts = nullptr;
+}
+
+void Module::present(AlertMessage& alerts)
+{
+    m_impl.alerts = &alerts;
+    alerts.presenters().add(this, [this](const Ks::Status&) { call("presenter", "an alert shown"); });
+}
+
+void Module::destroyingInstead(CommandInputSet* set)
+{
+    m_impl.instead = set;
 }
 
 void Module::call(const char* kind, const std::string& name, CommandInputBase* inHand, Adorner* caller)
@@ -487,6 +516,7 @@ void Module::call(const char* kind, const std::string& name, CommandInputBase* i
     if (!inHand && m_impl.targetInput && !m_impl.targetLife.expired())
         inHand = m_impl.targetInput;
     m_impl.hadInHand = inHand != nullptr;
+    m_inHandKey = inHand ? inHand->key() : std::wstring();
     if (inHand)
         m_impl.inHandLife = inHand->watch();
     m_impl.takeAct(inHand, caller);
@@ -579,9 +609,10 @@ std::map<std::string, int> Module::adorned() const
     for (const Adorner* adorner : all) {
         if (!counted.insert(adorner).second)
             continue;
-        if (const auto* edges = dynamic_cast<const EdgeAdorning*>(adorner))
+        // The add-in's own adorners draw too, beside the module's.
+        if (const auto* edges = dynamic_cast<const EdgeAdorner*>(adorner))
             count(*edges);
-        else if (const auto* faces = dynamic_cast<const FaceAdorning*>(adorner))
+        else if (const auto* faces = dynamic_cast<const FaceAdorner*>(adorner))
             count(*faces);
     }
     return times;

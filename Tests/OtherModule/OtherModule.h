@@ -17,7 +17,9 @@ class Selection;
 } // namespace Ks
 
 namespace Kv {
+class AlertMessage;
 class CommandInputBase;
+class CommandInputSet;
 } // namespace Kv
 
 namespace Kv::Other {
@@ -76,6 +78,8 @@ public:
     /// The act, if taken, and at which call.
     bool acted() const { return m_acted; }
     const Call& actedAt() const { return m_actedAt; }
+    /// The key of the input in hand when the module acted; empty when it had none.
+    const std::wstring& inHandKey() const { return m_inHandKey; }
 
     /// The input that a gesture is about, for calls that know none. The module watches it.
     void target(CommandInputBase* input);
@@ -90,6 +94,13 @@ public:
     /// Holds a reference to this selection, and watches it, until disarm(). Whoever lets go of the last other reference
     /// leaves the deletion to the module.
     void hold(Ks::Selection* selection);
+
+    /// Presents the alerts of a session until disarm(): each alert shown is a call.
+    void present(AlertMessage& alerts);
+
+    /// Where the module is asked from inside a panel that lists another set of its own before it, the act that
+    /// destroys a set destroys that one. Null for the set of the command.
+    void destroyingInstead(CommandInputSet* set);
 
     /// Keeps an adorner or preview of the gesture's, the module being then its owner outside its manager.
     void keep(Adorner* adorner);
@@ -118,6 +129,7 @@ private:
     std::map<std::string, int> m_kinds;
     bool m_acted = false;
     Call m_actedAt;
+    std::wstring m_inHandKey;
 };
 
 } // namespace Kv::Other

@@ -123,6 +123,33 @@ std::string Sweep::answerOf(const std::string& line)
     return std::to_string(result.code) + ":" + Ks::ToHString(result.message);
 }
 
+std::string Sweep::playLines(const std::vector<std::string>& played, int at, Act act, Outcome& outcome)
+{
+    Module& module = Module::get();
+    std::string answers;
+    for (std::size_t line = 0; line < played.size(); ++line) {
+        const bool actedBefore = module.acted();
+        answers += (answers.empty() ? "" : "; ") + answerOf(played[line]);
+        if (!actedBefore && module.acted()) {
+            outcome.actedInLine = static_cast<int>(line + 1);
+            outcome.inHandKey = Ks::ToHString(module.inHandKey());
+        }
+        if (at != -4 || static_cast<int>(line + 1) != between.afterLines)
+            continue;
+        CommandInputBase* input = between.key.empty() ? nullptr : find(between.key);
+        if (!input || (act != Act::DisablesTheInput && act != Act::DisablesAndEnablesTheInput))
+            continue;
+        const Ks::Lifetime::Watch life = input->watch();
+        input->disable();
+        if (act == Act::DisablesAndEnablesTheInput && !life.expired())
+            input->enable();
+        // Noted as the key of the input in hand, so that a run in which no such input was there to act on stands for
+        // nothing.
+        outcome.inHandKey = Ks::ToHString(between.key);
+    }
+    return answers;
+}
+
 Outcome Sweep::play(const Gesture& gesture, int at, Act act)
 {
     Module& module = Module::get();
@@ -136,8 +163,12 @@ Outcome Sweep::play(const Gesture& gesture, int at, Act act)
     Outcome outcome;
     if (at == -2)
         outcome.result = "";
+    else if (at == -1 && gesture.playLeft)
+        outcome.result = gesture.playLeft(*this);
+    else if (gesture.lines.empty())
+        outcome.result = gesture.play(*this);
     else
-        outcome.result = at == -1 && gesture.playLeft ? gesture.playLeft(*this) : gesture.play(*this);
+        outcome.result = playLines(gesture.lines, at, act, outcome);
     if (at == -3) {
         module.disableTarget();
         module.enableTarget();
@@ -212,6 +243,7 @@ Gesture lines(std::string name, std::vector<std::string> before, std::vector<std
                     answers += (answers.empty() ? "" : "; ") + Sweep::answerOf(line);
                 return answers;
             },
+        .lines = played,
     };
 }
 
@@ -234,6 +266,19 @@ Gesture typedList(Gesture gesture)
     gesture.offers = true;
     gesture.playLeft = [](Sweep&) { return std::string("0:"); };
     gesture.takenFrom = "listener: selected";
+    return gesture;
+}
+
+/// A loft gesture's result: the mapping as the command keeps it. A mapping that the module disabled has ended its
+/// profiles, as the loft's inputs do, and shows no points, which is no result of the gesture; enabled again, it is
+/// placed anew from what the command heard of it.
+Gesture mappingKept(Gesture gesture)
+{
+    gesture.result = [shown = gesture.result](Sweep& t) {
+        if (CommandInputBase* mapping = t.find(L"Mapping"); mapping && !mapping->enabled())
+            mapping->enable();
+        return shown(t);
+    };
     return gesture;
 }
 
@@ -270,15 +315,17 @@ std::vector<Gesture> sampleGestures()
         lines("revolve: up to a face", {revolve}, {"Commands.SetInferSelection Body1/Face3 20,15,10"},
               {"Sample.Show Angle"}, L"Angle"),
         lines("revolve: a typed angle", {revolve}, {"Commands.SetDouble Angle 1.5"}, {"Sample.Show Angle"}, L"Angle"),
-        lines("loft: the start", {}, {loft}, {showMapping}),
-        placedAnew(lines("loft: a typed point", {loft}, {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375"},
-                         {showMapping}, L"LOFT_BOUNDED_POP_INPUT_0_1")),
-        lines("loft: a double click on a profile", {loft}, {"Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"},
-              {showMapping}, L"LOFT_PROFILE_POP_INPUT_0"),
-        placedAnew(lines("loft: a typed point after a double click",
-                         {loft, "Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"},
-                         {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_0 0.125"}, {showMapping},
-                         L"LOFT_BOUNDED_POP_INPUT_0_0")),
+        mappingKept(lines("loft: the start", {}, {loft}, {showMapping})),
+        mappingKept(
+            placedAnew(lines("loft: a typed point", {loft}, {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375"},
+                             {showMapping}, L"LOFT_BOUNDED_POP_INPUT_0_1"))),
+        mappingKept(lines("loft: a double click on a profile", {loft},
+                          {"Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"}, {showMapping},
+                          L"LOFT_PROFILE_POP_INPUT_0")),
+        mappingKept(placedAnew(lines("loft: a typed point after a double click",
+                                     {loft, "Commands.LoftProfileDoubleClick LOFT_PROFILE_POP_INPUT_0"},
+                                     {"Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_0 0.125"}, {showMapping},
+                                     L"LOFT_BOUNDED_POP_INPUT_0_0"))),
         lines("loft: its end", {loft, "Commands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375"}, {"Sample.End"}),
         lines("selection: an edge and a face drawn", {}, {"Commands.Select Body1/Edge2", "Commands.Select Body1/Face3"},
               {"Sample.Scene"}),
@@ -867,7 +914,7 @@ const std::vector<const Gesture*>& catalogue()
     static const std::vector<Gesture> gestures = [] {
         std::vector<Gesture> all;
         for (auto group : {tourGestures(), sampleGestures(), chainGestures(), pointGestures(), valueGestures(),
-                           toggleGestures(), adornerGestures()})
+                           toggleGestures(), adornerGestures(), furtherGestures()})
             std::ranges::move(group, std::back_inserter(all));
         return all;
     }();

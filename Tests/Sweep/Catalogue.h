@@ -37,6 +37,9 @@ struct Gesture {
     std::function<std::string(Sweep&)> playLeft = {};
     /// Once a call that starts with this has come, the input has taken the picks, and finishes taking them.
     std::string takenFrom = {};
+    /// The lines that `play` replays one after the other, where it is such a gesture. Each line after the first is a
+    /// gesture of its own, which an input that is no longer enabled does not start: see Sweep::play's mode -4.
+    std::vector<std::string> lines = {};
 };
 
 /// What a run of a gesture answers.
@@ -50,6 +53,15 @@ struct Outcome {
     std::string scene;   ///< the overlays left once the gesture's scene is taken down
     std::vector<std::string> calls;
     std::map<std::string, int> kinds;
+    int actedInLine = 0;   ///< for a gesture of lines, the line (from 1) during which the module acted; 0 for none
+    std::string inHandKey; ///< the key of the input in hand when the module acted
+};
+
+/// Where Sweep::play's mode -4 takes its act: once the gesture's first `afterLines` lines have been played, on the
+/// command's input with this key.
+struct ActBetweenLines {
+    int afterLines = 0;
+    std::wstring key;
 };
 
 class Sweep : public ChainTest {
@@ -70,8 +82,14 @@ public:
     /// Sets the gesture up, arms the module to take `act` at call `at`, plays it, checks the state and takes the scene
     /// down. `at` 0 plays it undisturbed, -1 with the input in hand disabled before the gesture, -2 not at all,
     /// the input in hand being disabled and enabled again in its stead, and -3 undisturbed, the input in hand being
-    /// disabled and enabled again afterwards.
+    /// disabled and enabled again afterwards. -4 plays a gesture of lines undisturbed but takes `act` itself, on the
+    /// input and after the line that `between` names, and then plays the remaining lines.
     Outcome play(const Gesture& gesture, int at, Other::Act act);
+
+    ActBetweenLines between;
+
+    /// Replays the lines of a gesture, noting in `outcome` during which the module acted; `at` and `act` as play's.
+    std::string playLines(const std::vector<std::string>& played, int at, Other::Act act, Outcome& outcome);
 
     /// Starts a command of the module's own with the inputs that `make` makes, and then a selection input "Other",
     /// disabled. The module hears every event of its inputs and answers its placement queries.
@@ -96,6 +114,9 @@ public:
 };
 
 const std::vector<const Gesture*>& catalogue();
+
+/// Gestures of their own source, gathered by catalogue().
+std::vector<Gesture> furtherGestures();
 
 /// The gesture's name as a test's name.
 std::string testName(const Gesture& gesture);

@@ -16,6 +16,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace Kv::Test {
 namespace {
@@ -44,6 +45,8 @@ std::string serialise(const Played& run)
         out << "call\t" << call << '\n';
     for (const auto& [kind, count] : run.kinds)
         out << "kind\t" << kind << '\t' << count << '\n';
+    out << "line\t" << run.actedInLine << '\n';
+    out << "key\t" << run.inHandKey << '\n';
     out << "end\n";
     return out.str();
 }
@@ -70,6 +73,10 @@ Played parse(const std::string& text)
             run.calls.push_back(value);
         else if (field == "kind")
             run.kinds[value.substr(0, value.find('\t'))] = std::stoi(value.substr(value.find('\t') + 1));
+        else if (field == "line")
+            run.actedInLine = std::stoi(value);
+        else if (field == "key")
+            run.inHandKey = value;
         else if (field == "end")
             run.finished = true;
     }
@@ -157,11 +164,6 @@ Played runApart(Sweep& sweep, const Gesture& gesture, int at, Act act)
     return run;
 }
 
-bool leavesTheInput(Act act)
-{
-    return act != Act::EndsTheCommand && act != Act::DestroysTheSet;
-}
-
 /// The results that a run may have: the undisturbed one and, for a gesture that offers its picks where the input in
 /// hand was left before it took them, the result of the gesture without the input.
 struct Expected {
@@ -174,9 +176,11 @@ struct Expected {
     /// What a gesture left, without the answers of its own lines.
     static std::string stateOf(const std::string& result) { return result.substr(result.find(" => ") + 1); }
 
-    bool allows(const Played& run, int at, Act act) const
+    bool allows(const Played& run, int at, Act act, const Played* betweenLines) const
     {
         if (run.result == undisturbed.result)
+            return true;
+        if (betweenLines && run.result == betweenLines->result)
             return true;
         for (const std::optional<Played>& placed : {placedAnew, placedAnewAfterPlay}) {
             if (placed && act == Act::DisablesAndEnablesTheInput && stateOf(run.result) == stateOf(placed->result))
@@ -188,7 +192,8 @@ struct Expected {
 };
 
 /// What is wrong with a disturbed run, briefly; empty when nothing is.
-std::vector<std::string> faultsOf(const Played& run, const Expected& expected, int at, Act act)
+std::vector<std::string> faultsOf(const Played& run, const Expected& expected, int at, Act act,
+                                  const Played* betweenLines = nullptr)
 {
     const Played& undisturbed = expected.undisturbed;
     if (!run.crash.empty())
@@ -198,11 +203,39 @@ std::vector<std::string> faultsOf(const Played& run, const Expected& expected, i
         faults.push_back("the call was not reached");
     if (run.result.find("for an input that is gone") != std::string::npos)
         faults.push_back(run.result);
-    if (leavesTheInput(act) && run.inHand && !expected.allows(run, at, act))
+    // An input that outlives its command or its set, as a registered one does, finishes the gesture too.
+    if (run.inHand && !expected.allows(run, at, act, betweenLines))
         faults.push_back("result \"" + run.result + "\" where undisturbed \"" + undisturbed.result + "\"");
     if (run.scene != undisturbed.scene)
         faults.push_back("left in the scene \"" + run.scene + "\" where undisturbed \"" + undisturbed.scene + "\"");
     return faults;
+}
+
+/// Each line of a gesture of lines after the first is a gesture of its own, and an input that is no longer enabled
+/// starts none: where the module disabled the input in hand during line k (or disabled it and enabled it again), and
+/// a line follows, the result may also be that of the lines played undisturbed to the end of line k, the same act then
+/// taken on the same input, and the remaining lines played. Only a run of that alternative that finished and whose
+/// state is whole stands for it, and it excuses only the result: a disturbed run's own broken checks and its scene are
+/// judged as ever. Null where the alternative does not apply.
+const Played* betweenLines(Sweep& sweep, const Gesture& gesture, const Played& run, Act act,
+                           std::map<std::tuple<int, std::string, Act>, Played>& played)
+{
+    if (act != Act::DisablesTheInput && act != Act::DisablesAndEnablesTheInput)
+        return nullptr;
+    if (gesture.lines.size() < 2 || run.actedInLine < 1 || run.actedInLine >= static_cast<int>(gesture.lines.size()) ||
+        run.inHandKey.empty())
+        return nullptr;
+    const auto which = std::make_tuple(run.actedInLine, run.inHandKey, act);
+    auto known = played.find(which);
+    if (known == played.end()) {
+        sweep.between = {run.actedInLine, Ks::ToIString(run.inHandKey)};
+        known = played.emplace(which, runApart(sweep, gesture, -4, act)).first;
+        sweep.between = {};
+    }
+    const Played& alternative = known->second;
+    const bool stands = alternative.crash.empty() && alternative.finished && alternative.broken.empty() &&
+                        alternative.inHandKey == run.inHandKey;
+    return stands ? &alternative : nullptr;
 }
 
 class Swept : public Sweep, public testing::WithParamInterface<const Gesture*> {};
@@ -257,16 +290,26 @@ TEST_P(Swept, LeavesTheStateWholeWhateverTheModuleDoesAtAnyCall)
 
     const std::vector<Act>& acts = gesture.atHooks ? Other::callerActs() : Other::inputActs();
     std::vector<std::string> failures;
+    std::map<std::tuple<int, std::string, Act>, Played> playedBetweenLines;
+    int takenBetweenLines = 0;
     for (int at = 1; at <= calls; ++at) {
         for (const Act act : acts) {
             const Played run = runApart(*this, gesture, at, act);
-            for (const std::string& fault : faultsOf(run, expected, at, act))
+            const Played* between = run.inHand && !expected.allows(run, at, act, nullptr)
+                                        ? betweenLines(*this, gesture, run, act, playedBetweenLines)
+                                        : nullptr;
+            if (between && run.result == between->result) {
+                std::cout << "sweep: " << gesture.name << " | n=" << at << " | " << Other::nameOf(act)
+                          << " | as taken between lines\n";
+                ++takenBetweenLines;
+            }
+            for (const std::string& fault : faultsOf(run, expected, at, act, between))
                 failures.push_back(gesture.name + " | n=" + std::to_string(at) + " | " + Other::nameOf(act) + " | " +
                                    undisturbed.calls[static_cast<std::size_t>(at - 1)] + " | " + fault);
         }
     }
     std::cout << "sweep: " << gesture.name << ": " << calls << " calls, " << calls * acts.size() << " runs, "
-              << failures.size() << " faults\n";
+              << failures.size() << " faults, " << takenBetweenLines << " as taken between lines\n";
     std::string report;
     for (const std::string& failure : failures)
         report += failure + '\n';

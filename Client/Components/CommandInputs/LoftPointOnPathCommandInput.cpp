@@ -20,7 +20,9 @@ LoftPointOnPathCommandInput::LoftPointOnPathCommandInput(CommandInputSet* set, u
 
 std::vector<ZaGePoint3d> LoftPointOnPathCommandInput::getLoftPOPOutputData() const
 {
-    return handle() ? handle()->getLoftPOPManipulatorData() : std::vector<ZaGePoint3d>();
+    if (handle())
+        return handle()->getLoftPOPManipulatorData();
+    return m_announced.value_or(std::vector<ZaGePoint3d>());
 }
 
 void LoftPointOnPathCommandInput::setPointProfileIndices(const std::vector<std::size_t>& indices)
@@ -42,6 +44,8 @@ void LoftPointOnPathCommandInput::createManipulators(ManipulatorList& list)
     if (LoftPointOnPathManipulator* made = addHandle(list)) {
         made->setPointProfileIndices(m_pointProfiles);
         made->setProfileIndicesDoNotNeedManipulators(m_profilesWithoutHandles);
+        if (m_announced)
+            made->continueFrom(*m_announced);
     }
 }
 
@@ -76,6 +80,16 @@ void LoftPointOnPathCommandInput::onManipulatorEventSink(ManipulatorEvent* event
     if (Kv::isA<LoftPointOnPathManipulatorChangeEndEvent>(event)) {
         LoftPointOnPathChangeEndEvent announced(this);
         CommandInputEventSource::get()->fireCommandInputEvent(&announced);
+    } else if (const LoftPointOnPathManipulator* moved =
+                   Kv::interfaceCast<LoftPointOnPathManipulator>(movedManipulator(event));
+               moved && moved == handle()) {
+        // Whoever hears of the move first may disable the input, which ends its handle: the move finishes all the
+        // same, and the command, told of it last, still finds its points.
+        const Lifeline::Watch life = lifeline();
+        std::optional<std::vector<ZaGePoint3d>> before = std::exchange(m_announced, moved->getLoftPOPManipulatorData());
+        LoftCommandInputBase::onManipulatorEventSink(event);
+        if (!life.expired())
+            m_announced = std::move(before);
     } else {
         LoftCommandInputBase::onManipulatorEventSink(event);
     }

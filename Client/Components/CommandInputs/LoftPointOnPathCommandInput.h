@@ -4,6 +4,8 @@
 #include "Client/Components/InterfaceIdentity.h"
 #include "Client/Components/Manipulators/LoftPointOnPathManipulator.h"
 
+#include <optional>
+
 namespace Kv::Components {
 
 /// The user has let go of a point of the input's mapping.
@@ -18,7 +20,9 @@ public:
 ///
 /// The command supplies the profiles in answer to the handle's placement query. The mapping lives in the handle, and
 /// disabling the input ends both: enabling it again starts over with the command's next answer. Without a handle there
-/// are no points.
+/// are no points. A move that the input announces finishes, though whoever hears of it first disables the input: until
+/// the announcement is over the input answers the move's points, and a handle made meanwhile starts from them, since
+/// the command, told last, has yet to hear of them.
 class KV_API LoftPointOnPathCommandInput : public LoftCommandInputBase<LoftPointOnPathManipulator> {
     KV_DECLARE_INTERFACE
 
@@ -47,6 +51,7 @@ protected:
 private:
     std::vector<std::size_t> m_pointProfiles;
     std::vector<std::size_t> m_profilesWithoutHandles;
+    std::optional<std::vector<ZaGePoint3d>> m_announced; ///< the points of the move that the input is announcing
 };
 
 KV_DECLARE_COMPANION_REGISTRY(LoftPointOnPathCommandInput)

@@ -127,9 +127,13 @@ LoftProfilePOPCommandInput* LoftMapping::makeProfileInput(CommandInputSet& set, 
                                                           std::size_t profileIndex)
 {
     const LoftStarting making(m_lifeline, m_clearings);
+    const std::size_t wasMaking = std::exchange(m_makingProfile, profileIndex);
     auto* input = LoftProfilePOPCommandInput::make(&set, id, makeLoftProfilePOPInputInfo(profileIndex), profileIndex,
                                                    contains(m_data.pointProfiles, profileIndex),
                                                    !contains(m_data.profilesWithoutHandles, profileIndex));
+    if (making.isGone())
+        return nullptr;
+    m_makingProfile = wasMaking;
     if (!input || !making.goesOn())
         return nullptr;
     m_inputs.insert(m_inputs.begin() + static_cast<std::ptrdiff_t>(std::min(profileIndex, m_inputs.size())), input);
@@ -161,13 +165,28 @@ void LoftMapping::setLoftProfilePOPManipulatorData(LoftProfilePOPManipPlacementD
     if (profile >= profileCount())
         return;
 
+    // Whoever hears of a move of the profile's points before the mapping does may place the profile anew: the move,
+    // which finishes, is the mapping's first, or the profile would go back to where the mapping had it.
+    const bool finishing = input->isFinishingAMove() && positionOf(input) != kNoLoftIndex;
+    if (finishing) {
+        m_data.pointsByProfile[profile] = input->getLoftProfilePointsData();
+        updateAllMappedPointsData();
+    }
+
     markLoftRecordAnswered(record);
     record.profileDataIndex = profile;
     record.profileCurveChain = m_data.chains[profile];
-    record.pointsOnProfile = mappedPointsOf(profile);
+    record.pointsOnProfile = finishing ? m_data.pointsByProfile[profile] : mappedPointsOf(profile);
     record.isPointProfile = input->isPointProfile();
     record.bCreatePOPManipulators = input->needPOPManipulatorsForDrag();
     m_data.pointsByProfile.try_emplace(profile, record.pointsOnProfile);
+}
+
+bool LoftMapping::isInTheMaking(const CommandInputBase* input) const
+{
+    const LoftProfilePOPCommandInput* profile = askingProfileInput(input);
+    return profile && m_makingProfile != kNoLoftIndex && profile->getProfileIndex() == m_makingProfile &&
+           positionOf(profile) == kNoLoftIndex;
 }
 
 void LoftMapping::onProfileInputEvent(const CommandInputEvent* event)

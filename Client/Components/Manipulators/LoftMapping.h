@@ -92,6 +92,8 @@ private:
     };
 
     std::size_t positionOf(const CommandInputBase* input) const;
+    /// Whether the input is the profile input that `makeProfileInput` is making, not listed yet.
+    bool isInTheMaking(const CommandInputBase* input) const;
     void onProfileChanged(std::size_t position);
     void toggleAllLines();
 
@@ -99,6 +101,7 @@ private:
     std::vector<LoftProfilePOPCommandInput*> m_inputs;
     SessionAdorners m_lines;
     unsigned m_clearings = 0;
+    std::size_t m_makingProfile = kNoLoftIndex; ///< the profile whose input is being made
     Lifeline m_lifeline;
 };
 

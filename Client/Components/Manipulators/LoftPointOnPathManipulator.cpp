@@ -33,8 +33,13 @@ void LoftPointOnPathManipulator::requeryPlacementData()
 void LoftPointOnPathManipulator::onFetchedPlacementData(ManipulatorPlacementData* record)
 {
     MultiInputManipulator::onFetchedPlacementData(record);
-    if (const auto* loft = Kv::interfaceCast<LoftPOPManipulatorPlacementData>(record))
-        takeProfiles(*loft);
+    const auto* loft = Kv::interfaceCast<LoftPOPManipulatorPlacementData>(record);
+    if (!loft)
+        return;
+    LoftPOPManipulatorPlacementData taken = *loft;
+    if (m_continued && !taken.profileCurveChains.empty() && m_continued->size() == taken.allMappedPoints.size())
+        taken.allMappedPoints = *std::exchange(m_continued, std::nullopt);
+    takeProfiles(taken);
 }
 
 void LoftPointOnPathManipulator::createCommandInputs(CommandInputSet*)

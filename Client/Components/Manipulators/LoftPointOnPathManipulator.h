@@ -6,6 +6,8 @@
 #include "Client/Components/Manipulators/LoftMapping.h"
 #include "Platform/Framework/MultiInputManipulator.h"
 
+#include <optional>
+
 namespace Kv::Components {
 
 /// The user has let go of a point of one of the handle's profiles.
@@ -32,6 +34,10 @@ public:
 
     void removeAllCurveAdornings() { removeLines(); }
 
+    /// For the input, as it makes the handle while it announces a move that the command has yet to hear of: the handle
+    /// takes those points in place of the command's, which are the ones before the move, where they map as many.
+    void continueFrom(std::vector<ZaGePoint3d> points) { m_continued = std::move(points); }
+
     using LoftMapping::setPointProfileIndices;
     using LoftMapping::setProfileIndicesDoNotNeedManipulators;
 
@@ -46,6 +52,7 @@ private:
     void onMappingChanged() override { changed(/*byUser=*/true); }
     const LoftProfilePOPCommandInput* askingProfileInput(const CommandInputBase* input) const override;
 
+    std::optional<std::vector<ZaGePoint3d>> m_continued;
     Lifeline m_lifeline;
 };
 

@@ -10,6 +10,8 @@
 namespace Kv {
 namespace {
 
+constexpr const wchar_t* kNoActiveCommand = L"Command requires an active command with inputs";
+
 CommandInputBase* notFound(std::wstring& message, std::wstring reason)
 {
     message = std::move(reason);
@@ -33,13 +35,17 @@ CommandInputBase* findCommandInput(Kv::InterfaceId type, const std::wstring& lab
 {
     const InteractiveCommandBase* command = InteractiveCommandBaseUtil::activeInteractiveCommand();
     if (!command)
-        return notFound(message, L"Command requires an active command with inputs");
+        return notFound(message, kNoActiveCommand);
     if (!command->commandInputSet())
         return notFound(message, L"There are no command inputs on the active command");
 
+    // The inputs within inputs are listed by their own code, which may be another module's and end the command.
     CommandInputBase* input = command->commandInputSet()->getInputMatchingKey(label, /*topLevelOnly=*/false);
+    const bool commandLasted = InteractiveCommandBaseUtil::activeInteractiveCommand() == command;
     if (!input)
         input = RegisteredCmdInputs::cmdInput(label);
+    if (!input && !commandLasted)
+        return notFound(message, kNoActiveCommand);
     if (!input)
         return notFound(message, str(boost::wformat(L"Target label '%1%' does not match any command input: (%2%)") %
                                      label % command->toDetailedString(/*withName=*/false)));

@@ -48,10 +48,18 @@ public:
         : m_found(&found), m_label(std::move(label)), m_wasEnabled(isEnabledByTheLine || found.enabled())
     {}
 
+    enum class EState { Enabled, Disabled, Gone };
+
     bool isGone() const { return !isStillNamed(m_found, m_label); }
 
-    /// Whether the input, still there, is no longer enabled though it was.
-    bool wasDisabled() const { return !isGone() && m_wasEnabled && !m_found->enabled(); }
+    /// Whether the input is gone, or is there and no longer enabled though it was. The places are asked once: each
+    /// asking may run code of other modules, which may take the input away.
+    EState state() const
+    {
+        if (isGone())
+            return EState::Gone;
+        return m_wasEnabled && !m_found->enabled() ? EState::Disabled : EState::Enabled;
+    }
 
 private:
     const CommandInputBase* m_found;

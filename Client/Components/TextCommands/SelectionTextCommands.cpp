@@ -157,8 +157,14 @@ private:
                 m_accepted.push_back(*result);
                 taken.batchChange(membersOf(*result), /*toRemove=*/{});
             }
-            if (m_presence.wasDisabled())
+            switch (m_presence.state()) {
+            case FoundInput::EState::Gone:
+                return EListOutcome::InputGone;
+            case FoundInput::EState::Disabled:
                 return EListOutcome::InputDisabled;
+            case FoundInput::EState::Enabled:
+                break;
+            }
         }
         return EListOutcome::Filtered;
     }
@@ -335,8 +341,16 @@ public:
 
         // An input that a listener has disabled meanwhile takes the picks no longer, and the list of them is not begun:
         // the session's selection would go to another input, or to none.
-        if (!presence.wasDisabled() && !replaceSelections(*input, picks, *session, presence))
+        switch (presence.state()) {
+        case FoundInput::EState::Gone:
             return inputWentAway();
+        case FoundInput::EState::Disabled:
+            break;
+        case FoundInput::EState::Enabled:
+            if (!replaceSelections(*input, picks, *session, presence))
+                return inputWentAway();
+            break;
+        }
         return TranscriptUtil::succeeded(input, message);
     }
 

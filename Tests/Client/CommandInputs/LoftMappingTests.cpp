@@ -15,6 +15,7 @@
 #include "Tests/Support/TakingInputsAway.h"
 
 #include <random>
+#include <set>
 
 namespace Kv::Components {
 namespace {
@@ -672,6 +673,47 @@ TEST_P(LoftHosts, AnInputThatACreatorOfItsCompanionsEnablesIsPlacedAsTheOthers)
     }
 }
 
+TEST_P(LoftHosts, AProfileThatAListenerOfItsChangePlacesAnewKeepsTheMoveAndCountsItOnce)
+{
+    /// Disables and enables the profile as it announces the first change of its points, before its host hears of it.
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            if (CommandInputValueChangeEvent::changedInput(event) != profile || std::exchange(acted, true))
+                return;
+            profile->disable();
+            profile->enable();
+        }
+        CommandInputBase* profile = nullptr;
+        bool acted = false;
+    };
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"a typed value", [&] { run("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_1 0.5"); }},
+        {"a typed value after a double click",
+         [&] {
+             mouse(kSlot, 1).doubleClick();
+             run("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_1 0.5");
+         }},
+        {"a drag", [&] { drag(kSlot, 1, {0.5}); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        params[kSlot] = {0.2, 0.4, 0.7, 0.0};
+        start();
+        Listener listener;
+        listener.profile = childrenOf(mapping())[kSlot];
+        CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+        move();
+        CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+        EXPECT_TRUE(listener.acted);
+        params[kSlot] = &move == &moves[1].second ? std::vector{0.3, 0.5, 0.8, 0.1} : std::vector{0.2, 0.5, 0.7, 0.0};
+        EXPECT_NEAR(point(kSlot, 1).value(), 0.5, 1e-9);
+        EXPECT_THAT(point(kSlot, 1).getCurrentPointPosition(), IsNear(pointAt(kSlot, 0.5)));
+        EXPECT_THAT(output(), AreNear(points()));
+        EXPECT_EQ(mapping().value(), 1.0);
+    }
+}
+
 TEST_P(LoftHosts, AMoveOfAPointThatAListenerDisablesFinishesAndALaterChangeStaysOut)
 {
     /// At the first move of the point that it hears of, by its value or its handle, disables the point or its profile.
@@ -1215,6 +1257,43 @@ TEST_P(LoftHosts, DisablingOrEndingLeavesNothingBehind)
 
 using LoftHandles = LoftTest;
 
+TEST_F(LoftHandles, PlaceAProfileThatIsEnabledAsItAnnouncesItsStartingValue)
+{
+    /// Disables and enables, or only enables, each profile input as it announces its starting value, before its host
+    /// lists it.
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            CommandInputBase* input = CommandInputValueChangeEvent::changedInput(event);
+            if (!Ks::isA<LoftProfilePOPCommandInput>(input) || !acted.insert(input).second)
+                return;
+            if (disablesFirst)
+                input->disable();
+            input->enable();
+        }
+        bool disablesFirst = false;
+        std::set<const CommandInputBase*> acted;
+    };
+    for (const bool disablesFirst : {false, true}) {
+        SCOPED_TRACE(disablesFirst ? "disabled and enabled" : "enabled");
+        Listener listener;
+        listener.disablesFirst = disablesFirst;
+        CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+        describeLoft();
+        startWith(Host::Handle);
+        CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+        EXPECT_EQ(listener.acted.size(), 3u);
+        for (const Profile profile : {kCircle, kSlot}) {
+            for (std::size_t k = 0; k < params[profile].size(); ++k)
+                EXPECT_THAT(point(profile, k).getCurrentPointPosition(), IsNear(pointAt(profile, params[profile][k])))
+                    << profile << " " << k;
+        }
+        drag(kSlot, 0, {params[kSlot][0] = 0.3});
+        EXPECT_THAT(output(), AreNear(points()));
+        params[kSlot][0] = 0.2;
+    }
+}
+
 TEST_F(LoftHandles, GetTheirCompanionsAndKeepTheirPreviewsWhenACopyDies)
 {
     const auto companion = [](auto*) { return Ks::StrongRefCreator<ScCompanionBase>(new ScCompanionBase); };
@@ -1623,6 +1702,56 @@ TEST_F(LoftSample, MapsTheClosedSketchesAndFollowsATranscript)
     EXPECT_THAT(points, AreNear({{20, 25, 20}, {10, 10, 40}, {20, 15, 60}, {10, 15, 20}}));
     EXPECT_FALSE(run("Commands.LoftProfileDoubleClick Mapping").succeeded());
     EXPECT_EQ(replay("Sample.End\nSample.Scene"), "");
+}
+
+TEST_F(LoftSample, ShowsThePointProfileThoughACreatorOfTheMappingsCompanionsEnablesIt)
+{
+    const CompanionRegistration<CompanionClassFactoryForLoftPointOnPathCommandInput> enabling(
+        [](LoftPointOnPathCommandInput* input) -> Ks::StrongRefCreator<ScCompanionBase> {
+            input->enable();
+            return nullptr;
+        });
+    EXPECT_THAT(replay("Sample.Start Loft\nSample.Scene"), HasSubstr("Point: dot at (20 15 60) radius 1.5"));
+}
+
+TEST_F(LoftSample, KeepsTheMoveThatTheMappingAnnouncesThoughAListenerDisablesItMeanwhile)
+{
+    const auto pointsShown = [] {
+        const std::string shown = replay("Sample.Show Mapping");
+        return shown.substr(shown.find("\"points\""));
+    };
+    const std::string typed = "Sample.Start Loft\nCommands.SetDouble LOFT_BOUNDED_POP_INPUT_0_1 0.375";
+    replay(typed);
+    const std::string moved = pointsShown();
+    replay("Sample.End");
+
+    /// Disables the mapping as it announces its change, and enables it again if asked to.
+    struct Listener : CommandInputEventSite {
+        void onCommandInputEvent(CommandInputEvent* event) override
+        {
+            CommandInputBase* input = CommandInputValueChangeEvent::changedInput(event);
+            if (!Ks::isA<LoftPointOnPathCommandInput>(input))
+                return;
+            input->disable();
+            if (enablesAgain)
+                input->enable();
+        }
+        bool enablesAgain = false;
+    };
+    for (const bool enablesAgain : {false, true}) {
+        SCOPED_TRACE(enablesAgain ? "disabled and enabled" : "disabled");
+        Listener listener;
+        listener.enablesAgain = enablesAgain;
+        CommandInputEventSource::get()->subscribe(&listener, /*input=*/nullptr);
+        replay(typed);
+        CommandInputEventSource::get()->unsubscribe(&listener, /*input=*/nullptr);
+        EXPECT_EQ(pointsShown(), enablesAgain ? moved : "\"points\":[]}");
+
+        // Enabled again, the mapping is placed where the command has it.
+        input<CommandInputBase>(L"Mapping").enable();
+        EXPECT_EQ(pointsShown(), moved);
+        replay("Sample.End");
+    }
 }
 
 } // namespace

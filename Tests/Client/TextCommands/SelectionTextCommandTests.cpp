@@ -216,6 +216,61 @@ TEST_F(SelectionCommands, SetSelectionsStopsWhenAnInputThatItDisablesDestroysThe
     EXPECT_EQ(InteractiveCommandBaseUtil::activeInteractiveCommand()->commandInputSet()->size(), 0u);
 }
 
+/// A panel of another module, which runs its code whenever it is asked for the inputs within it, and lists none.
+class ListingPanel final : public CommandInput<double> {
+public:
+    static ListingPanel* make(CommandInputSet* set, Info* info) { return created(new ListingPanel(set, info)); }
+
+    void childCommandInputs(std::vector<CommandInputBase*>& /*list*/, bool /*visibleOnly*/) override
+    {
+        if (whenListed)
+            whenListed();
+    }
+
+    std::function<void()> whenListed;
+
+private:
+    ListingPanel(CommandInputSet* set, Info* info) : CommandInput(set, 4, info) {}
+};
+
+TEST_F(SelectionCommands, ALineWhoseLookupAPanelTakesTheInputAwayFromAnswersWithoutTouchingIt)
+{
+    // Each line looks its input up, and looks again whether it is there, through the panel listed before it.
+    const char* lines[] = {"EnableSelectionInput Target", "SetSelections Target Body1/Edge3 0,0,0 Body1/Edge1 0,0,0",
+                           "SetSelections Target"};
+    for (const TakingAway& way : {kWaysOfTakingAnInputAway[0], kWaysOfTakingAnInputAway[1]}) {
+        for (const char* line : lines) {
+            for (int listing = 1;; ++listing) {
+                SCOPED_TRACE(testing::Message() << line << ", where listing " << listing << " " << way.name);
+                ListingPanel* panel = nullptr;
+                SelectionCommandInput* target = nullptr;
+                startCommand({.createInputs = [&](CommandInputSet& set) {
+                    panel = ListingPanel::make(&set, info(L"Panel"));
+                    target = SelectionCommandInput::make(&set, 1, info(L"Target"),
+                                                         /*needCommandLevelFiltering=*/false);
+                }});
+                int listed = 0;
+                panel->whenListed = [&, &way = way] {
+                    if (++listed == listing)
+                        way.takeAway(*target);
+                };
+
+                const std::string answer = std::to_string(run(std::string("Commands.") + line).code);
+
+                if (listed < listing) {
+                    EXPECT_GT(listing, 1) << "the panel was never asked";
+                    break;
+                }
+                // Taken away before the line found it, the input is not there to be found; after, the line was
+                // carried out as far as the input lasted.
+                EXPECT_EQ(answer, listing == 1 ? "1" : "0");
+                EXPECT_TRUE(!InteractiveCommandBaseUtil::activeInteractiveCommand() ||
+                            InteractiveCommandBaseUtil::activeInteractiveCommand()->commandInputSet()->size() == 0);
+            }
+        }
+    }
+}
+
 TEST_F(SelectionCommands, SetSelectionsMakesTheInputHoldTheListInOneChange)
 {
     replay("Commands.SetSelections \"Sharp edges\" Body1/Edge3 0,0,0 Body1/Face1 0,0,0 Body1/Edge1 0,0,0 Body1/Edge9");
@@ -697,25 +752,27 @@ TEST_F(SelectionCallOuts, AnInputThatAListenerOfTheListsChangeDisablesOrSupplant
     }
 }
 
-TEST_F(SelectionCallOuts, AnInputThatFinishesTheListAsItsOwnValueMayBeTakenAwayByWhoeverHearsOfIt)
+TEST_F(SelectionCallOuts, AnInputHasTakenTheListBeforeAListenerOfTheSelectionDisablesIt)
 {
-    for (const TakingAway& way : {kWaysOfTakingAnInputAway[0], kWaysOfTakingAnInputAway[1]}) {
-        SCOPED_TRACE(testing::Message() << "a listener of the disabled input's change that " << way.name);
-        start(/*targetTakesPicks=*/true);
-        selectionListener.act = [&] { kWaysOfTakingAnInputAway[2].takeAway(*target); };
-        bool tookItAway = false;
-        onEvent = [&](CommandInputEvent& event) {
-            if (CommandInputValueChangeEvent::changedInput(&event) == target && !target->enabled() && !tookItAway) {
-                tookItAway = true;
-                way.takeAway(*target);
-            }
-        };
+    // Nobody hears of the list before the input holds it, so one that disables the input leaves it nothing to finish.
+    start(/*targetTakesPicks=*/true);
+    std::optional<Paths> heldWhenDisabled;
+    selectionListener.act = [&] {
+        heldWhenDisabled = held(target);
+        kWaysOfTakingAnInputAway[2].takeAway(*target);
+    };
+    int changesWhileDisabled = 0;
+    onEvent = [&](CommandInputEvent& event) {
+        changesWhileDisabled += CommandInputValueChangeEvent::changedInput(&event) == target && !target->enabled();
+    };
 
-        EXPECT_EQ(answer("SetSelections Target Body1/Edge3 0,0,0"), "0: ");
+    EXPECT_EQ(answer("SetSelections Target Body1/Edge3 0,0,0"), "0: ");
 
-        EXPECT_TRUE(tookItAway);
-        disarm();
-    }
+    disarm();
+    EXPECT_EQ(heldWhenDisabled, Paths{"Body1/Edge3"});
+    EXPECT_EQ(changesWhileDisabled, 0);
+    EXPECT_FALSE(target->enabled());
+    EXPECT_EQ(held(target), Paths{"Body1/Edge3"});
 }
 
 /// Works on a zigzag of seven sketch curves.
