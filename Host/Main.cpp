@@ -46,6 +46,7 @@ struct OtherModuleApi {
     int actCount;
     const char* (*actName)(int act);
     int inputActCount;
+    void (*heard)(const char* line, int code);
 };
 
 /// The module of other code, opened beside the add-ins. It stays loaded until the process ends: its chaining handler
@@ -77,9 +78,10 @@ public:
         m_module.arm(m_at, m_act);
     }
 
-    /// Says on standard error what the module did; answers the broken checks, or nothing.
-    std::string afterLine(const std::string& where)
+    /// Says on standard error what the module did; answers the broken checks, or nothing. `line` answered `code`.
+    std::string afterLine(const std::string& where, const std::string& line, int code)
     {
+        m_module.heard(line.c_str(), code);
         const int calls = m_module.calls();
         const std::string acted = m_module.acted();
         std::cerr << where << ": hostile: " << m_module.actName(m_act) << " at call " << m_at << " of " << calls;
@@ -149,7 +151,7 @@ ExitStatus replay(std::istream& transcript, const Options& options, Hostility* h
         const std::string message = Ks::ToHString(result.message);
         const std::string where = options.transcript + ':' + std::to_string(reader.lineNumber());
         if (hostility) {
-            if (const std::string broken = hostility->afterLine(where); !broken.empty()) {
+            if (const std::string broken = hostility->afterLine(where, *line, result.code); !broken.empty()) {
                 std::cerr << where << ": state broken: " << broken << '\n';
                 return kStateBroken;
             }

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/RefCounted.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
 
     void subscribe(ISelectionObserver* observer);
     void unsubscribe(ISelectionObserver* observer);
+    bool isSubscribedBy(const ISelectionObserver* observer) const
+    {
+        return std::ranges::find(m_observers, observer) != m_observers.end();
+    }
 
 protected:
     Selection() = default;

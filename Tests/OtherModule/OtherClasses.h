@@ -55,10 +55,24 @@ public:
     {
         const std::size_t adorned = Base::adornedSelections().size() + Base::adornedUniqueSelections().size();
         const std::size_t expected = Base::isActive() ? Base::size() : 0;
-        if (adorned == expected)
+        if (adorned != expected)
+            return m_kind + " adorner holds " + std::to_string(Base::size()) + " with " + std::to_string(adorned) +
+                   " adorned";
+        // An adorned selection is one that it holds, and whose deletion it hears of.
+        const auto stray = [this](Part* selection) -> std::string {
+            if (!Base::contains(selection))
+                return m_kind + " adorner adorns a selection that it does not hold";
+            if (!selection->isSubscribedBy(this))
+                return m_kind + " adorner adorns a selection whose deletion it does not hear of";
             return {};
-        return m_kind + " adorner holds " + std::to_string(Base::size()) + " with " + std::to_string(adorned) +
-               " adorned";
+        };
+        for (const auto& [selection, handle] : Base::adornedSelections())
+            if (std::string broken = stray(selection); !broken.empty())
+                return broken;
+        for (const auto& [selection, handle] : Base::adornedUniqueSelections())
+            if (std::string broken = stray(selection); !broken.empty())
+                return broken;
+        return {};
     }
 
 protected:

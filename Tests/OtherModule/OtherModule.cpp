@@ -1,11 +1,15 @@
 #include "Tests/OtherModule/OtherModule.h"
 
+#include "Client/Components/CommandInputs/BoundedPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/ChainSelectionCommandInput.h"
 #include "Client/Components/CommandInputs/ExtrudeDistanceCommandInput.h"
 #include "Client/Components/CommandInputs/JointOriginOnSplineCommandInput.h"
 #include "Client/Components/CommandInputs/LoftPointOnPathCommandInput.h"
 #include "Client/Components/CommandInputs/LoftProfilePOPCommandInput.h"
+#include "Client/Components/CommandInputs/LoftProfilesHandler.h"
+#include "Client/Components/CommandInputs/PatternOnPathDistanceCommandInput.h"
 #include "Client/Components/CommandInputs/PointOnPathCommandInput.h"
+#include "Client/Components/CommandInputs/QuantityCommandInput.h"
 #include "Client/Components/CommandInputs/RevolveAngleCommandInput.h"
 #include "Client/Components/Manipulators/BoundedPointOnPathManipulator.h"
 #include "Client/Components/Manipulators/CompanionRegistry.h"
@@ -26,6 +30,7 @@
 #include "Platform/Framework/CommandInputSet.h"
 #include "Platform/Framework/CommandMgr.h"
 #include "Platform/Framework/InteractiveCommandBase.h"
+#include "Platform/Framework/RangeCommandInputs.h"
 #include "Platform/Framework/SelectionCommandInput.h"
 #include "Platform/Framework/SelectionEvent.h"
 #include "Platform/Framework/SelectionMgr.h"
@@ -35,9 +40,12 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <typeinfo>
 
 namespace Kv::Other {
@@ -195,6 +203,7 @@ struct Module::Impl final : CommandInputEventSite, ManipulatorEventSite, Selecti
     std::vector<Ks::StrongRef<Adorner>> kept; ///< adorners and previews taken out, for the acts that keep them
     std::vector<Ks::StrongRef<Ks::Selection>> held;
     std::vector<std::string> toldOfTheGone; ///< since the last arm()
+    std::vector<std::string> linesNotTaken; ///< since the last arm()
     std::vector<std::unique_ptr<void, void (*)(void*)>> registrations;
     /// The input whose creators ran last: a handle made as its input begins serves it before the handle says so.
     CommandInputBase* beginning = nullptr;
@@ -459,6 +468,7 @@ void Module::arm(int at, Act act)
     m_impl.at = at;
     m_impl.act = act;
     m_impl.toldOfTheGone.clear();
+    m_impl.linesNotTaken.clear();
     m_impl.hadInHand = false;
     m_impl.armed = true;
 }
@@ -624,9 +634,221 @@ int Module::activePreviews() const
 
 void checkHandlesAndSessions(std::vector<std::string>& broken, bool adornersInPlace);
 
+namespace {
+
+/// Where an enabled point's value and its placed handle part, said as ", ..."; empty where they agree. A value that
+/// lies on the path is where the handle is, in the input's own form; one beyond the path may stay as typed.
+std::string pointDisagreement(const PointOnPathCommandInput& point)
+{
+    // A quantity's value is a count, which only its drag relates to the handle.
+    if (dynamic_cast<const QuantityCommandInput*>(&point))
+        return {};
+    const PointOnPathManipulator* handle = point.getPointOnPathManipulator();
+    if (!handle || !handle->isPlaced() || handle->isBeingPlaced())
+        return {};
+    const double value = point.value();
+    constexpr double kTolerance = 1e-6;
+    if (point.isShowingPathParameterValue()) {
+        if (value < 0.0 || value > 1.0)
+            return {};
+        const double at = handle->getCurrentPointPositionParam();
+        if (std::abs(at - value) > kTolerance)
+            return ", enabled, holds " + std::to_string(value) + " where its handle is at " + std::to_string(at);
+        return {};
+    }
+    if (value < 0.0 || value > handle->getPathLengthWithoutExtension())
+        return {};
+    const double at = handle->getCurrentPointPositionLength();
+    if (std::abs(at - value) > kTolerance)
+        return ", enabled, holds the length " + std::to_string(value) + " where its handle is at " + std::to_string(at);
+    return {};
+}
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream stream(line);
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+CommandInputBase* activeInput(const std::string& key)
+{
+    for (CommandInputBase* input : activeInputs())
+        if (Ks::ToHString(input->key()) == key)
+            return input;
+    return nullptr;
+}
+
+/// What a value line that answered 0 left undone in its input, which still exists and is enabled; empty where it took
+/// effect, or where the line is not one that this knows.
+std::string lineNotTaken(const std::vector<std::string>& words)
+{
+    if (words.size() < 2)
+        return {};
+    CommandInputBase* input = activeInput(words[1]);
+    if (!input || !input->enabled())
+        return {};
+    const std::string& command = words[0];
+    if (command == "Commands.SetIntValues" && words.size() == 4) {
+        const auto* range = dynamic_cast<const RangeCommandIntInput*>(input);
+        if (!range)
+            return {};
+        const int first = std::stoi(words[2]);
+        const int second = std::stoi(words[3]);
+        if (range->value(0) != first || range->value(1) != second)
+            return "holds (" + std::to_string(range->value(0)) + ", " + std::to_string(range->value(1)) + ")";
+        return {};
+    }
+    if (command == "Commands.SetSelections" && words.size() >= 4 && words.size() % 2 == 0) {
+        const auto* selecting = dynamic_cast<const SelectionCommandInput*>(input);
+        if (!selecting)
+            return {};
+        std::set<std::string> held;
+        for (const auto& entity : entitiesOf(*selecting))
+            held.insert(pathOf(entity.get()));
+        for (std::size_t i = 2; i < words.size(); i += 2)
+            if (!held.contains(words[i]))
+                return "holds no " + words[i] + " (" + std::to_string(held.size()) + " entities)";
+        return {};
+    }
+    if (command == "Commands.SetIntValue" && words.size() == 3) {
+        const auto* range = dynamic_cast<const RangeCommandIntInput*>(input);
+        if (range && range->value(0) != std::stoi(words[2]))
+            return "holds " + std::to_string(range->value(0));
+        return {};
+    }
+    if (command == "Commands.SetDouble" && words.size() == 3) {
+        const auto* number = dynamic_cast<const RealValueCommandInput*>(input);
+        // A pattern's distance may turn its path round, and then holds the number measured from the other end.
+        if (!number || dynamic_cast<const PatternOnPathDistanceCommandInput*>(input))
+            return {};
+        const double asked = std::stod(words[2]);
+        bool taken = true;
+        if (const auto* point = dynamic_cast<const PointOnPathCommandInput*>(input)) {
+            // A parameter on the path, and within the bounds of a bounded point, is taken as it is; one beyond them
+            // becomes where the handle went, which the check of the point's handle covers.
+            const auto* bounded = dynamic_cast<const BoundedPointOnPathCommandInput*>(point);
+            const double minimum = bounded ? bounded->minimumParameterValue() : 0.0;
+            const double maximum = bounded ? bounded->maximumParameterValue() : 1.0;
+            taken = point->isShowingPathParameterValue() && minimum <= maximum && asked >= minimum &&
+                    asked <= maximum && !dynamic_cast<const QuantityCommandInput*>(point);
+        }
+        if (taken && std::abs(number->value() - asked) > 1e-9 * std::max(1.0, std::abs(asked)))
+            return "holds " + std::to_string(number->value());
+        return {};
+    }
+    return {};
+}
+
+std::string textOf(const ZaGePoint3d& point)
+{
+    std::ostringstream text;
+    text << '(' << point.x << ',' << point.y << ',' << point.z << ')';
+    return text.str();
+}
+
+/// Where a loft's enabled points, their profiles' records of them and the mapping's record part. `mappedPoint` answers
+/// the mapping's record of point k of profile p, if it has one.
+void checkLoft(const CommandInputSet& set,
+               const std::function<std::optional<ZaGePoint3d>(std::size_t, std::size_t)>& mappedPoint,
+               std::vector<std::string>& broken)
+{
+    const auto input = [&set](const std::string& key) {
+        return set.getInputMatchingKey(Ks::ToIString(key), /*topLevelOnly=*/false);
+    };
+    for (std::size_t profile = 0;; ++profile) {
+        const std::string profileKey = "LOFT_PROFILE_POP_INPUT_" + std::to_string(profile);
+        const auto* profileInput = dynamic_cast<const LoftProfilePOPCommandInput*>(input(profileKey));
+        if (!profileInput)
+            return;
+        const std::vector<ZaGePoint3d> recorded = profileInput->getLoftProfilePointsData();
+        for (std::size_t k = 0;; ++k) {
+            const std::string key = "LOFT_BOUNDED_POP_INPUT_" + std::to_string(profile) + '_' + std::to_string(k);
+            const auto* point = dynamic_cast<const PointOnPathCommandInput*>(input(key));
+            if (!point)
+                break;
+            if (!point->enabled())
+                continue;
+            if (const std::string disagreement = pointDisagreement(*point); !disagreement.empty())
+                broken.push_back(key + disagreement);
+            const PointOnPathManipulator* handle = point->getPointOnPathManipulator();
+            if (!handle || !handle->isPlaced() || handle->isBeingPlaced())
+                continue;
+            const ZaGePoint3d at = handle->currentPointPosition();
+            constexpr double kTolerance = 1e-6;
+            if (k >= recorded.size())
+                broken.push_back(key + ", enabled, is missing from " + profileKey + "'s " +
+                                 std::to_string(recorded.size()) + " points");
+            else if (recorded[k].distanceTo(at) > kTolerance)
+                broken.push_back(key + ", enabled, is at " + textOf(at) + " where " + profileKey + " records " +
+                                 textOf(recorded[k]));
+            if (const std::optional<ZaGePoint3d> mapped = mappedPoint(profile, k);
+                mapped && mapped->distanceTo(at) > kTolerance)
+                broken.push_back(key + ", enabled, is at " + textOf(at) + " where the mapping records " +
+                                 textOf(*mapped));
+        }
+    }
+}
+
+/// The loft checks for each host of a mapping in the active command.
+void checkLofts(std::vector<std::string>& broken)
+{
+    const InteractiveCommandBase* command = activeCommand();
+    const CommandInputSet* set = command ? command->commandInputSet() : nullptr;
+    if (!set)
+        return;
+    std::size_t profiles = 0;
+    while (set->getInputMatchingKey(L"LOFT_PROFILE_POP_INPUT_" + std::to_wstring(profiles), /*topLevelOnly=*/false))
+        ++profiles;
+    for (CommandInputBase* input : set->inputs()) {
+        if (const auto* mapping = dynamic_cast<const LoftPointOnPathCommandInput*>(input)) {
+            const std::vector<ZaGePoint3d> mapped = mapping->getLoftPOPOutputData();
+            // Point k of profile p stands at k * profiles + p.
+            checkLoft(
+                *set,
+                [&mapped, profiles](std::size_t profile, std::size_t k) -> std::optional<ZaGePoint3d> {
+                    const std::size_t at = k * profiles + profile;
+                    if (profiles == 0 || mapped.size() % profiles != 0 || at >= mapped.size())
+                        return std::nullopt;
+                    return mapped[at];
+                },
+                broken);
+        } else if (const auto* handler = dynamic_cast<const LoftProfilesHandler*>(input)) {
+            checkLoft(
+                *set,
+                [handler, profiles](std::size_t profile, std::size_t k) -> std::optional<ZaGePoint3d> {
+                    std::vector<ZaGePoint3d> points;
+                    handler->collectMappedProfilePointsForCurvePreview(k, points);
+                    if (points.size() != profiles)
+                        return std::nullopt;
+                    return points[profile];
+                },
+                broken);
+        }
+    }
+}
+
+} // namespace
+
+void Module::heard(const std::string& line, int code)
+{
+    if (code != 0)
+        return;
+    const std::vector<std::string> words = wordsOf(line);
+    try {
+        if (const std::string undone = lineNotTaken(words); !undone.empty())
+            m_impl.linesNotTaken.push_back("\"" + line + "\" answered 0, but " + words[1] + ", enabled, " + undone);
+    } catch (const std::exception&) {
+        // A number that the line does not write: the line itself then says what it did.
+    }
+}
+
 std::vector<std::string> Module::check() const
 {
     std::vector<std::string> broken = m_impl.toldOfTheGone;
+    std::ranges::copy(m_impl.linesNotTaken, std::back_inserter(broken));
     AssetSession* session = ActiveAssetUtils::assetSession();
     if (!session)
         return broken;
@@ -655,9 +877,17 @@ std::vector<std::string> Module::check() const
             if (handle && !handle->curveChain().empty() && (!handle->isPlaced() || !handle->visible()))
                 broken.push_back(key + ", enabled with a path, has its handle " +
                                  (handle->isPlaced() ? "hidden" : "unplaced"));
+            if (const std::string disagreement = pointDisagreement(*point); !disagreement.empty())
+                broken.push_back(key + disagreement);
         }
     }
-    for (const Ks::StrongRef<Adorner>& adorner : session->adornerManager()->adorners()) {
+    checkLofts(broken);
+    // The adorners in the manager, and those that the module holds outside it.
+    std::vector<Ks::StrongRef<Adorner>> adorners = session->adornerManager()->adorners();
+    for (const Ks::StrongRef<Adorner>& kept : m_impl.kept)
+        if (std::ranges::find(adorners, kept) == adorners.end())
+            adorners.push_back(kept);
+    for (const Ks::StrongRef<Adorner>& adorner : adorners) {
         std::string disagreement;
         if (const auto* edges = dynamic_cast<const EdgeAdorning*>(adorner.get()))
             disagreement = edges->disagreement();
@@ -723,6 +953,11 @@ const char* moduleCheck()
     return g_text.c_str();
 }
 
+void heardLine(const char* line, int code)
+{
+    Kv::Other::Module::get().heard(line, code);
+}
+
 const char* actName(int act)
 {
     const auto& acts = Kv::Other::callerActs();
@@ -737,6 +972,7 @@ const KvOtherModuleApi* KvOtherModuleEntry()
                                       disarmModule,  pauseModule,
                                       moduleCalls,   moduleActed,
                                       moduleCheck,   static_cast<int>(Kv::Other::callerActs().size()),
-                                      actName,       static_cast<int>(Kv::Other::inputActs().size())};
+                                      actName,       static_cast<int>(Kv::Other::inputActs().size()),
+                                      heardLine};
     return &api;
 }

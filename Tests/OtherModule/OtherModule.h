@@ -113,6 +113,10 @@ public:
     /// How many of the module's previews are active.
     int activePreviews() const;
 
+    /// A text line has just been carried out and answered `code`. An answer 0 means that the line took effect, or
+    /// that its input is gone or no longer enabled; where neither holds, check() says so until the next arm().
+    void heard(const std::string& line, int code);
+
     /// What is half done in the state: each broken check, briefly. Empty when the state agrees with itself.
     std::vector<std::string> check() const;
 
@@ -146,6 +150,8 @@ struct KvOtherModuleApi {
     int actCount;
     const char* (*actName)(int act);
     int inputActCount; ///< the first acts, which need no adorner or preview of the module's
+    /// Tells the module of a text line carried out and its answer, for check().
+    void (*heard)(const char* line, int code);
 };
 KV_OTHER_API const KvOtherModuleApi* KvOtherModuleEntry();
 }

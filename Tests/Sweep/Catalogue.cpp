@@ -119,6 +119,7 @@ void Sweep::target(const std::wstring& key)
 std::string Sweep::answerOf(const std::string& line)
 {
     const Ks::TextCommandResult result = run(line);
+    Module::get().heard(line, result.code);
     return std::to_string(result.code) + ":" + Ks::ToHString(result.message);
 }
 

@@ -202,13 +202,22 @@ void LoftProfilePOPManipulator::onPointValueChange(const CommandInputValueChange
         return;
     }
     const std::size_t index = indexOf(change.commandInput());
-    if (m_placingPoints || !isPlaced(index) || !(isAllChildInputsEnabled() || wereAllPointsEnabled()))
+    // A change that reaches a point already disabled stays out; a move of an enabled point is the profile's, though
+    // another point is disabled.
+    if (m_placingPoints || !isPlaced(index) || !wasPointEnabled(index))
         return;
 
     // One value reaches a point in several changes: as it is set, as the point's handle moves to it, as the handle's
     // report comes back. Only the one that finds the point moved is the user's move.
     if (m_pointInputs[index]->getCurrentPointPosition() == m_profile.pointsOnProfile[index])
         return;
+
+    // All the points of a profile move together, or none does: a disabled point is not moved by another's move, so
+    // the moved point goes back to where the profile has it.
+    if (m_doubleClickActive && !(isAllChildInputsEnabled() || wereAllPointsEnabled())) {
+        putBack(index);
+        return;
+    }
 
     m_draggedIndex = index;
     updateProfilePointsData(index);
@@ -248,6 +257,22 @@ void LoftProfilePOPManipulator::noteEnabledPoints()
 {
     m_enabledPoints.clear();
     std::ranges::transform(m_pointInputs, std::back_inserter(m_enabledPoints), &CommandInputBase::enabled);
+}
+
+bool LoftProfilePOPManipulator::wasPointEnabled(std::size_t index) const
+{
+    return m_pointInputs[index]->enabled() || (index < m_enabledPoints.size() && m_enabledPoints[index]);
+}
+
+void LoftProfilePOPManipulator::putBack(std::size_t index)
+{
+    // Whoever hears of the point's move back may end the command, and with it this handle.
+    const Lifeline::Watch life = m_lifeline.watch();
+    const bool wasPlacing = std::exchange(m_placingPoints, true);
+    BoundedPointOnPathCommandInput& input = *m_pointInputs[index];
+    input.setCurrentPositionToParam(input.getPathParameterValueFromPosition(m_profile.pointsOnProfile[index]));
+    if (!life.expired())
+        m_placingPoints = wasPlacing;
 }
 
 bool LoftProfilePOPManipulator::wereAllPointsEnabled() const

@@ -132,6 +132,8 @@ private:
     /// Whether all points were enabled when the handle last heard of them. Whoever hears of a point's change before
     /// the handle does may disable the point: the change, begun while the point was enabled, still counts.
     bool wereAllPointsEnabled() const;
+    bool wasPointEnabled(std::size_t index) const;
+    void putBack(std::size_t index);
     void onPointSelected(const CommandInputBase* input);
     void updateProfilePointsData(std::size_t index);
     /// Where the points start from in the double-click mode: where their inputs are, or where the profile holds them.

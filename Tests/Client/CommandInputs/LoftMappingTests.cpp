@@ -782,6 +782,28 @@ TEST_P(LoftHosts, AMoveOfAPointThatAListenerDisablesFinishesAndALaterChangeStays
     }
 }
 
+TEST_P(LoftHosts, AMoveOfAnEnabledPointBesideADisabledOneIsTakenAloneOrInTheDoubleClickModeNotAtAll)
+{
+    for (const bool doubleClick : {false, true}) {
+        SCOPED_TRACE(doubleClick ? "in the double-click mode" : "in the normal mode");
+        params[kSlot] = {0.2, 0.4, 0.7, 0.0};
+        start();
+        point(kSlot, 1).disable();
+        doubleClick ? mouse(kSlot, 0).doubleClick() : mouse(kSlot, 0).select();
+        run("Commands.SetDouble LOFT_BOUNDED_POP_INPUT_1_0 0.125");
+
+        // The disabled point stays; the moved one is taken alone, or goes back where the others cannot follow.
+        if (!doubleClick)
+            params[kSlot][0] = 0.125;
+        const auto& profile = dynamic_cast<LoftProfilePOPCommandInput&>(*childrenOf(mapping())[kSlot]);
+        EXPECT_THAT(point(kSlot, 0).getCurrentPointPosition(), IsNear(pointAt(kSlot, params[kSlot][0])));
+        EXPECT_THAT(profile.getLoftProfilePointsData()[0], IsNear(pointAt(kSlot, params[kSlot][0])));
+        EXPECT_THAT(point(kSlot, 1).getCurrentPointPosition(), IsNear(pointAt(kSlot, 0.4)));
+        EXPECT_THAT(output(), AreNear(points()));
+        EXPECT_EQ(mapping().value(), doubleClick ? 0.0 : 1.0);
+    }
+}
+
 TEST_P(LoftHosts, ATypedLineStopsWhenAListenerTakesItsPointAway)
 {
     const std::function<void()> endings[] = {
