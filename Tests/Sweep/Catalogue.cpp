@@ -916,8 +916,9 @@ const std::vector<const Gesture*>& catalogue()
 {
     static const std::vector<Gesture> gestures = [] {
         std::vector<Gesture> all;
-        for (auto group : {tourGestures(), sampleGestures(), chainGestures(), pointGestures(), valueGestures(),
-                           toggleGestures(), adornerGestures(), furtherGestures(), lettingGoGestures()})
+        for (auto group :
+             {tourGestures(), sampleGestures(), chainGestures(), pointGestures(), valueGestures(), toggleGestures(),
+              adornerGestures(), furtherGestures(), lettingGoGestures(), handlerGestures()})
             std::ranges::move(group, std::back_inserter(all));
         return all;
     }();
