@@ -180,12 +180,12 @@ Outcome Sweep::play(const Gesture& gesture, int at, Act act)
     outcome.inHand = module.inHandExists();
     module.pause();
     outcome.broken = module.check();
-    if (gesture.atHooks) {
-        std::ranges::move(overlaysAgainstAdorners(module.adorned()), std::back_inserter(outcome.broken));
-        if (const int shown = previewsShown(); shown != module.activePreviews())
-            outcome.broken.push_back("previews: " + std::to_string(shown) + " shown, " +
-                                     std::to_string(module.activePreviews()) + " active");
-    }
+    // Any gesture may draw parts of the design: a pick shows its selection through the session's adorners.
+    std::ranges::move(overlaysAgainstAdorners(module.adorned()), std::back_inserter(outcome.broken));
+    // The samples show previews of their own, which the module does not count.
+    if (const int shown = previewsShown(); gesture.atHooks && shown != module.activePreviews())
+        outcome.broken.push_back("previews: " + std::to_string(shown) + " shown, " +
+                                 std::to_string(module.activePreviews()) + " active");
     if (gesture.result)
         outcome.result += " => " + gesture.result(*this);
     module.disarm();
@@ -917,8 +917,9 @@ const std::vector<const Gesture*>& catalogue()
 {
     static const std::vector<Gesture> gestures = [] {
         std::vector<Gesture> all;
-        for (auto group : {tourGestures(), sampleGestures(), chainGestures(), pointGestures(), valueGestures(),
-                           toggleGestures(), adornerGestures(), furtherGestures(), lettingGoGestures()})
+        for (auto group :
+             {tourGestures(), sampleGestures(), chainGestures(), pointGestures(), valueGestures(), toggleGestures(),
+              adornerGestures(), furtherGestures(), lettingGoGestures(), handlerGestures()})
             std::ranges::move(group, std::back_inserter(all));
         return all;
     }();

@@ -122,6 +122,8 @@ const std::vector<const Gesture*>& catalogue();
 std::vector<Gesture> furtherGestures();
 /// Gestures that let go of what the module alone watches or holds.
 std::vector<Gesture> lettingGoGestures();
+/// Gestures that reach the module's own chaining handler for whole chains.
+std::vector<Gesture> handlerGestures();
 
 /// The gesture's name as a test's name.
 std::string testName(const Gesture& gesture);
