@@ -382,14 +382,7 @@ const ChainPick kChainPicks[] = {
 /// The rails of another module along a track of the design, which a handler of the module chains.
 RailHandler& rails()
 {
-    static RailHandler* handler = [] {
-        const Ks::StrongRef<RailHandler> made = new RailHandler;
-        made->whenAsked = [](std::string_view question) {
-            Module::get().call("chaining handler", "rails: " + std::string(question));
-        };
-        ChainingManager::getOnlyInstance().registerHandler(made);
-        return made.get();
-    }();
+    static RailHandler* const handler = registerModuleRails();
     return *handler;
 }
 
@@ -401,6 +394,26 @@ Ks::StrongRef<Ks::Selection> rail(Sweep& t, Ks::Qualifier number)
 }
 
 } // namespace
+
+RailHandler* registerModuleRails()
+{
+    const Ks::StrongRef<RailHandler> made = new RailHandler;
+    made->whenAsked = [](std::string_view question) {
+        Module::get().call("chaining handler", "rails: " + std::string(question));
+    };
+    ChainingManager::getOnlyInstance().registerHandler(made);
+    return made.get();
+}
+
+std::string visibilityOf(Sweep& t, const std::vector<Other::Toggled*>& points)
+{
+    std::string text;
+    for (Other::Toggled* point : points) {
+        const Ks::ObjectPath path = t.selectionOf(Ks::ToHString(point->name()))->logicalPath();
+        text += point->VisibilitySwitch::isSetVisible(path) ? "shown " : "hidden ";
+    }
+    return text;
+}
 
 /// The chains of the chain input, and what the other selection input holds, which never takes a chain.
 std::string chainsHeld(Sweep& t)

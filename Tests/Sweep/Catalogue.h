@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace Kv::Other {
+class Toggled;
+}
+
 namespace Kv::Test {
 
 class Sweep;
@@ -112,6 +116,12 @@ public:
 
     std::function<void(CommandInputBase&, ManipulatorPlacementData&)> place;
 };
+
+/// A new handler of rails of another module, registered with the chaining manager, whose questions reach the module.
+RailHandler* registerModuleRails();
+
+/// "shown " or "hidden " for each of the module's objects, as each says that it is set.
+std::string visibilityOf(Sweep& t, const std::vector<Other::Toggled*>& points);
 
 /// The chains of the chain input "Chains", and what the other selection input "Other" holds, which never takes a chain.
 std::string chainsHeld(Sweep& t);

@@ -33,14 +33,7 @@ namespace {
 /// Rails of another module, which its handler chains; the handler's questions reach the module.
 RailHandler& planeRails()
 {
-    static RailHandler* handler = [] {
-        const Ks::StrongRef<RailHandler> made = new RailHandler;
-        made->whenAsked = [](std::string_view question) {
-            Module::get().call("chaining handler", "rails: " + std::string(question));
-        };
-        ChainingManager::getOnlyInstance().registerHandler(made);
-        return made.get();
-    }();
+    static RailHandler* const handler = registerModuleRails();
     return *handler;
 }
 
@@ -155,11 +148,7 @@ std::vector<Gesture> showHideGestures()
         .play = [](Sweep&) { return Sweep::answerOf("KvClientComponents.VisibilityToggleCmd"); },
         .result =
             [](Sweep& t) {
-                std::string text;
-                for (Other::Toggled* point : g_points) {
-                    const Ks::ObjectPath path = t.selectionOf(Ks::ToHString(point->name()))->logicalPath();
-                    text += point->VisibilitySwitch::isSetVisible(path) ? "shown " : "hidden ";
-                }
+                const std::string text = visibilityOf(t, g_points);
                 g_hidingWorkPoints.reset();
                 return text;
             },

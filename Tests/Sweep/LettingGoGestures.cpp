@@ -171,11 +171,7 @@ std::vector<Gesture> showHideGestures()
         .play = [](Sweep&) { return Sweep::answerOf("KvClientComponents.VisibilityToggleCmd"); },
         .result =
             [](Sweep& t) {
-                std::string text;
-                for (Other::Toggled* point : g_points) {
-                    const Ks::ObjectPath path = t.selectionOf(Ks::ToHString(point->name()))->logicalPath();
-                    text += point->VisibilitySwitch::isSetVisible(path) ? "shown " : "hidden ";
-                }
+                const std::string text = visibilityOf(t, g_points);
                 g_hidingWorkPoints.reset();
                 return text;
             },
